@@ -1,0 +1,54 @@
+#pragma once
+// The Oracle-semantics SQL functions that translated statements call. The engine
+// calls registerOracleFunctions on every connection it opens. Session-dependent
+// functions (suitedb_user, suitedb_sysdate, suitedb_call, suitedb_nextval,
+// suitedb_currval) are the engine's.
+//
+// Registered (all deterministic, UTF-8):
+//   ora_concat(a, b, …)        || : NULL operands ignored, numbers printed as the original, '' gives NULL
+//   ora_decode(…)              not used: DECODE is rewritten into CASE with ora_eq
+//   ora_eq(a, b)               DECODE matching: NULL matches NULL, numbers compare numerically
+//   ora_to_char(x [, mask])    numbers, dates (day counts) and text; masks '09'-style, 'HH24:MI', 'DD/MM/YYYY' …
+//   ora_to_number(x)           ORA-01722 on text that is no number
+//   ora_num(x)                 text→number for comparisons with numeric columns; ORA-01722 on bad text
+//   ora_to_date(text, mask)    day count
+//   ora_trunc(x [, fmt])       numbers (digits) and dates ('DD' default, 'MM', 'YYYY', 'HH24', 'MI')
+//   ora_substr, ora_trim, ora_ltrim, ora_rtrim, ora_replace, ora_upper, ora_lower, ora_lpad, ora_rpad,
+//   ora_instr, ora_length      '' results are NULL; UPPER/LOWER are Unicode-correct
+//   ora_cast_varchar(x, n)     CAST(x AS VARCHAR2(n)): text cut to n characters
+//   ora_nullif_empty(x)        '' gives NULL (used for literals '' and bound text)
+//   ora_wm_concat(x)           aggregate: values joined by ','
+//   ora_single(…)              not registered: scalar subqueries are checked in the text (see translator)
+//   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
+//   ora_like(a, pattern)       case-sensitive LIKE; also installed as like(a, b)
+
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace suitedb::sql {
+
+void registerOracleFunctions(sqlite3* db);
+
+// Oracle's number printing (TM9): 5, .5, -.25, 1234567.125; no exponent for
+// ordinary values.
+std::string formatOracleNumber(double v);
+
+}  // namespace suitedb::sql
+
+namespace suitedb::sql {
+
+// An error as the original reports it, for a SQLite failure: code 942 for
+// "no such table", 904 for "no such column", 918 for "ambiguous column name",
+// 1400 for a NOT NULL constraint, 1 for UNIQUE/PRIMARY KEY, 1722 for texts our
+// functions raise as "ORA-01722: …" (any "ORA-nnnnn: text" message is passed
+// through). `text` is the part after "ORA-nnnnn: ". Unknown failures give code 0
+// and SQLite's message.
+struct OraError {
+  int code = 0;
+  std::string text;
+};
+OraError mapSqliteError(int sqliteResultCode, std::string_view sqliteMessage);
+
+}  // namespace suitedb::sql
