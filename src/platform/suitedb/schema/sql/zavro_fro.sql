@@ -1,0 +1,16 @@
+-- ZAVRO_FRO: fleet module tables the freight settings refer to.
+
+-- CODIGO is the code users type; ID_CATEGORIA_VIAGEM the key the parameters store.
+CREATE TABLE ZAVRO_FRO.CATEGORIA_VIAGEM (
+  ID_CATEGORIA_VIAGEM NUMBER(9) NOT NULL PRIMARY KEY,
+  CODIGO              NUMBER(9) NOT NULL UNIQUE,
+  DESCRICAO           VARCHAR2(60) NOT NULL
+);
+
+-- Expense types; TIPO_DESPESA 'C' is a credit, 'D' a debit.
+CREATE TABLE ZAVRO_FRO.TIPO_DESPESA (
+  SEQUENCIAL_TIPO_DESPESA NUMBER(9) NOT NULL PRIMARY KEY,
+  CODIGO_DESPESA          NUMBER(9) NOT NULL UNIQUE,
+  DESCRICAO               VARCHAR2(60) NOT NULL,
+  TIPO_DESPESA            VARCHAR2(1) NOT NULL
+);

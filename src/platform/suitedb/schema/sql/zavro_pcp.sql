@@ -1,0 +1,43 @@
+-- ZAVRO_PCP: production: sectors, blocking reasons, pallets and scale workstations.
+
+CREATE TABLE ZAVRO_PCP.SETOR_INDUSTRIA (
+  ID_SETOR_INDUSTRIA NUMBER(9) NOT NULL PRIMARY KEY,
+  CODIGO_SETOR       VARCHAR2(10) NOT NULL UNIQUE,
+  DESCRICAO          VARCHAR2(60) NOT NULL,
+  ATIVO              NUMBER(1)
+);
+
+-- TIPO 'B' is a blocking reason, 'L' a release reason.
+CREATE TABLE ZAVRO_PCP.MOTIVO_BLOQUEIO (
+  ID_MOTIVO_BLOQUEIO     NUMBER(9) NOT NULL PRIMARY KEY,
+  CODIGO_MOTIVO_BLOQUEIO VARCHAR2(10) NOT NULL UNIQUE,
+  DESCRICAO              VARCHAR2(60) NOT NULL,
+  TIPO                   VARCHAR2(1) NOT NULL,
+  ATIVO                  NUMBER(1)
+);
+
+-- Pallets of the reception: TIPO 'M' mixed, 'N' normal; SITUACAO 'I' incomplete,
+-- 'E' closed, 'C' complete.
+CREATE TABLE ZAVRO_PCP.PALLET (
+  ID_PALLET      NUMBER(9) NOT NULL PRIMARY KEY,
+  TIPO           VARCHAR2(1) NOT NULL,
+  SITUACAO       VARCHAR2(1) NOT NULL,
+  ID_ORDEM_VENDA NUMBER(9) REFERENCES ZAVRO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA)
+);
+
+-- Boxes received; the screens only count them per pallet. ID_LOTE_ENTRADA is this
+-- substitute's own key.
+CREATE TABLE ZAVRO_PCP.LOTE_ENTRADA (
+  ID_LOTE_ENTRADA NUMBER(12) NOT NULL PRIMARY KEY,
+  ID_PALLET       NUMBER(9) REFERENCES ZAVRO_PCP.PALLET (ID_PALLET)
+);
+
+-- Settings of a scale workstation: ESTACAO is the computer name, NOME_ALIAS the name shown.
+-- PERMITE_ENDERECAR_CAMARA is read by the editor for the workstation it runs on.
+CREATE TABLE ZAVRO_PCP.PARAMETRO_BALANCA (
+  ID_PARAMETRO_BALANCA     NUMBER(9) NOT NULL PRIMARY KEY,
+  ESTACAO                  VARCHAR2(60) NOT NULL,
+  NOME_ALIAS               VARCHAR2(60),
+  CODIGO_EMPRESA           NUMBER(9) NOT NULL REFERENCES ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA),
+  PERMITE_ENDERECAR_CAMARA NUMBER(1) DEFAULT 0
+);
