@@ -1,0 +1,84 @@
+#pragma once
+// Page controls with tab sheets, and the tab control whose tabs are made at run
+// time. Only the active page of a page control shows its controls. A sheet's show
+// handler runs whenever it becomes showing, by the user, by code, or because a
+// page above it was selected; the page control's change handler runs only for a
+// user's choice (code that needs it calls it).
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace zavro::ui {
+
+class PageControl;
+
+class TabSheet : public Control {
+ public:
+  // The sheet is appended to the page control's pages.
+  TabSheet(PageControl& pageControl, std::string name, std::string className = "TTabSheet");
+  PageControl& pageControl() const;
+  bool tabVisible() const { return tabVisible_; }
+  void setTabVisible(bool v);
+  int pageIndex() const;
+
+  NotifyEvent onShow;
+  NotifyEvent onHide;
+
+ private:
+  bool tabVisible_ = true;
+};
+
+class PageControl : public Control {
+ public:
+  PageControl(Control* parent, std::string name, std::string className = "TPageControl")
+      : Control(std::move(className), parent, std::move(name)) {}
+
+  std::vector<TabSheet*> pages() const;
+  int pageCount() const { return static_cast<int>(pages().size()); }
+  TabSheet* page(int index) const;
+  TabSheet* activePage() const { return active_; }
+  int activePageIndex() const;
+  // Selects a page by code: a focused control on the old page loses the focus
+  // first (its exit may abort the change); sheets that become showing run their
+  // show handler. No change handler.
+  void setActivePage(TabSheet* page);
+  void setActivePageIndex(int index) { setActivePage(page(index)); }
+
+  // User choice of a tab by caption: the page, then the change handler.
+  void userChoose(std::string_view caption) override;
+  bool acceptsFocus() const override { return true; }
+  std::optional<std::string> propertyText(std::string_view property) const override;
+
+ private:
+  friend class TabSheet;
+  TabSheet* active_ = nullptr;
+};
+
+// Tabs that are only captions (the control holds the same controls for every tab).
+class TabControl : public Control {
+ public:
+  TabControl(Control* parent, std::string name, std::string className = "TTabControl")
+      : Control(std::move(className), parent, std::move(name)) {}
+  const std::vector<std::string>& tabs() const { return tabs_; }
+  int tabCount() const { return static_cast<int>(tabs_.size()); }
+  // Inserts a tab at index (clamped to the end).
+  void insertTab(int index, std::string caption);
+  void addTab(std::string caption) { insertTab(tabCount(), std::move(caption)); }
+  void clearTabs();
+  int tabIndex() const { return tabIndex_; }
+  // Selects a tab by code, without the change handler.
+  void setTabIndex(int index);
+  std::string selectedCaption() const;
+
+  void userChoose(std::string_view caption) override;
+  bool acceptsFocus() const override { return true; }
+  std::optional<std::string> propertyText(std::string_view property) const override;
+
+ private:
+  std::vector<std::string> tabs_;
+  int tabIndex_ = -1;
+};
+
+}  // namespace zavro::ui
