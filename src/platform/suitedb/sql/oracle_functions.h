@@ -6,7 +6,6 @@
 //
 // Registered (all deterministic, UTF-8):
 //   ora_concat(a, b, …)        || : NULL operands ignored, numbers printed as the original, '' gives NULL
-//   ora_decode(…)              not used: DECODE is rewritten into CASE with ora_eq
 //   ora_eq(a, b)               DECODE matching: NULL matches NULL, numbers compare numerically
 //   ora_to_char(x [, mask])    numbers, dates (day counts) and text; masks '09'-style, 'HH24:MI', 'DD/MM/YYYY' …
 //   ora_to_number(x)           ORA-01722 on text that is no number
@@ -16,9 +15,7 @@
 //   ora_substr, ora_trim, ora_ltrim, ora_rtrim, ora_replace, ora_upper, ora_lower, ora_lpad, ora_rpad,
 //   ora_instr, ora_length      '' results are NULL; UPPER/LOWER are Unicode-correct
 //   ora_cast_varchar(x, n)     CAST(x AS VARCHAR2(n)): text cut to n characters
-//   ora_nullif_empty(x)        '' gives NULL (used for literals '' and bound text)
 //   ora_wm_concat(x)           aggregate: values joined by ','
-//   ora_single(…)              not registered: scalar subqueries are checked in the text (see translator)
 //   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
 //   ora_like(a, pattern)       case-sensitive LIKE; also installed as like(a, b)
 
@@ -30,10 +27,6 @@ struct sqlite3;
 namespace suitedb::sql {
 
 void registerOracleFunctions(sqlite3* db);
-
-// Oracle's number printing (TM9): 5, .5, -.25, 1234567.125; no exponent for
-// ordinary values.
-std::string formatOracleNumber(double v);
 
 }  // namespace suitedb::sql
 

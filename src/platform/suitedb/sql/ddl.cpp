@@ -1,0 +1,275 @@
+// Oracle DDL kept as close to the original as SQLite allows: declared types stay
+// the Oracle text so that SQLite reports them back as column declared types.
+#include <algorithm>
+#include <array>
+
+#include "platform/suitedb/error.h"
+#include "platform/suitedb/sql/translate_context.h"
+
+namespace suitedb::sql {
+namespace {
+
+bool isConstraintWord(const Node& n) {
+  static constexpr std::array<std::string_view, 9> words = {
+      "NOT", "NULL", "DEFAULT", "CONSTRAINT", "PRIMARY", "UNIQUE", "REFERENCES", "CHECK", "ENABLE"};
+  if (n.tok.kind != TokenKind::Word) return false;
+  const std::string up = upperAscii(n.tok.text);
+  return std::find(words.begin(), words.end(), up) != words.end();
+}
+
+std::string columnList(const Node& g) {
+  std::string s;
+  for (Range c : splitCommas(Range::of(g.children))) {
+    if (c.empty()) throw Error(904, "invalid identifier");
+    s += (s.empty() ? "" : ", ") + quoteIdent(identName(c[0]));
+    if (c.size() == 2 && (isWord(c[1], "ASC") || isWord(c[1], "DESC"))) s += " " + upperAscii(c[1].tok.text);
+  }
+  return "(" + s + ")";
+}
+
+// "NUMBER(15,2)", "VARCHAR2(60)": the Oracle type text as declared (CHAR/BYTE length semantics dropped).
+std::string typeText(Range r, size_t& i) {
+  std::string t;
+  while (i < r.size() && r[i].tok.kind == TokenKind::Word && !isConstraintWord(r[i])) {
+    t += (t.empty() ? "" : " ") + upperAscii(r[i].tok.text);
+    ++i;
+    if (i < r.size() && r[i].tok.kind == TokenKind::Group) {
+      std::string args;
+      for (const Node& n : r[i].children) {
+        if (isWord(n, "CHAR") || isWord(n, "BYTE")) continue;
+        args += n.tok.text;
+      }
+      t += "(" + args + ")";
+      ++i;
+    }
+  }
+  if (t.empty()) throw Error(902, "invalid datatype");
+  return t;
+}
+
+// REFERENCES t [(cols)] [ON DELETE CASCADE|SET NULL]
+std::string references(Context& ctx, Range r, size_t& i) {
+  const std::string table = readObjectName(r, i);
+  ctx.addObject(table);
+  std::string s = "REFERENCES " + sqliteTableName(table);
+  if (i < r.size() && r[i].tok.kind == TokenKind::Group) s += " " + columnList(r[i++]);
+  if (i + 2 < r.size() + 0 && isWord(r[i], "ON") && isWord(r[i + 1], "DELETE")) {
+    i += 2;
+    if (isWord(r[i], "CASCADE")) { s += " ON DELETE CASCADE"; ++i; }
+    else if (i + 1 < r.size() && isWord(r[i], "SET")) { s += " ON DELETE SET NULL"; i += 2; }
+  }
+  return s;
+}
+
+// Constraint clauses of a column (from i) or of the table.
+std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
+  std::string s;
+  auto add = [&s](const std::string& part) { s += " " + part; };
+  while (i < r.size()) {
+    const Node& n = r[i];
+    if (isWord(n, "CONSTRAINT") && i + 1 < r.size()) {
+      add("CONSTRAINT " + quoteIdent(identName(r[i + 1])));
+      i += 2;
+    } else if (isWord(n, "NOT") && i + 1 < r.size() && isWord(r[i + 1], "NULL")) {
+      add("NOT NULL");
+      i += 2;
+    } else if (isWord(n, "NULL")) {
+      ++i;
+    } else if (isWord(n, "PRIMARY") && i + 1 < r.size() && isWord(r[i + 1], "KEY")) {
+      add("PRIMARY KEY");
+      i += 2;
+      if (i < r.size() && r[i].tok.kind == TokenKind::Group) add(columnList(r[i++]));
+    } else if (isWord(n, "UNIQUE")) {
+      add("UNIQUE");
+      ++i;
+      if (i < r.size() && r[i].tok.kind == TokenKind::Group) add(columnList(r[i++]));
+    } else if (isWord(n, "FOREIGN") && i + 2 < r.size() && r[i + 2].tok.kind == TokenKind::Group) {
+      add("FOREIGN KEY " + columnList(r[i + 2]));
+      i += 3;
+      if (i < r.size() && isWord(r[i], "REFERENCES")) { ++i; add(references(ctx, r, i)); }
+    } else if (isWord(n, "REFERENCES")) {
+      ++i;
+      add(references(ctx, r, i));
+    } else if (isWord(n, "CHECK") && i + 1 < r.size() && r[i + 1].tok.kind == TokenKind::Group) {
+      add("CHECK (" + translateExpr(ctx, Range::of(r[i + 1].children), scope) + ")");
+      i += 2;
+    } else if (isWord(n, "DEFAULT")) {
+      size_t e = i + 1;
+      while (e < r.size() && !isConstraintWord(r[e])) ++e;
+      const Range v = r.sub(i + 1, e);
+      if (v.size() == 1 && v[0].tok.kind == TokenKind::String) {
+        add(v[0].tok.text.empty() ? "DEFAULT NULL" : "DEFAULT " + quoteString(v[0].tok.text));
+      } else if (v.size() == 1 && (v[0].tok.kind == TokenKind::Number || isWord(v[0], "NULL"))) {
+        add("DEFAULT " + upperAscii(v[0].tok.text));
+      } else {
+        add("DEFAULT (" + translateExpr(ctx, v, scope) + ")");
+      }
+      i = e;
+    } else if (isWord(n, "ENABLE") || isWord(n, "DISABLE") || isWord(n, "DEFERRABLE")) {
+      ++i;
+    } else {
+      throw Error(907, "missing right parenthesis");
+    }
+  }
+  return s;
+}
+
+bool isTableConstraint(Range e) {
+  return isWord(e[0], "CONSTRAINT") || isWord(e[0], "PRIMARY") || isWord(e[0], "UNIQUE") ||
+         isWord(e[0], "FOREIGN") || isWord(e[0], "CHECK");
+}
+
+void createTable(Context& ctx, Range r, size_t i, Translation& out) {
+  const std::string name = readObjectName(r, i);
+  if (i >= r.size() || r[i].tok.kind != TokenKind::Group) throw Error(906, "missing left parenthesis");
+  Scope scope;
+  std::string body;
+  for (Range e : splitCommas(Range::of(r[i].children))) {
+    if (e.empty()) throw Error(904, "invalid identifier");
+    std::string def;
+    if (isTableConstraint(e)) {
+      def = constraints(ctx, e, 0, scope).substr(1);
+    } else {
+      size_t k = 1;
+      const std::string type = typeText(e, k);
+      def = quoteIdent(identName(e[0])) + " " + type + constraints(ctx, e, k, scope);
+    }
+    body += (body.empty() ? "" : ", ") + def;
+  }
+  out.kind = StatementKind::CreateTable;
+  out.objectName = name;
+  out.sql = "CREATE TABLE " + sqliteTableName(name) + " (" + body + ")";
+}
+
+void createView(Context& ctx, Range r, size_t i, Translation& out) {
+  const std::string name = readObjectName(r, i);
+  std::vector<std::string> names;
+  if (i < r.size() && r[i].tok.kind == TokenKind::Group) {
+    for (Range c : splitCommas(Range::of(r[i].children))) names.push_back(identName(c[0]));
+    ++i;
+  }
+  if (i >= r.size() || !isWord(r[i], "AS")) throw Error(905, "missing keyword");
+  size_t end = r.size();
+  for (size_t k = i + 1; k + 1 < r.size(); ++k) {
+    if (isWord(r[k], "WITH") && (isWord(r[k + 1], "READ") || isWord(r[k + 1], "CHECK"))) end = k;
+  }
+  QueryResult q = translateQuery(ctx, r.sub(i + 1, end), nullptr);
+  std::string sql = "CREATE VIEW " + sqliteTableName(name);
+  if (!names.empty()) {
+    std::string list;
+    for (size_t k = 0; k < names.size(); ++k) {
+      list += (k ? ", " : "") + quoteIdent(names[k]);
+      if (k < q.columns.size()) q.columns[k].name = names[k];
+    }
+    sql += "(" + list + ")";
+  }
+  out.kind = StatementKind::CreateView;
+  out.objectName = name;
+  out.columns = q.columns;
+  out.sql = sql + " AS " + q.sql;
+}
+
+void createIndex(Context& ctx, Range r, size_t i, bool unique, Translation& out) {
+  const std::string name = readObjectName(r, i);
+  if (i >= r.size() || !isWord(r[i], "ON")) throw Error(969, "missing ON keyword");
+  ++i;
+  const std::string table = readObjectName(r, i);
+  ctx.addObject(table);
+  if (i >= r.size() || r[i].tok.kind != TokenKind::Group) throw Error(906, "missing left parenthesis");
+  out.kind = StatementKind::CreateIndex;
+  out.objectName = name;
+  out.sql = std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + sqliteTableName(name) + " ON " +
+            sqliteTableName(table) + " " + columnList(r[i]);
+}
+
+int64_t signedNumber(Range r, size_t& i) {
+  bool negative = false;
+  if (i < r.size() && r[i].tok.kind == TokenKind::Op && (r[i].tok.text == "-" || r[i].tok.text == "+")) {
+    negative = r[i].tok.text == "-";
+    ++i;
+  }
+  if (i >= r.size() || r[i].tok.kind != TokenKind::Number) throw Error(2283, "cannot alter starting sequence number");
+  const int64_t v = std::stoll(r[i++].tok.text);
+  return negative ? -v : v;
+}
+
+void createSequence(Range r, size_t i, Translation& out) {
+  SequenceDefinition seq;
+  seq.name = readObjectName(r, i);
+  while (i < r.size()) {
+    if (isWord(r[i], "START") || isWord(r[i], "INCREMENT")) {
+      const bool start = isWord(r[i], "START");
+      i += 2;  // START WITH / INCREMENT BY
+      (start ? seq.startWith : seq.incrementBy) = signedNumber(r, i);
+    } else if (isWord(r[i], "MINVALUE")) {
+      ++i;
+      seq.minValue = signedNumber(r, i);
+    } else if (isWord(r[i], "MAXVALUE")) {
+      ++i;
+      seq.maxValue = signedNumber(r, i);
+    } else if (isWord(r[i], "CACHE")) {
+      i += 2;
+    } else if (isWord(r[i], "CYCLE")) {
+      seq.cycle = true;
+      ++i;
+    } else if (r[i].tok.kind == TokenKind::Word) {  // NOCACHE, NOCYCLE, ORDER, NOMAXVALUE …
+      ++i;
+    } else {
+      throw Error(933, "SQL command not properly ended");
+    }
+  }
+  out.kind = StatementKind::CreateSequence;
+  out.objectName = seq.name;
+  out.sequence = seq;
+}
+
+void drop(Range r, Translation& out) {
+  if (r.size() < 3) throw Error(950, "invalid DROP option");
+  const std::string what = upperAscii(r[1].tok.text);
+  size_t i = 2;
+  out.objectName = readObjectName(r, i);
+  if (what == "TABLE") {
+    out.kind = StatementKind::DropTable;
+  } else if (what == "VIEW") {
+    out.kind = StatementKind::DropView;
+  } else if (what == "INDEX") {
+    out.kind = StatementKind::DropIndex;
+  } else if (what == "SEQUENCE") {
+    out.kind = StatementKind::DropSequence;
+    return;
+  } else {
+    throw Error(950, "invalid DROP option");
+  }
+  out.sql = "DROP " + what + " " + sqliteTableName(out.objectName);
+}
+
+}  // namespace
+
+void translateDdl(Context& ctx, Range r, Translation& out) {
+  if (isWord(r[0], "DROP")) return drop(r, out);
+  if (isWord(r[0], "COMMENT")) {
+    out.kind = StatementKind::Comment;
+    return;
+  }
+  size_t i = 1;
+  if (i + 1 < r.size() && isWord(r[i], "OR") && isWord(r[i + 1], "REPLACE")) {
+    out.orReplace = true;
+    i += 2;
+  }
+  if (i < r.size() && (isWord(r[i], "FORCE") || isWord(r[i], "NOFORCE"))) ++i;
+  bool unique = false;
+  if (i < r.size() && isWord(r[i], "UNIQUE")) {
+    unique = true;
+    ++i;
+  }
+  if (i >= r.size()) throw Error(901, "invalid CREATE command");
+  const std::string what = upperAscii(r[i].tok.text);
+  ++i;
+  if (what == "TABLE") return createTable(ctx, r, i, out);
+  if (what == "VIEW") return createView(ctx, r, i, out);
+  if (what == "INDEX") return createIndex(ctx, r, i, unique, out);
+  if (what == "SEQUENCE") return createSequence(r, i, out);
+  throw Error(901, "invalid CREATE command");
+}
+
+}  // namespace suitedb::sql

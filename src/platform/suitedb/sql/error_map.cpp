@@ -1,0 +1,77 @@
+// SQLite failures reported as the original database reports them.
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "platform/suitedb/sql/lexer.h"
+#include "platform/suitedb/sql/oracle_functions.h"
+
+namespace suitedb::sql {
+namespace {
+
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// "ZAVRO_VEN.PARAMETROS.COL" or "\"T\".\"C\"" as the original quotes names: "ZAVRO_VEN"."PARAMETROS"."COL".
+std::string quotedPath(std::string_view name) {
+  std::string out, part;
+  auto flush = [&] {
+    if (!part.empty()) out += (out.empty() ? "\"" : ".\"") + upperAscii(part) + "\"";
+    part.clear();
+  };
+  for (char c : name) {
+    if (c == '.') flush();
+    else if (c != '"' && c != ' ') part += c;
+  }
+  flush();
+  return out;
+}
+
+}  // namespace
+
+OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
+  // Our own functions raise "ORA-nnnnn: text"; SQLite may prefix nothing else.
+  const size_t ora = m.find("ORA-");
+  if (ora != std::string_view::npos && m.size() >= ora + 11 && m[ora + 9] == ':') {
+    return {std::atoi(std::string(m.substr(ora + 4, 5)).c_str()), std::string(m.substr(ora + 11))};
+  }
+  struct Rule {
+    std::string_view prefix;
+    int code;
+    const char* text;
+    bool withName;  // the rest of the message names a column: quote it
+  };
+  static constexpr Rule rules[] = {
+      {"no such table: ", 942, "table or view does not exist", false},
+      {"no such column: ", 904, "invalid identifier", true},
+      {"no such function: ", 904, "invalid identifier", true},
+      {"ambiguous column name: ", 918, "column ambiguously defined", false},
+      {"NOT NULL constraint failed: ", 1400, "cannot insert NULL into", true},
+      {"UNIQUE constraint failed: ", 1, "unique constraint violated", false},
+      {"FOREIGN KEY constraint failed", 2291, "integrity constraint violated - parent key not found", false},
+      {"CHECK constraint failed", 2290, "check constraint violated", false},
+      {"table ", 955, "name is already used by an existing object", false},
+      {"index ", 955, "name is already used by an existing object", false},
+      {"sub-select returns ", 913, "too many values", false},
+      {"datatype mismatch", 932, "inconsistent datatypes", false},
+      {"interrupted", 1013, "user requested cancel of current operation", false},
+      {"near ", 900, "invalid SQL statement", false},
+      {"incomplete input", 900, "invalid SQL statement", false},
+      {"no such view: ", 942, "table or view does not exist", false},
+  };
+  for (const Rule& r : rules) {
+    if (!startsWith(m, r.prefix)) continue;
+    if ((r.prefix == "table " || r.prefix == "index ") && m.find("already exists") == std::string_view::npos) continue;
+    if (!r.withName) return {r.code, r.text};
+    const std::string name = quotedPath(m.substr(r.prefix.size()));
+    if (r.code == 1400) return {r.code, std::string(r.text) + " (" + name + ")"};
+    return {r.code, name + ": " + r.text};
+  }
+  if (sqliteResultCode == SQLITE_CONSTRAINT_UNIQUE || sqliteResultCode == SQLITE_CONSTRAINT_PRIMARYKEY) {
+    return {1, "unique constraint violated"};
+  }
+  return {0, std::string(m)};
+}
+
+}  // namespace suitedb::sql

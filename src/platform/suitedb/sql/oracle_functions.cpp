@@ -1,0 +1,370 @@
+// SQL functions with the original database's semantics, registered on each connection.
+#include "platform/suitedb/sql/oracle_functions.h"
+
+#include <sqlite3.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/suitedb/sql/formatting.h"
+
+namespace suitedb::sql {
+namespace {
+
+// ---- values ------------------------------------------------------------------
+
+bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNumeric(sqlite3_value* v) {
+  const int t = sqlite3_value_type(v);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+std::string rawText(sqlite3_value* v) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string();
+}
+
+// A value as text, numbers printed as the original prints them.
+std::string textOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return formatOracleNumber(sqlite3_value_double(v));
+    case SQLITE_NULL: return "";
+    default: return rawText(v);
+  }
+}
+
+void resultText(sqlite3_context* c, const std::string& s) {
+  if (s.empty()) {
+    sqlite3_result_null(c);  // the original has no empty text: it is NULL
+  } else {
+    sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  }
+}
+
+void resultNumber(sqlite3_context* c, double v) {
+  if (v == std::floor(v) && std::fabs(v) < 9.2e18) {
+    sqlite3_result_int64(c, static_cast<sqlite3_int64>(v));
+  } else {
+    sqlite3_result_double(c, v);
+  }
+}
+
+void oraError(sqlite3_context* c, int code, const char* text) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "ORA-%05d: %s", code, text);
+  sqlite3_result_error(c, buf, -1);
+}
+
+// Number of a value; text must be a number (ORA-01722 otherwise).
+std::optional<double> numberOf(sqlite3_context* c, sqlite3_value* v) {
+  if (isNumeric(v)) return sqlite3_value_double(v);
+  auto n = parseOracleNumber(rawText(v));
+  if (!n) oraError(c, 1722, "invalid number");
+  return n;
+}
+
+// ---- UTF-8 characters ----------------------------------------------------------
+
+std::vector<std::string> chars(const std::string& s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = s.size() - i;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string joinChars(const std::vector<std::string>& v, size_t from, size_t to) {
+  std::string s;
+  for (size_t i = from; i < to && i < v.size(); ++i) s += v[i];
+  return s;
+}
+
+// ---- scalar functions ----------------------------------------------------------
+
+void concatFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  std::string s;
+  for (int i = 0; i < argc; ++i) s += textOf(argv[i]);
+  resultText(c, s);
+}
+
+// DECODE matching: NULL matches NULL; against a number search value the expression is a number.
+void eqFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  sqlite3_value* e = argv[0];
+  sqlite3_value* s = argv[1];
+  if (isNull(e) || isNull(s)) {
+    sqlite3_result_int(c, isNull(e) && isNull(s));
+    return;
+  }
+  if (isNumeric(s)) {
+    const auto a = numberOf(c, e);
+    if (!a) return;
+    sqlite3_result_int(c, *a == sqlite3_value_double(s));
+    return;
+  }
+  sqlite3_result_int(c, textOf(e) == rawText(s));
+}
+
+void toCharFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  if (argc == 1 || isNull(argv[1])) return resultText(c, textOf(argv[0]));
+  const std::string mask = rawText(argv[1]);
+  std::optional<double> n;
+  if (isNumeric(argv[0])) n = sqlite3_value_double(argv[0]);
+  else n = parseOracleNumber(rawText(argv[0]));
+  if (!n) return oraError(c, 1722, "invalid number");
+  if (auto s = formatNumberMask(*n, mask)) return resultText(c, *s);
+  resultText(c, formatDate(*n, mask));
+}
+
+void toNumberFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  if (isNumeric(argv[0])) return sqlite3_result_value(c, argv[0]);
+  if (auto n = numberOf(c, argv[0])) resultNumber(c, *n);
+}
+
+void toDateFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  if (isNumeric(argv[0])) return sqlite3_result_value(c, argv[0]);
+  const std::string mask = argc > 1 && !isNull(argv[1]) ? rawText(argv[1]) : "DD/MM/YYYY HH24:MI:SS";
+  auto d = parseDate(rawText(argv[0]), mask);
+  if (!d && argc == 1) d = parseDate(rawText(argv[0]), "DD/MM/YYYY");
+  if (!d) return oraError(c, 1858, "a non-numeric character was found where a numeric was expected");
+  sqlite3_result_double(c, *d);
+}
+
+void truncFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  const auto v = numberOf(c, argv[0]);
+  if (!v) return;
+  if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+    const auto d = truncDate(*v, rawText(argv[1]));
+    if (!d) return oraError(c, 1898, "too many precision specifiers");
+    return sqlite3_result_double(c, *d);
+  }
+  const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+  const double scale = std::pow(10.0, digits);
+  resultNumber(c, std::trunc(*v * scale) / scale);
+}
+
+void substrFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) return sqlite3_result_null(c);
+  const auto cs = chars(textOf(argv[0]));
+  const auto n = static_cast<int64_t>(cs.size());
+  int64_t pos = static_cast<int64_t>(std::trunc(sqlite3_value_double(argv[1])));
+  if (pos == 0) pos = 1;
+  if (pos < 0) pos = n + pos + 1;
+  if (pos < 1 || pos > n) return sqlite3_result_null(c);
+  int64_t len = n - pos + 1;
+  if (argc > 2) len = std::min<int64_t>(len, static_cast<int64_t>(std::trunc(sqlite3_value_double(argv[2]))));
+  if (len < 1) return sqlite3_result_null(c);
+  resultText(c, joinChars(cs, static_cast<size_t>(pos - 1), static_cast<size_t>(pos - 1 + len)));
+}
+
+enum class Side { Both, Left, Right };
+
+template <Side side>
+void trimFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(c);
+  const auto cs = chars(textOf(argv[0]));
+  const auto set = chars(argc > 1 ? textOf(argv[1]) : std::string(" "));
+  auto inSet = [&](const std::string& ch) { return std::find(set.begin(), set.end(), ch) != set.end(); };
+  size_t b = 0, e = cs.size();
+  if (side != Side::Right) while (b < e && inSet(cs[b])) ++b;
+  if (side != Side::Left) while (e > b && inSet(cs[e - 1])) --e;
+  resultText(c, joinChars(cs, b, e));
+}
+
+void replaceFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  std::string s = textOf(argv[0]);
+  const std::string from = textOf(argv[1]);
+  const std::string to = argc > 2 ? textOf(argv[2]) : std::string();
+  if (!from.empty()) {
+    std::string out;
+    size_t i = 0;
+    for (size_t k; (k = s.find(from, i)) != std::string::npos; i = k + from.size()) out += s.substr(i, k - i) + to;
+    s = out + s.substr(i);
+  }
+  resultText(c, s);
+}
+
+template <bool upper>
+void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  const std::string s = textOf(argv[0]);
+  UErrorCode err = U_ZERO_ERROR;
+  int32_t len16 = 0;
+  u_strFromUTF8(nullptr, 0, &len16, s.data(), static_cast<int32_t>(s.size()), &err);
+  err = U_ZERO_ERROR;
+  std::u16string src(static_cast<size_t>(len16), u'\0');
+  u_strFromUTF8(src.data(), len16, nullptr, s.data(), static_cast<int32_t>(s.size()), &err);
+  std::u16string dst(static_cast<size_t>(len16) * 2 + 4, u'\0');
+  err = U_ZERO_ERROR;
+  const int32_t n = upper ? u_strToUpper(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err)
+                          : u_strToLower(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err);
+  if (U_FAILURE(err)) return resultText(c, s);
+  std::string out(static_cast<size_t>(n) * 3 + 4, '\0');
+  int32_t outLen = 0;
+  err = U_ZERO_ERROR;
+  u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &outLen, dst.data(), n, &err);
+  out.resize(static_cast<size_t>(outLen));
+  resultText(c, out);
+}
+
+void lengthFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  sqlite3_result_int64(c, static_cast<sqlite3_int64>(chars(textOf(argv[0])).size()));
+}
+
+void instrFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  for (int i = 0; i < argc; ++i) {
+    if (isNull(argv[i])) return sqlite3_result_null(c);
+  }
+  const auto s = chars(textOf(argv[0]));
+  const auto sub = chars(textOf(argv[1]));
+  int64_t start = argc > 2 ? sqlite3_value_int64(argv[2]) : 1;
+  int64_t occurrence = argc > 3 ? sqlite3_value_int64(argv[3]) : 1;
+  if (start < 1 || occurrence < 1) return sqlite3_result_int(c, 0);  // backwards search is not used
+  for (size_t i = static_cast<size_t>(start - 1); i + sub.size() <= s.size(); ++i) {
+    if (std::equal(sub.begin(), sub.end(), s.begin() + static_cast<long>(i)) && --occurrence == 0) {
+      return sqlite3_result_int64(c, static_cast<sqlite3_int64>(i + 1));
+    }
+  }
+  sqlite3_result_int(c, 0);
+}
+
+template <bool left>
+void padFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(c);
+  auto s = chars(textOf(argv[0]));
+  const int64_t n = sqlite3_value_int64(argv[1]);
+  const auto fill = chars(argc > 2 ? textOf(argv[2]) : std::string(" "));
+  if (n <= 0 || fill.empty()) return sqlite3_result_null(c);
+  if (static_cast<int64_t>(s.size()) >= n) return resultText(c, joinChars(s, 0, static_cast<size_t>(n)));
+  std::vector<std::string> padding;
+  for (size_t k = 0; static_cast<int64_t>(s.size() + padding.size()) < n; ++k) padding.push_back(fill[k % fill.size()]);
+  const std::string p = joinChars(padding, 0, padding.size());
+  const std::string body = joinChars(s, 0, s.size());
+  resultText(c, left ? p + body : body + p);
+}
+
+void castVarcharFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  const auto cs = chars(textOf(argv[0]));
+  resultText(c, joinChars(cs, 0, static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[1])))));
+}
+
+void errorFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  const std::string text = textOf(argv[1]);
+  oraError(c, sqlite3_value_int(argv[0]), text.c_str());
+}
+
+// LIKE as the original: case-sensitive, '%' and '_' on characters, optional escape.
+bool likeMatch(const std::vector<std::string>& s, size_t si, const std::vector<std::string>& p, size_t pi,
+               const std::string& esc) {
+  while (pi < p.size()) {
+    if (!esc.empty() && p[pi] == esc && pi + 1 < p.size()) {
+      if (si >= s.size() || s[si] != p[pi + 1]) return false;
+      ++si;
+      pi += 2;
+    } else if (p[pi] == "%") {
+      while (pi < p.size() && p[pi] == "%") ++pi;
+      if (pi == p.size()) return true;
+      for (size_t k = si; k <= s.size(); ++k) {
+        if (likeMatch(s, k, p, pi, esc)) return true;
+      }
+      return false;
+    } else if (p[pi] == "_") {
+      if (si >= s.size()) return false;
+      ++si;
+      ++pi;
+    } else {
+      if (si >= s.size() || s[si] != p[pi]) return false;
+      ++si;
+      ++pi;
+    }
+  }
+  return si == s.size();
+}
+
+// SQLite calls like(pattern, value [, escape]).
+void likeFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) return sqlite3_result_null(c);
+  const std::string esc = argc > 2 ? textOf(argv[2]) : std::string();
+  sqlite3_result_int(c, likeMatch(chars(textOf(argv[1])), 0, chars(textOf(argv[0])), 0, esc));
+}
+
+// ---- WM_CONCAT ---------------------------------------------------------------
+
+struct ConcatState {
+  std::string* text;
+};
+
+void wmConcatStep(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return;
+  auto* state = static_cast<ConcatState*>(sqlite3_aggregate_context(c, sizeof(ConcatState)));
+  if (!state) return sqlite3_result_error_nomem(c);
+  if (!state->text) {
+    state->text = new std::string(textOf(argv[0]));
+  } else {
+    *state->text += "," + textOf(argv[0]);
+  }
+}
+
+void wmConcatFinal(sqlite3_context* c) {
+  auto* state = static_cast<ConcatState*>(sqlite3_aggregate_context(c, 0));
+  if (!state || !state->text) return sqlite3_result_null(c);
+  const std::unique_ptr<std::string> text(state->text);
+  state->text = nullptr;
+  resultText(c, *text);
+}
+
+struct Scalar {
+  const char* name;
+  int args;  // -1: any number
+  void (*fn)(sqlite3_context*, int, sqlite3_value**);
+};
+
+const Scalar kScalars[] = {
+    {"ora_concat", -1, concatFn},        {"ora_eq", 2, eqFn},
+    {"ora_to_char", 1, toCharFn},        {"ora_to_char", 2, toCharFn},
+    {"ora_to_number", 1, toNumberFn},    {"ora_to_number", 2, toNumberFn},
+    {"ora_num", 1, toNumberFn},          {"ora_to_date", 1, toDateFn},
+    {"ora_to_date", 2, toDateFn},        {"ora_trunc", 1, truncFn},
+    {"ora_trunc", 2, truncFn},           {"ora_substr", 2, substrFn},
+    {"ora_substr", 3, substrFn},         {"ora_trim", 1, trimFn<Side::Both>},
+    {"ora_ltrim", 1, trimFn<Side::Left>}, {"ora_ltrim", 2, trimFn<Side::Left>},
+    {"ora_rtrim", 1, trimFn<Side::Right>}, {"ora_rtrim", 2, trimFn<Side::Right>},
+    {"ora_replace", 2, replaceFn},       {"ora_replace", 3, replaceFn},
+    {"ora_upper", 1, caseFn<true>},      {"ora_lower", 1, caseFn<false>},
+    {"ora_length", 1, lengthFn},         {"ora_instr", 2, instrFn},
+    {"ora_instr", 3, instrFn},           {"ora_instr", 4, instrFn},
+    {"ora_lpad", 2, padFn<true>},        {"ora_lpad", 3, padFn<true>},
+    {"ora_rpad", 2, padFn<false>},       {"ora_rpad", 3, padFn<false>},
+    {"ora_cast_varchar", 2, castVarcharFn}, {"ora_error", 2, errorFn},
+    {"like", 2, likeFn},                 {"like", 3, likeFn},
+};
+
+}  // namespace
+
+void registerOracleFunctions(sqlite3* db) {
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  for (const Scalar& s : kScalars) {
+    sqlite3_create_function_v2(db, s.name, s.args, flags, nullptr, s.fn, nullptr, nullptr, nullptr);
+  }
+  sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, wmConcatStep, wmConcatFinal,
+                             nullptr);
+}
+
+}  // namespace suitedb::sql

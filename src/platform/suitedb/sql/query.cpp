@@ -1,0 +1,443 @@
+// Queries: FROM items with schema-qualified names, the (+) outer joins, the
+// select list with its result names and types, compound queries and ORDER BY.
+#include <algorithm>
+#include <set>
+
+#include "platform/suitedb/error.h"
+#include "platform/suitedb/sql/translate_context.h"
+
+namespace suitedb::sql {
+namespace {
+
+bool isQueryGroup(const Node& n) {
+  return n.tok.kind == TokenKind::Group && !n.children.empty() && isWord(n.children.front(), "SELECT");
+}
+
+size_t findWord(Range r, std::string_view word, size_t from = 0) {
+  for (size_t i = from; i < r.size(); ++i) {
+    if (isWord(r[i], word)) return i;
+  }
+  return r.size();
+}
+
+// Gives each result column a distinct name: a repeated name gets _1, _2, …
+class NameSet {
+ public:
+  std::string unique(const std::string& name) {
+    std::string n = name;
+    for (int k = 1; used_.count(upperAscii(n)); ++k) n = name + "_" + std::to_string(k);
+    used_.insert(upperAscii(n));
+    return n;
+  }
+
+ private:
+  std::set<std::string> used_;
+};
+
+// The heading the original gives an unaliased expression: its text in upper case without blanks.
+std::string headingOf(Range r) {
+  std::string s;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const Node& n = r[i];
+    switch (n.tok.kind) {
+      case TokenKind::Group: s += "(" + headingOf(Range::of(n.children)) + ")"; break;
+      case TokenKind::String: s += "'" + upperAscii(n.tok.text) + "'"; break;
+      case TokenKind::Quoted: s += n.tok.text; break;
+      case TokenKind::Bind: s += ":" + n.tok.text; break;
+      default: s += upperAscii(n.tok.text);
+    }
+  }
+  return s;
+}
+
+// The name of an unaliased select item: a column reference reports its column name.
+std::string unaliasedName(Context& ctx, Range r) {
+  bool plainChain = r.size() % 2 == 1;
+  for (size_t i = 0; i < r.size() && plainChain; ++i) {
+    plainChain = i % 2 == 0 ? isIdentNode(r[i]) : r[i].tok.kind == TokenKind::Dot;
+  }
+  if (plainChain) {
+    const std::string first = identName(r[0]);
+    const size_t parts = r.size() / 2 + 1;
+    std::string full;
+    for (size_t i = 0; i < r.size(); i += 2) full += (i ? "." : "") + identName(r[i]);
+    const bool routine = parts >= 2 && isSchemaName(first) && (parts == 2 || ctx.catalog.isRoutine(full));
+    const bool sequence = parts >= 2 && (isWord(r[r.size() - 1], "NEXTVAL") || isWord(r[r.size() - 1], "CURRVAL"));
+    if (!routine && !sequence) return identName(r[r.size() - 1]);
+    return upperAscii(full);
+  }
+  return headingOf(r);
+}
+
+struct SelectItem {
+  Range expr;
+  std::string alias;  // empty when none
+  bool star = false;
+  std::string starQualifier;  // T for T.*
+};
+
+SelectItem parseSelectItem(Range r) {
+  SelectItem it;
+  if (r.size() == 1 && r[0].tok.kind == TokenKind::Op && r[0].tok.text == "*") {
+    it.star = true;
+    return it;
+  }
+  if (r.size() == 3 && isIdentNode(r[0]) && r[1].tok.kind == TokenKind::Dot && r[2].tok.kind == TokenKind::Op &&
+      r[2].tok.text == "*") {
+    it.star = true;
+    it.starQualifier = identName(r[0]);
+    return it;
+  }
+  it.expr = r;
+  if (r.size() >= 2 && isIdentNode(r[r.size() - 1])) {
+    const Node& before = r[r.size() - 2];
+    const bool afterValue = before.tok.kind != TokenKind::Dot && before.tok.kind != TokenKind::Op;
+    if (afterValue || isWord(before, "AS")) {
+      it.alias = identName(r[r.size() - 1]);
+      it.expr = r.sub(0, isWord(before, "AS") ? r.size() - 2 : r.size() - 1);
+    }
+  }
+  if (it.expr.empty()) throw Error(936, "missing expression");
+  return it;
+}
+
+std::string itemSql(const FromItem& item, const std::string& source) {
+  return item.alias.empty() ? source : source + " AS " + quoteIdent(item.alias);
+}
+
+// One element of the FROM list, translated.
+struct FromEntry {
+  FromItem item;
+  std::string sql;
+};
+
+FromEntry parseFromItem(Context& ctx, Range r) {
+  FromEntry e;
+  size_t i = 0;
+  if (r.empty()) throw Error(903, "invalid table name");
+  if (isWord(r[0], "TABLE") && r.size() >= 2 && r[1].tok.kind == TokenKind::Group) {
+    const Range inner = Range::of(r[1].children);
+    size_t k = 0;
+    const std::string fn = readObjectName(inner, k);
+    ctx.addTableFunction(fn);
+    ctx.addRoutine(fn);
+    e.item.object = fn;
+    e.item.columns = ctx.catalog.tableColumns(fn);
+    e.sql = tableFunctionTable(fn);
+    i = 2;
+  } else if (r[0].tok.kind == TokenKind::Group) {
+    if (!isQueryGroup(r[0])) throw Error(903, "invalid table name");
+    const QueryResult q = translateQuery(ctx, Range::of(r[0].children), nullptr);
+    if (q.columnsKnown) {
+      std::vector<CatalogColumn> cols;
+      for (const ResultColumn& c : q.columns) cols.push_back({c.name, c.declaredType});
+      e.item.columns = std::move(cols);
+    }
+    e.sql = "(" + q.sql + ")";
+    i = 1;
+  } else {
+    const std::string name = readObjectName(r, i);
+    ctx.addObject(name);
+    e.item.object = name;
+    e.item.columns = ctx.catalog.tableColumns(name);
+    e.sql = sqliteTableName(name);
+    const size_t dot = name.rfind('.');
+    e.item.alias = dot == std::string::npos ? name : name.substr(dot + 1);
+  }
+  if (i < r.size() && isWord(r[i], "AS")) ++i;
+  if (i < r.size() && isIdentNode(r[i])) e.item.alias = identName(r[i++]);
+  if (i != r.size()) throw Error(933, "SQL command not properly ended");
+  return e;
+}
+
+// Which FROM item a column reference belongs to (for the (+) marker).
+int owningItem(const std::vector<FromEntry>& from, Range r, size_t markPos) {
+  // The reference ends right before the marker: [Q .] NAME (+)
+  if (markPos == 0 || !isIdentNode(r[markPos - 1])) return -1;
+  const std::string name = identName(r[markPos - 1]);
+  std::string qualifier;
+  if (markPos >= 3 && r[markPos - 2].tok.kind == TokenKind::Dot) qualifier = identName(r[markPos - 3]);
+  for (size_t k = 0; k < from.size(); ++k) {
+    const FromItem& it = from[k].item;
+    if (!qualifier.empty()) {
+      if (it.alias == qualifier || it.object == qualifier) return static_cast<int>(k);
+      continue;
+    }
+    if (it.columns) {
+      for (const CatalogColumn& c : *it.columns) {
+        if (c.name == name) return static_cast<int>(k);
+      }
+    }
+  }
+  return -1;
+}
+
+// Aliases a condition names (qualifiers of dotted references), searched deeply.
+void collectQualifiers(const Nodes& nodes, size_t b, size_t e, std::set<std::string>& out) {
+  for (size_t i = b; i < e; ++i) {
+    if (nodes[i].tok.kind == TokenKind::Group) {
+      collectQualifiers(nodes[i].children, 0, nodes[i].children.size(), out);
+    } else if (i + 1 < e && isIdentNode(nodes[i]) && nodes[i + 1].tok.kind == TokenKind::Dot) {
+      out.insert(identName(nodes[i]));
+    }
+  }
+}
+
+std::vector<Range> splitAnd(Range r) {
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (isWord(r[i], "OR")) return {r};
+  }
+  std::vector<Range> parts;
+  size_t start = 0;
+  bool inBetween = false;
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (isWord(r[i], "BETWEEN")) inBetween = true;
+    if (isWord(r[i], "AND")) {
+      if (inBetween) { inBetween = false; continue; }
+      parts.push_back(r.sub(start, i));
+      start = i + 1;
+    }
+  }
+  parts.push_back(r.sub(start, r.size()));
+  return parts;
+}
+
+// ORDER BY terms: the original sorts NULLs last ascending and first descending.
+std::string orderBy(Context& ctx, Range r, const Scope& scope, const std::vector<ResultColumn>* compoundColumns) {
+  std::string out;
+  for (Range term : splitCommas(r)) {
+    size_t end = term.size();
+    std::string direction = "ASC";
+    std::string nulls;
+    if (end >= 2 && isWord(term[end - 2], "NULLS")) {
+      nulls = " NULLS " + upperAscii(term[end - 1].tok.text);
+      end -= 2;
+    }
+    if (end >= 1 && (isWord(term[end - 1], "ASC") || isWord(term[end - 1], "DESC"))) {
+      direction = upperAscii(term[end - 1].tok.text);
+      --end;
+    }
+    if (nulls.empty()) nulls = direction == "ASC" ? " NULLS LAST" : " NULLS FIRST";
+    const Range e = term.sub(0, end);
+    std::string sql;
+    if (compoundColumns && e.size() >= 1 && isIdentNode(e[e.size() - 1])) {
+      const std::string name = identName(e[e.size() - 1]);
+      for (const ResultColumn& c : *compoundColumns) {
+        if (upperAscii(c.name) == upperAscii(name)) sql = quoteIdent(c.name);
+      }
+    }
+    if (sql.empty()) sql = translateExpr(ctx, e, scope);
+    out += (out.empty() ? "" : ", ") + sql + " " + direction + nulls;
+  }
+  return out;
+}
+
+QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* orderByOut) {
+  if (r.empty() || !isWord(r[0], "SELECT")) {
+    if (r.size() == 1 && isQueryGroup(r[0])) {
+      QueryResult q = translateQuery(ctx, Range::of(r[0].children), parent);
+      q.sql = "SELECT * FROM (" + q.sql + ")";
+      return q;
+    }
+    throw Error(928, "missing SELECT keyword");
+  }
+  for (std::string_view w : {"CONNECT", "START", "INTO"}) {
+    if (findWord(r, w) < r.size()) throw Error(933, "SQL command not properly ended");
+  }
+  size_t i = 1;
+  std::string distinct;
+  if (i < r.size() && (isWord(r[i], "DISTINCT") || isWord(r[i], "UNIQUE"))) {
+    distinct = "DISTINCT ";
+    ++i;
+  } else if (i < r.size() && isWord(r[i], "ALL")) {
+    ++i;
+  }
+  const size_t from = findWord(r, "FROM");
+  if (from == r.size()) throw Error(923, "FROM keyword not found where expected");
+  const size_t where = findWord(r, "WHERE", from);
+  const size_t group = findWord(r, "GROUP", from);
+  const size_t having = findWord(r, "HAVING", from);
+  const size_t order = findWord(r, "ORDER", from);
+  auto clauseEnd = [&](size_t start) {
+    size_t e = r.size();
+    for (size_t k : {where, group, having, order}) {
+      if (k > start && k < e) e = k;
+    }
+    return e;
+  };
+
+  // FROM list.
+  std::vector<FromEntry> fromItems;
+  for (Range item : splitCommas(r.sub(from + 1, clauseEnd(from)))) fromItems.push_back(parseFromItem(ctx, item));
+  Scope scope;
+  scope.parent = parent;
+  for (const FromEntry& f : fromItems) scope.items.push_back(f.item);
+
+  // WHERE, with the (+) conditions moved into LEFT JOIN … ON.
+  std::vector<std::vector<Range>> onConditions(fromItems.size());
+  std::vector<Range> whereConditions;
+  if (where < r.size()) {
+    for (Range c : splitAnd(r.sub(where + 1, clauseEnd(where)))) {
+      int optional = -1;
+      for (size_t k = 0; k < c.size(); ++k) {
+        if (c[k].tok.kind != TokenKind::OuterMark) continue;
+        const int owner = owningItem(fromItems, c, k);
+        if (owner < 0) throw Error(904, "invalid identifier");
+        if (optional >= 0 && optional != owner) throw Error(1468, "a predicate may reference only one outer-joined table");
+        optional = owner;
+      }
+      if (optional >= 0) {
+        onConditions[static_cast<size_t>(optional)].push_back(c);
+      } else {
+        whereConditions.push_back(c);
+      }
+    }
+  }
+  std::string fromSql;
+  std::vector<size_t> optionalOrder;
+  std::set<std::string> placed;
+  for (size_t k = 0; k < fromItems.size(); ++k) {
+    if (onConditions[k].empty()) {
+      fromSql += (fromSql.empty() ? "" : ", ") + itemSql(fromItems[k].item, fromItems[k].sql);
+      placed.insert(fromItems[k].item.alias);
+    } else {
+      optionalOrder.push_back(k);
+    }
+  }
+  // An optional table joined to another optional table comes after it.
+  while (!optionalOrder.empty()) {
+    size_t pick = 0;
+    for (size_t p = 0; p < optionalOrder.size(); ++p) {
+      const size_t k = optionalOrder[p];
+      std::set<std::string> refs;
+      for (Range c : onConditions[k]) collectQualifiers(*c.nodes, c.b, c.e, refs);
+      bool ready = true;
+      for (const std::string& q : refs) {
+        if (q == fromItems[k].item.alias || placed.count(q)) continue;
+        for (size_t o : optionalOrder) {
+          if (o != k && fromItems[o].item.alias == q) ready = false;
+        }
+      }
+      if (ready) { pick = p; break; }
+    }
+    const size_t k = optionalOrder[pick];
+    optionalOrder.erase(optionalOrder.begin() + static_cast<long>(pick));
+    std::string on;
+    for (Range c : onConditions[k]) on += (on.empty() ? "" : " AND ") + ("(" + translateExpr(ctx, c, scope) + ")");
+    if (fromSql.empty()) throw Error(1417, "a table may be outer joined to at most one other table");
+    fromSql += " LEFT JOIN " + itemSql(fromItems[k].item, fromItems[k].sql) + " ON " + on;
+    placed.insert(fromItems[k].item.alias);
+  }
+
+  // Select list.
+  QueryResult result;
+  NameSet names;
+  std::string list;
+  auto addColumn = [&](const std::string& sqlExpr, const std::string& name, const std::string& type) {
+    const std::string unique = names.unique(name);
+    list += (list.empty() ? "" : ", ") + sqlExpr + " AS " + quoteIdent(unique);
+    result.columns.push_back({unique, type});
+  };
+  for (Range itemRange : splitCommas(r.sub(i, from))) {
+    const SelectItem item = parseSelectItem(itemRange);
+    if (item.star) {
+      for (const FromEntry& f : fromItems) {
+        if (!item.starQualifier.empty() && f.item.alias != item.starQualifier && f.item.object != item.starQualifier) {
+          continue;
+        }
+        if (!f.item.columns) {
+          result.columnsKnown = false;
+          list += (list.empty() ? "" : ", ") + (f.item.alias.empty() ? std::string("*") : quoteIdent(f.item.alias) + ".*");
+          continue;
+        }
+        for (const CatalogColumn& c : *f.item.columns) {
+          const std::string ref = f.item.alias.empty() ? quoteIdent(c.name) : quoteIdent(f.item.alias) + "." + quoteIdent(c.name);
+          addColumn(ref, c.name, c.declaredType);
+        }
+      }
+      continue;
+    }
+    const std::string name = item.alias.empty() ? unaliasedName(ctx, item.expr) : item.alias;
+    addColumn(translateExpr(ctx, item.expr, scope), name, inferType(ctx, item.expr, scope));
+  }
+  if (!result.columnsKnown) result.columns.clear();
+
+  std::string sql = "SELECT " + distinct + list + " FROM " + fromSql;
+  if (!whereConditions.empty()) {
+    std::string w;
+    const bool several = whereConditions.size() > 1;
+    for (Range c : whereConditions) {
+      const std::string cond = translateExpr(ctx, c, scope);
+      w += (w.empty() ? "" : " AND ") + (several ? "(" + cond + ")" : cond);
+    }
+    sql += " WHERE " + w;
+  }
+  if (group < r.size()) {
+    if (group + 1 >= r.size() || !isWord(r[group + 1], "BY")) throw Error(933, "SQL command not properly ended");
+    sql += " GROUP BY " + translateExpr(ctx, r.sub(group + 2, clauseEnd(group)), scope);
+  }
+  if (having < r.size()) sql += " HAVING " + translateExpr(ctx, r.sub(having + 1, clauseEnd(having)), scope);
+  if (order < r.size()) {
+    if (order + 1 >= r.size() || !isWord(r[order + 1], "BY")) throw Error(933, "SQL command not properly ended");
+    if (orderByOut) {
+      *orderByOut = r.sub(order + 2, r.size());
+    } else {
+      sql += " ORDER BY " + orderBy(ctx, r.sub(order + 2, r.size()), scope, nullptr);
+    }
+  }
+  result.sql = std::move(sql);
+  return result;
+}
+
+}  // namespace
+
+QueryResult translateQuery(Context& ctx, Range r, const Scope* parent) {
+  // Branches of a compound query.
+  std::vector<Range> branches;
+  std::vector<std::string> operators;
+  size_t start = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    std::string op;
+    size_t skip = 1;
+    if (isWord(r[i], "UNION")) {
+      op = "UNION";
+      if (i + 1 < r.size() && isWord(r[i + 1], "ALL")) { op = "UNION ALL"; skip = 2; }
+    } else if (isWord(r[i], "MINUS") || isWord(r[i], "EXCEPT")) {
+      op = "EXCEPT";
+    } else if (isWord(r[i], "INTERSECT")) {
+      op = "INTERSECT";
+    }
+    if (op.empty()) continue;
+    branches.push_back(r.sub(start, i));
+    operators.push_back(op);
+    start = i + skip;
+    i += skip - 1;
+  }
+  branches.push_back(r.sub(start, r.size()));
+  if (branches.size() == 1) return translateCore(ctx, r, parent, nullptr);
+
+  QueryResult result;
+  Range order;
+  for (size_t k = 0; k < branches.size(); ++k) {
+    const bool last = k + 1 == branches.size();
+    QueryResult b = translateCore(ctx, branches[k], parent, last ? &order : nullptr);
+    if (k == 0) {
+      result.columns = b.columns;
+      result.columnsKnown = b.columnsKnown;
+    } else {
+      result.sql += " " + operators[k - 1] + " ";
+      for (size_t c = 0; c < result.columns.size() && c < b.columns.size(); ++c) {
+        if (result.columns[c].declaredType.empty()) result.columns[c].declaredType = b.columns[c].declaredType;
+      }
+    }
+    result.sql += b.sql;
+  }
+  if (!order.empty()) {
+    Scope none;
+    none.parent = parent;
+    result.sql += " ORDER BY " + orderBy(ctx, order, none, &result.columns);
+  }
+  return result;
+}
+
+}  // namespace suitedb::sql
