@@ -20,6 +20,8 @@ namespace zavro::db {
 class TransactionObserver {
  public:
   virtual void transactionEnded(uint64_t transactionId, bool committed) = 0;
+  // The connection is being destroyed; forget it.
+  virtual void connectionDestroyed() = 0;
 
  protected:
   ~TransactionObserver() = default;

@@ -138,13 +138,15 @@ class Dataset {
   void detachSource(DataSource* s);
 
  protected:
-  // Loads the rows: call define() once with the columns, then addRow() for each row.
+  // Loads the rows: call define() once with the columns, then addRow() for each row
+  // with one value per field. define() returns, for each column, the index of its
+  // field, or -1 for a column whose name an earlier column already has (one field).
   virtual void loadRows() = 0;
-  void define(const std::vector<FieldDef>& defs);
+  std::vector<int> define(const std::vector<FieldDef>& defs);
+  void reserveRows(size_t n) { rows_.reserve(n); }
   void addRow(std::vector<Variant> values);
-  // Hooks of subclasses.
+  // Runs after the rows are loaded, before the after-open event.
   virtual void afterLoad() {}
-  virtual void resetLoad() {}
   // Writes one change to the database (cached apply or a post without cache).
   // The default accepts every change (an in-memory table).
   virtual void resolve(const RowChange& /*change*/) {}

@@ -3,6 +3,7 @@
 // generated when cached changes are applied.
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace zavro::db {
 

@@ -54,6 +54,7 @@ class Query : public Dataset, private TransactionObserver {
 
  private:
   void transactionEnded(uint64_t transactionId, bool committed) override;
+  void connectionDestroyed() override { connection_ = nullptr; }
   std::unique_ptr<DriverStatement> prepareBound();
   Connection& requireConnection() const;
 

@@ -1,0 +1,133 @@
+#include "platform/db/query.h"
+
+#include <cmath>
+
+#include "platform/db/errors.h"
+#include "platform/db/provider_flags.h"
+#include "platform/db/update_sql.h"
+
+namespace zavro::db {
+
+namespace {
+
+// Brings a value read from the driver to the field's type (a NUMBER(15,2) holding 5
+// may arrive as an integer; a double field must still read as a double).
+Variant fitType(Variant v, FieldType type) {
+  if (v.isNull()) return v;
+  switch (type) {
+    case FieldType::Int8:
+    case FieldType::Int16:
+    case FieldType::Int32:
+      if (v.type() != VariantType::Integer) return v.asInteger();
+      break;
+    case FieldType::Float:
+      if (v.type() != VariantType::Float) return v.asFloat();
+      break;
+    case FieldType::DateTime:
+      if (v.type() != VariantType::DateTime) return v.asDateTime();
+      break;
+    case FieldType::Text:
+    case FieldType::Memo:
+      if (v.type() != VariantType::Text) return v.asText();
+      break;
+    case FieldType::Blob:
+      if (v.type() != VariantType::Blob) return Blob{v.asText()};
+      break;
+    case FieldType::Number: break;
+  }
+  return v;
+}
+
+int textSize(const ColumnInfo& c) {
+  return (c.typeName == "VARCHAR2" || c.typeName == "CHAR" || c.typeName == "VARCHAR") ? c.precision : 0;
+}
+
+}  // namespace
+
+Query::Query(Connection* connection) {
+  sql_.onChange = [this] {
+    close();
+    params_.syncNames(scanParameterNames(sql_.text()));
+  };
+  setConnection(connection);
+}
+
+Query::~Query() {
+  if (connection_) connection_->removeTransactionObserver(this);
+}
+
+void Query::setConnection(Connection* c) {
+  if (c == connection_) return;
+  close();
+  if (connection_) connection_->removeTransactionObserver(this);
+  connection_ = c;
+  if (connection_) connection_->addTransactionObserver(this);
+}
+
+Connection& Query::requireConnection() const {
+  if (!connection_) throw DatasetError("Query '" + name() + "' has no connection");
+  return *connection_;
+}
+
+std::unique_ptr<DriverStatement> Query::prepareBound() {
+  auto statement = requireConnection().link().prepare(sql_.text());
+  for (const auto& name : statement->parameterNames()) {
+    const Param* p = params_.findParam(name);
+    statement->bind(name, p ? p->boundValue() : Variant{});
+  }
+  return statement;
+}
+
+void Query::loadRows() {
+  const auto& rules = requireConnection().mappingRules();
+  auto statement = prepareBound();
+  bool hasRow = statement->step();
+  const auto& columns = statement->columns();
+  std::vector<FieldDef> defs;
+  defs.reserve(columns.size());
+  for (const auto& c : columns) defs.push_back({c.name, mapFieldType(c, rules), textSize(c)});
+  const std::vector<int> fieldOf = define(defs);
+  const size_t fieldCount = static_cast<size_t>(this->fieldCount());
+  const int columnCount = static_cast<int>(columns.size());
+  for (; hasRow; hasRow = statement->step()) {
+    std::vector<Variant> row(fieldCount);
+    for (int c = 0; c < columnCount; ++c) {
+      const int f = fieldOf[c];
+      if (f >= 0) row[f] = fitType(statement->value(c), defs[c].type);
+    }
+    addRow(std::move(row));
+  }
+}
+
+void Query::afterLoad() {
+  if (!target_.keyFields.empty()) SetFlagKey(*this, target_.keyFields);
+  if (!target_.neverWritten.empty()) SetFlagField(*this, target_.neverWritten, ProviderFlags{});
+}
+
+void Query::execSql() {
+  auto statement = prepareBound();
+  statement->step();
+  rowsAffected_ = statement->rowsAffected();
+}
+
+void Query::resolve(const RowChange& change) {
+  if (target_.table.empty()) throw DatasetError("Query '" + name() + "' has no update table");
+  const GeneratedStatement g = generateStatement(*this, target_.table, change);
+  if (g.sql.empty()) return;
+  auto statement = requireConnection().link().prepare(g.sql);
+  for (const auto& [bindName, value] : g.binds) statement->bind(bindName, value);
+  statement->step();
+  // The key must find exactly its row; anything else would write the wrong rows or none.
+  if (change.status != RowStatus::Inserted && statement->rowsAffected() != 1)
+    throw DatabaseError(0, "The row to " + std::string(change.status == RowStatus::Deleted ? "delete" : "update") +
+                               " in " + target_.table + " was found " + std::to_string(statement->rowsAffected()) +
+                               " times instead of once");
+}
+
+uint64_t Query::currentTransactionId() const { return connection_ ? connection_->transactionId() : 0; }
+
+void Query::transactionEnded(uint64_t transactionId, bool committed) {
+  if (!committed) revertAppliedIn(transactionId);
+}
+
+}  // namespace zavro::db
