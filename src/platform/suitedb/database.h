@@ -22,7 +22,9 @@ namespace suitedb {
 // A result column as the original database would describe it.
 struct ColumnMeta {
   std::string name;      // unquoted names upper-case; quoted aliases exactly as written
-  std::string typeName;  // "NUMBER", "VARCHAR2", "CHAR", "DATE", "CLOB", "BLOB", "FLOAT"
+  std::string typeName;  // "NUMBER", "VARCHAR2", "CHAR", "DATE", "CLOB", "BLOB", "FLOAT";
+                         // empty when the type of an expression is unknown (values then come
+                         // back with the type they were stored with)
   int precision = 0;     // NUMBER(p,s): p (0 when not declared); VARCHAR2(n): n
   int scale = 0;         // NUMBER(p,s): s
   bool hasPrecision = false;
@@ -70,6 +72,20 @@ class Session {
 
   virtual const std::string& user() const = 0;
   virtual Database& database() = 0;
+
+  // Session state kept by the engine and the stored routines.
+  virtual bool roleEnabled() const = 0;           // SET ROLE ZAVRO_USER IDENTIFIED BY … succeeded
+  virtual bool nlsApplied() const = 0;            // ZAVRO.SET_NLS_PARAMETERS ran
+  virtual Value currentCompany() const = 0;       // ZAVRO.PKG_ZAVRO.SET_EMPRESA; Null before
+  virtual void setCurrentCompany(const Value& company) = 0;
+  virtual void markNlsApplied() = 0;
+};
+
+// One run of a scheduled job by Database::runDueJobs.
+struct JobRun {
+  int64_t job = 0;
+  bool succeeded = false;
+  std::string error;  // the error text when the run failed
 };
 
 // Arguments and result of a stored routine implemented in native code.
@@ -95,6 +111,32 @@ class Database {
   virtual void registerRoutine(const std::string& qualifiedName, RoutineFn fn) = 0;
 
   virtual const std::string& path() const = 0;
+
+  // --- administration (init tooling, the command line and tests) ---
+
+  // A session of the engine's owner: no password, the role checks do not apply.
+  virtual std::unique_ptr<Session> adminSession() = 0;
+
+  // Users and the role password are stored only as Argon2id hashes. User names are
+  // upper-cased as the original does for unquoted names.
+  virtual void createUser(const std::string& user, const std::string& password) = 0;
+  virtual void setPassword(const std::string& user, const std::string& password) = 0;
+  virtual void dropUser(const std::string& user) = 0;
+  virtual void setRolePassword(const std::string& role, const std::string& password) = 0;
+
+  // SYSDATE is the machine clock (local time) plus this offset, kept in the database.
+  virtual void setClockOffsetSeconds(int64_t seconds) = 0;
+  void setClockOffsetHours(double hours) { setClockOffsetSeconds(static_cast<int64_t>(hours * 3600)); }
+  virtual int64_t clockOffsetSeconds() const = 0;
+  // Tests: replace the machine clock by a fixed day count (the offset still applies);
+  // nullptr goes back to the machine clock. Not stored in the database.
+  virtual void setFixedClock(const DateTime* machineNow) = 0;
+  // The current SYSDATE of this database.
+  virtual DateTime sysdate() const = 0;
+
+  // Runs every job of DBA_JOBS that is due and not broken, as its LOG_USER, and
+  // reschedules it from its INTERVAL. Returns what ran.
+  virtual std::vector<JobRun> runDueJobs() = 0;
 };
 
 }  // namespace suitedb

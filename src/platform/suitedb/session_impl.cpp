@@ -1,0 +1,391 @@
+#include "platform/suitedb/session_impl.h"
+
+#include <cmath>
+
+#include "platform/suitedb/plsql/block.h"
+#include "platform/suitedb/routine_registry.h"
+#include "platform/suitedb/sql_functions.h"
+#include "platform/suitedb/statement_impl.h"
+
+namespace suitedb::detail {
+namespace {
+
+constexpr size_t kCacheLimit = 2000;
+
+struct TypeInfo {
+  ColumnMeta meta;
+  ColumnKind kind;
+};
+
+// "NUMBER(15,2)" gives NUMBER, 15, 2; SQLite's own type names map to the original's.
+TypeInfo parseType(const std::string& declared) {
+  TypeInfo info{{}, ColumnKind::Other};
+  if (declared.empty()) return info;
+  const std::string up = upperName(declared);
+  const size_t paren = up.find('(');
+  std::string base = up.substr(0, paren);
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  if (paren != std::string::npos) {
+    const size_t comma = up.find(',', paren);
+    info.meta.precision = std::atoi(up.c_str() + paren + 1);
+    if (comma != std::string::npos) info.meta.scale = std::atoi(up.c_str() + comma + 1);
+    info.meta.hasPrecision = true;
+  }
+  static const std::map<std::string, std::pair<std::string, ColumnKind>> kTypes = {
+      {"NUMBER", {"NUMBER", ColumnKind::Number}},     {"NUMERIC", {"NUMBER", ColumnKind::Number}},
+      {"DECIMAL", {"NUMBER", ColumnKind::Number}},    {"INTEGER", {"NUMBER", ColumnKind::Number}},
+      {"INT", {"NUMBER", ColumnKind::Number}},        {"SMALLINT", {"NUMBER", ColumnKind::Number}},
+      {"FLOAT", {"FLOAT", ColumnKind::Number}},       {"REAL", {"FLOAT", ColumnKind::Number}},
+      {"DOUBLE", {"FLOAT", ColumnKind::Number}},      {"VARCHAR2", {"VARCHAR2", ColumnKind::Text}},
+      {"VARCHAR", {"VARCHAR2", ColumnKind::Text}},    {"NVARCHAR2", {"VARCHAR2", ColumnKind::Text}},
+      {"TEXT", {"VARCHAR2", ColumnKind::Text}},       {"CHAR", {"CHAR", ColumnKind::Text}},
+      {"NCHAR", {"CHAR", ColumnKind::Text}},          {"CLOB", {"CLOB", ColumnKind::Text}},
+      {"NCLOB", {"CLOB", ColumnKind::Text}},          {"LONG", {"CLOB", ColumnKind::Text}},
+      {"DATE", {"DATE", ColumnKind::Date}},           {"TIMESTAMP", {"DATE", ColumnKind::Date}},
+      {"DATETIME", {"DATE", ColumnKind::Date}},       {"BLOB", {"BLOB", ColumnKind::Other}},
+  };
+  auto it = kTypes.find(base);
+  if (it == kTypes.end()) {
+    info.meta.typeName = base;
+    return info;
+  }
+  info.meta.typeName = it->second.first;
+  info.kind = it->second.second;
+  return info;
+}
+
+bool startsBlock(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    } else if (text.compare(i, 2, "/*") == 0) {
+      const size_t end = text.find("*/", i + 2);
+      i = end == std::string_view::npos ? text.size() : end + 2;
+    } else if (text.compare(i, 2, "--") == 0) {
+      const size_t end = text.find('\n', i);
+      i = end == std::string_view::npos ? text.size() : end + 1;
+    } else {
+      break;
+    }
+  }
+  auto word = upperName(text.substr(i, 7));
+  auto isWordEnd = [&](size_t n) {
+    return i + n >= text.size() || !(std::isalnum(static_cast<unsigned char>(text[i + n])) || text[i + n] == '_');
+  };
+  return (word.rfind("BEGIN", 0) == 0 && isWordEnd(5)) || (word.rfind("DECLARE", 0) == 0 && isWordEnd(7));
+}
+
+}  // namespace
+
+SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, std::string user, SessionKind kind)
+    : db_(std::move(db)), conn_(std::move(conn)), user_(std::move(user)), kind_(kind) {
+  roleEnabled_ = kind_ != SessionKind::User;
+  registerSessionFunctions(conn_.get(), *this);
+  for (const std::string& name : db_->routines().tableFunctionNames()) {
+    const auto tf = db_->routines().findTableFunction(name);
+    std::string ddl = "CREATE TABLE IF NOT EXISTS " + sql::tableFunctionTable(name) + " (";
+    for (size_t i = 0; i < tf->columns.size(); ++i)
+      ddl += (i ? ", " : "") + tf->columns[i].first + " " + tf->columns[i].second;
+    exec(conn_.get(), (ddl + ")").c_str());
+  }
+}
+
+SessionImpl::~SessionImpl() {
+  // Work not committed when the session closes is undone.
+  try {
+    if (tx_ != TxState::None) rollbackWork();
+  } catch (...) {
+  }
+  cache_.clear();
+}
+
+std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) { return makeStatement(*this, entryFor(sql)); }
+
+std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
+  if (auto it = cache_.find(text); it != cache_.end()) return it->second;
+  auto entry = std::make_shared<CacheEntry>();
+  if (startsBlock(text)) {
+    entry->translation.kind = sql::StatementKind::PlsqlBlock;
+    entry->block = plsql::parseBlock(text);
+    entry->parameterNames = entry->block->bindNames;
+  } else {
+    entry->translation = sql::translate(text, *this);
+    for (size_t i = 0; i < entry->translation.bindNames.size(); ++i) {
+      const std::string& name = entry->translation.bindNames[i];
+      auto& indexes = entry->bindIndexes[name];
+      if (indexes.empty()) entry->parameterNames.push_back(name);
+      indexes.push_back(static_cast<int>(i + 1));
+    }
+  }
+  for (const std::string& object : entry->translation.objects)
+    if (object.find('.') != std::string::npos) entry->namesSuiteObjects = true;
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  cache_.emplace(std::string(text), entry);
+  return entry;
+}
+
+StmtPtr SessionImpl::takeStatement(CacheEntry& entry) {
+  StmtPtr st;
+  if (!entry.idle.empty()) {
+    st = std::move(entry.idle.back());
+    entry.idle.pop_back();
+  } else {
+    st = prepareRaw(conn_.get(), entry.translation.sql, true);
+  }
+  if (!entry.described) describe(entry, st.get());
+  return st;
+}
+
+void SessionImpl::giveBack(CacheEntry& entry, StmtPtr st) {
+  if (st && entry.idle.size() < 4) entry.idle.push_back(std::move(st));
+}
+
+void SessionImpl::describe(CacheEntry& entry, sqlite3_stmt* st) {
+  const int n = sqlite3_column_count(st);
+  const auto& described = entry.translation.columns;
+  for (int i = 0; i < n; ++i) {
+    const bool known = i < static_cast<int>(described.size());
+    std::string type = known ? described[i].declaredType : std::string();
+    if (type.empty()) {
+      const char* decl = sqlite3_column_decltype(st, i);
+      if (decl) type = decl;
+    }
+    TypeInfo info = parseType(type);
+    info.meta.name = known ? described[i].name : upperName(sqlite3_column_name(st, i));
+    entry.columns.push_back(info.meta);
+    entry.kinds.push_back(info.kind);
+  }
+  entry.described = true;
+}
+
+void SessionImpl::checkPrivileges(const CacheEntry& entry) const {
+  if (entry.namesSuiteObjects && !roleEnabled_) throw Error(1031, "insufficient privileges");
+}
+
+void SessionImpl::checkRoutinePrivilege(const std::string& qualifiedName) const {
+  if (!roleEnabled_ && qualifiedName.find('.') != std::string::npos) throw Error(1031, "insufficient privileges");
+}
+
+void SessionImpl::fillTableFunctions(const sql::Translation& t) {
+  for (const std::string& name : t.tableFunctions) {
+    const auto tf = db_->routines().findTableFunction(name);
+    if (!tf) throw Error(904, "\"" + name + "\": invalid identifier");
+    const std::string table = sql::tableFunctionTable(name);
+    exec(conn_.get(), ("DELETE FROM " + table).c_str());
+    std::string insert = "INSERT INTO " + table + " VALUES (";
+    for (size_t i = 0; i < tf->columns.size(); ++i) insert += i ? ", ?" : "?";
+    RawQuery q(conn_.get(), insert + ")");
+    for (const auto& row : tf->rows(*this)) {
+      for (size_t i = 0; i < row.size(); ++i) q.bind(static_cast<int>(i + 1), row[i]);
+      q.run();
+      q.reset();
+    }
+  }
+}
+
+void SessionImpl::enableRole(const std::string& role, const std::string& password) {
+  db_->verifyRolePassword(role, password);
+  roleEnabled_ = true;
+}
+
+void SessionImpl::invalidateCaches() {
+  cache_.clear();
+  columnCache_.clear();
+}
+
+Value SessionImpl::callRoutine(const std::string& qualifiedName, std::vector<Value> args) {
+  const auto fn = db_->routines().find(qualifiedName);
+  if (!fn) throw Error(904, "\"" + upperName(qualifiedName) + "\": invalid identifier");
+  checkRoutinePrivilege(qualifiedName);
+  RoutineCall call{*this, std::move(args)};
+  return (*fn)(call);
+}
+
+// --- sequences ---
+
+int64_t SessionImpl::nextval(const std::string& sequence) {
+  const std::string name = upperName(sequence);
+  WriteScope scope(*this);
+  RawQuery q(conn_.get(),
+             "SELECT LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG FROM SUITEDB_SEQUENCES WHERE NAME = ?1");
+  q.bind(1, name);
+  if (!q.step()) throw Error(2289, "sequence does not exist");
+  int64_t value = q.value(0).asInteger();
+  const int64_t increment = q.value(1).asInteger();
+  const int64_t minValue = q.value(2).asInteger();
+  const int64_t maxValue = q.value(3).asInteger();
+  const bool cycle = q.value(4).asText() == "Y";
+  if ((increment > 0 && value > maxValue) || (increment < 0 && value < minValue)) {
+    if (!cycle) throw Error(8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+    value = increment > 0 ? minValue : maxValue;
+  }
+  const int64_t next = value + increment;
+  RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2").bind(1, next).bind(2, name).run();
+  sequenceHighWater_[name] = next;
+  currvals_[name] = value;
+  scope.succeed();
+  return value;
+}
+
+int64_t SessionImpl::currval(const std::string& sequence) const {
+  const std::string name = upperName(sequence);
+  auto it = currvals_.find(name);
+  if (it == currvals_.end()) {
+    if (!isSequence(name)) throw Error(2289, "sequence does not exist");
+    throw Error(8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
+  }
+  return it->second;
+}
+
+void SessionImpl::createSequence(const sql::SequenceDefinition& def) {
+  const std::string name = upperName(def.name);
+  if (isSequence(name)) throw Error(955, "name is already used by an existing object");
+  const int64_t minValue = def.minValue.value_or(def.incrementBy > 0 ? 1 : -999999999999999999LL);
+  const int64_t maxValue = def.maxValue.value_or(def.incrementBy > 0 ? 999999999999999999LL : -1);
+  WriteScope scope(*this);
+  RawQuery(conn_.get(),
+           "INSERT INTO SUITEDB_SEQUENCES (NAME, LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG) "
+           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+      .bind(1, name)
+      .bind(2, def.startWith)
+      .bind(3, def.incrementBy)
+      .bind(4, minValue)
+      .bind(5, maxValue)
+      .bind(6, def.cycle ? "Y" : "N")
+      .run();
+  scope.succeed();
+  invalidateCaches();
+}
+
+void SessionImpl::dropSequence(const std::string& name) {
+  WriteScope scope(*this);
+  RawQuery q(conn_.get(), "DELETE FROM SUITEDB_SEQUENCES WHERE NAME = ?1");
+  q.bind(1, upperName(name)).run();
+  if (q.changes() == 0) throw Error(2289, "sequence does not exist");
+  scope.succeed();
+  invalidateCaches();
+}
+
+// --- catalog for the translator ---
+
+bool SessionImpl::isRoutine(const std::string& qualifiedUpper) const {
+  return db_->routines().contains(qualifiedUpper);
+}
+
+bool SessionImpl::isSequence(const std::string& qualifiedUpper) const {
+  RawQuery q(conn_.get(), "SELECT 1 FROM SUITEDB_SEQUENCES WHERE NAME = ?1");
+  q.bind(1, upperName(qualifiedUpper));
+  return q.step();
+}
+
+std::optional<std::vector<sql::CatalogColumn>> SessionImpl::tableColumns(const std::string& nameUpper) const {
+  if (auto it = columnCache_.find(nameUpper); it != columnCache_.end()) return it->second;
+  RawQuery q(conn_.get(), "SELECT name, type FROM pragma_table_info(?1)");
+  q.bind(1, nameUpper);
+  std::vector<sql::CatalogColumn> columns;
+  while (q.step()) columns.push_back({q.value(0).asText(), q.value(1).asText()});
+  std::optional<std::vector<sql::CatalogColumn>> result;
+  if (!columns.empty()) result = std::move(columns);
+  columnCache_[nameUpper] = result;
+  return result;
+}
+
+// --- transactions ---
+
+void SessionImpl::beginTx(TxState state) {
+  exec(conn_.get(), "BEGIN IMMEDIATE");
+  try {
+    exec(conn_.get(), "SAVEPOINT suitedb_tx");
+  } catch (...) {
+    exec(conn_.get(), "ROLLBACK");
+    throw;
+  }
+  tx_ = state;
+  sequenceHighWater_.clear();
+}
+
+void SessionImpl::startTransaction() {
+  if (tx_ != TxState::None) throw Error(0, "a transaction is already open");
+  beginTx(TxState::Explicit);
+}
+
+void SessionImpl::commit() {
+  if (tx_ == TxState::Explicit) commitWork();
+}
+
+void SessionImpl::rollback() {
+  if (tx_ == TxState::Explicit) rollbackWork();
+}
+
+void SessionImpl::commitWork() {
+  if (tx_ == TxState::None) return;
+  exec(conn_.get(), "COMMIT");
+  tx_ = TxState::None;
+  ++txGeneration_;
+  sequenceHighWater_.clear();
+  if (scopeDepth_ > 0) beginTx(TxState::Implicit);
+}
+
+void SessionImpl::restoreSequences() {
+  for (const auto& [name, last] : sequenceHighWater_)
+    RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2").bind(1, last).bind(2, name).run();
+}
+
+void SessionImpl::rollbackWork() {
+  if (tx_ == TxState::None) return;
+  // Sequence numbers handed out stay used, as on the original: undo the work but
+  // write the sequences' positions again before the write lock is released.
+  const auto highWater = std::move(sequenceHighWater_);
+  sequenceHighWater_.clear();
+  tx_ = TxState::None;
+  ++txGeneration_;
+  if (sqlite3_get_autocommit(conn_.get())) {
+    // SQLite already rolled back after an I/O failure.
+    exec(conn_.get(), "BEGIN IMMEDIATE");
+  } else {
+    exec(conn_.get(), "ROLLBACK TO suitedb_tx");
+  }
+  try {
+    for (const auto& [name, last] : highWater)
+      RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2")
+          .bind(1, last)
+          .bind(2, name)
+          .run();
+    exec(conn_.get(), "COMMIT");
+  } catch (...) {
+    exec(conn_.get(), "ROLLBACK");
+    throw;
+  }
+  if (scopeDepth_ > 0) beginTx(TxState::Implicit);
+}
+
+SessionImpl::WriteScope::WriteScope(SessionImpl& s) : s_(s) {
+  if (s_.tx_ == TxState::None) s_.beginTx(TxState::Implicit);
+  ++s_.scopeDepth_;
+}
+
+void SessionImpl::WriteScope::succeed() {
+  if (done_) return;
+  done_ = true;
+  if (--s_.scopeDepth_ == 0 && s_.tx_ == TxState::Implicit) {
+    try {
+      s_.commitWork();
+    } catch (...) {
+      s_.rollbackWork();
+      throw;
+    }
+  }
+}
+
+SessionImpl::WriteScope::~WriteScope() {
+  if (done_) return;
+  if (--s_.scopeDepth_ == 0 && s_.tx_ == TxState::Implicit) {
+    try {
+      s_.rollbackWork();
+    } catch (...) {
+    }
+  }
+}
+
+}  // namespace suitedb::detail

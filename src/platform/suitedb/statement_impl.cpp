@@ -1,0 +1,175 @@
+#include "platform/suitedb/statement_impl.h"
+
+#include "platform/suitedb/plsql/interpreter.h"
+#include "platform/suitedb/routine_registry.h"
+
+namespace suitedb::detail {
+namespace {
+
+bool isSqlKind(sql::StatementKind kind) {
+  using K = sql::StatementKind;
+  switch (kind) {
+    case K::Select:
+    case K::Insert:
+    case K::Update:
+    case K::Delete:
+    case K::CreateTable:
+    case K::CreateView:
+    case K::CreateIndex:
+    case K::DropTable:
+    case K::DropView:
+    case K::DropIndex: return true;
+    default: return false;
+  }
+}
+
+bool isDdl(sql::StatementKind kind) {
+  using K = sql::StatementKind;
+  return kind == K::CreateTable || kind == K::CreateView || kind == K::CreateIndex || kind == K::DropTable ||
+         kind == K::DropView || kind == K::DropIndex;
+}
+
+// A value read from a column, typed by the column's declared type.
+Value typedValue(sqlite3_stmt* st, int column, ColumnKind kind) {
+  Value v = columnValue(st, column);
+  switch (kind) {
+    case ColumnKind::Date:
+      if (v.type() == ValueType::Integer || v.type() == ValueType::Float) return Value(DateTime{v.asFloat()});
+      return v;
+    case ColumnKind::Text:
+      if (v.type() == ValueType::Integer || v.type() == ValueType::Float) return Value(v.asText());
+      return v;
+    default: return v;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Statement> makeStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry) {
+  if (isSqlKind(entry->translation.kind)) return std::make_unique<SqlStatement>(session, std::move(entry));
+  return std::make_unique<ActionStatement>(session, std::move(entry));
+}
+
+// --- SqlStatement ---
+
+SqlStatement::SqlStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry)
+    : session_(session), entry_(std::move(entry)), st_(session_.takeStatement(*entry_)) {}
+
+SqlStatement::~SqlStatement() {
+  try {
+    reset();
+  } catch (...) {
+    // A failed commit of a finished read leaves nothing to undo.
+  }
+  sqlite3_clear_bindings(st_.get());
+  session_.giveBack(*entry_, std::move(st_));
+}
+
+void SqlStatement::bind(std::string_view name, const Value& value) {
+  if (!name.empty() && name.front() == ':') name.remove_prefix(1);
+  auto it = entry_->bindIndexes.find(upperName(name));
+  if (it == entry_->bindIndexes.end()) return;  // the original ignores values of unused names
+  for (int index : it->second) bindValue(st_.get(), index, value);
+}
+
+void SqlStatement::clearBindings() { sqlite3_clear_bindings(st_.get()); }
+
+void SqlStatement::bindAll(const BindValues& values) {
+  for (const auto& [name, indexes] : entry_->bindIndexes) {
+    auto it = values.find(name);
+    const Value v = it == values.end() ? Value() : it->second;
+    for (int index : indexes) bindValue(st_.get(), index, v);
+  }
+}
+
+bool SqlStatement::step() {
+  if (!started_) {
+    session_.checkPrivileges(*entry_);
+    const sql::Translation& t = entry_->translation;
+    const bool writes = !sqlite3_stmt_readonly(st_.get()) || !t.sequences.empty();
+    if (writes) scope_.emplace(session_);
+    if (!t.tableFunctions.empty()) session_.fillTableFunctions(t);
+    started_ = true;
+    rowsAffected_ = 0;
+  } else if (!hasRow_) {
+    return false;
+  }
+  const int rc = sqlite3_step(st_.get());
+  if (rc == SQLITE_ROW) {
+    hasRow_ = true;
+    return true;
+  }
+  hasRow_ = false;
+  if (rc == SQLITE_DONE) {
+    rowsAffected_ = entry_->translation.kind == sql::StatementKind::Select ? 0 : sqlite3_changes64(session_.handle());
+    finishRun(true);
+    if (isDdl(entry_->translation.kind)) session_.invalidateCaches();
+    return false;
+  }
+  // Read the message before reset clears it.
+  try {
+    throwSqliteError(session_.handle(), rc);
+  } catch (...) {
+    sqlite3_reset(st_.get());
+    if (session_.txState() == TxState::Explicit && !entry_->translation.sequences.empty()) session_.restoreSequences();
+    finishRun(false);
+    started_ = false;
+    throw;
+  }
+}
+
+void SqlStatement::finishRun(bool ok) {
+  if (!scope_) return;
+  if (ok) scope_->succeed();
+  scope_.reset();
+}
+
+Value SqlStatement::value(int column) const {
+  if (!hasRow_ || column < 0 || column >= sqlite3_column_count(st_.get())) return Value();
+  const ColumnKind kind = column < static_cast<int>(entry_->kinds.size()) ? entry_->kinds[column] : ColumnKind::Other;
+  return typedValue(st_.get(), column, kind);
+}
+
+void SqlStatement::reset() {
+  sqlite3_reset(st_.get());
+  // A read that stopped early (or a write that finished) is complete: keep its effects.
+  finishRun(true);
+  started_ = false;
+  hasRow_ = false;
+}
+
+// --- ActionStatement ---
+
+ActionStatement::ActionStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry)
+    : session_(session), entry_(std::move(entry)) {}
+
+void ActionStatement::bind(std::string_view name, const Value& value) {
+  if (!name.empty() && name.front() == ':') name.remove_prefix(1);
+  Value v = value;
+  if (v.type() == ValueType::Text && v.asText().empty()) v = Value();
+  binds_[upperName(name)] = v;
+}
+
+bool ActionStatement::step() {
+  if (ran_) return false;
+  ran_ = true;
+  rowsAffected_ = run();
+  return false;
+}
+
+int64_t ActionStatement::run() {
+  using K = sql::StatementKind;
+  const sql::Translation& t = entry_->translation;
+  switch (t.kind) {
+    case K::SetRole: session_.enableRole(t.roleName, t.rolePassword); return 0;
+    case K::Commit: session_.commitWork(); return 0;
+    case K::Rollback: session_.rollbackWork(); return 0;
+    case K::Comment: return 0;
+    case K::CreateSequence: session_.createSequence(*t.sequence); return 0;
+    case K::DropSequence: session_.dropSequence(t.objectName); return 0;
+    case K::PlsqlBlock: return plsql::runBlock(*entry_->block, binds_, session_);
+    default: return 0;
+  }
+}
+
+}  // namespace suitedb::detail
