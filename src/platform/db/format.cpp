@@ -122,8 +122,12 @@ std::string formatSection(const std::string& section, double value) {
     else if (c == '#') ++maxFrac;
   }
 
+  // Halves round away from zero, as the client's formatting does.
+  const double scale = std::pow(10.0, maxFrac);
+  double magnitude = std::fabs(value);
+  if (magnitude * scale < 1e15) magnitude = std::round(magnitude * scale) / scale;
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", maxFrac, std::fabs(value));
+  std::snprintf(buf, sizeof buf, "%.*f", maxFrac, magnitude);
   std::string text = buf;
   std::string digits = text.substr(0, text.find('.'));
   std::string frac = maxFrac > 0 ? text.substr(text.find('.') + 1) : "";
