@@ -60,6 +60,9 @@ OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
       {"incomplete input", 900, "invalid SQL statement", false},
       {"no such view: ", 942, "table or view does not exist", false},
   };
+  if (const size_t k = m.find(" has no column named "); k != std::string_view::npos) {
+    return {904, quotedPath(m.substr(k + 21)) + ": invalid identifier"};
+  }
   for (const Rule& r : rules) {
     if (!startsWith(m, r.prefix)) continue;
     if ((r.prefix == "table " || r.prefix == "index ") && m.find("already exists") == std::string_view::npos) continue;

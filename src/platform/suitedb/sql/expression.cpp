@@ -249,7 +249,8 @@ class ExprWriter {
           ++i;
           break;
         case TokenKind::Op:
-          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>" : n.tok.text);
+          // The original divides numbers exactly; SQLite divides integers as integers.
+          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>" : n.tok.text == "/" ? "* 1.0 /" : n.tok.text);
           ++i;
           break;
         case TokenKind::Dot:
