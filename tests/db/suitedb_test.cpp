@@ -1,0 +1,305 @@
+// The layer over the substitute suite database: type mapping, parameters, cached
+// updates applied by generated statements, and what a rejected apply leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/mem_table.h"
+#include "platform/db/provider_flags.h"
+#include "platform/db/query.h"
+#include "platform/db/suitedb_driver.h"
+#include "platform/suitedb/database.h"
+#include "platform/suitedb/script.h"
+
+namespace zavro::db {
+namespace {
+
+constexpr const char* kUser = "GERENTE";
+constexpr const char* kPassword = "senha";
+constexpr const char* kRolePassword = "ROLEPASSWORD0123456789ABCDEFG";
+
+constexpr const char* kSchema = R"SQL(
+CREATE TABLE ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(9) NOT NULL PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60) NOT NULL);
+CREATE TABLE ZAVRO_VEN.PARAMETROS (
+  CODIGO_EMPRESA NUMBER(9) NOT NULL PRIMARY KEY,
+  OBSERVACAO VARCHAR2(100),
+  ID_SETOR_INDUSTRIA NUMBER(9),
+  VALOR_MINIMO_BOLETO NUMBER(15,2) CHECK (VALOR_MINIMO_BOLETO >= 0),
+  ATIVO NUMBER(1),
+  HORA NUMBER(4),
+  SEQ NUMBER(8),
+  DATA_ALTERACAO DATE);
+INSERT INTO ZAVRO_FIS.EMPRESA VALUES (1, 'Matriz');
+INSERT INTO ZAVRO_FIS.EMPRESA VALUES (2, 'Filial');
+INSERT INTO ZAVRO_FIS.EMPRESA VALUES (3, 'Nova');
+INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (1, 'primeira', 10, 12.5, 1, 1230, 12345678, TO_DATE('05/03/2026 14:30', 'DD/MM/YYYY HH24:MI'));
+INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (2, NULL, 20, 0, 0, 0, 0, NULL);
+)SQL";
+
+constexpr const char* kRecordSql =
+    "SELECT P.CODIGO_EMPRESA, P.OBSERVACAO, P.VALOR_MINIMO_BOLETO, P.ATIVO, E.RAZAO_SOCIAL\n"
+    "FROM ZAVRO_VEN.PARAMETROS P, ZAVRO_FIS.EMPRESA E\n"
+    "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "ORDER BY P.CODIGO_EMPRESA";
+
+class SuitedbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zavro-db-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    const std::string path = (dir / "suite.db").string();
+    {
+      auto db = suitedb::Database::create(path);
+      // Cheap password hashes for test databases, where the engine offers them.
+      auto cheapHashes = [](auto& d) {
+        if constexpr (requires { d.useMinimalHashCostForTests(); }) d.useMinimalHashCostForTests();
+      };
+      cheapHashes(*db);
+      db->createUser(kUser, kPassword);
+      db->setRolePassword("ZAVRO_USER", kRolePassword);
+      suitedb::executeScript(*db->adminSession(), kSchema);
+    }
+    registerSuitedbDriver();
+    connection.setDriverId(kSuitedbDriverId);
+    connection.setDatabase(path);
+    connection.setUserName(kUser);
+    connection.setPassword(kPassword);
+    connection.afterConnect = [](Connection& c) {
+      Query role(&c);
+      role.setSql(std::string("SET ROLE ZAVRO_USER IDENTIFIED BY ") + kRolePassword);
+      role.execSql();
+    };
+    connection.open();
+  }
+  void TearDown() override {
+    connection.close();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
+  // The record query as the parameters list form declares it.
+  void openRecord(Query& q) {
+    q.setConnection(&connection);
+    q.setSql(kRecordSql);
+    q.setCachedUpdates(true);
+    q.setUpdateTarget({"ZAVRO_VEN.PARAMETROS", {"CODIGO_EMPRESA"}, {"RAZAO_SOCIAL"}});
+    q.open();
+  }
+
+  // Reads one value straight from the database, on a query of its own.
+  Variant read(const std::string& sql) {
+    Query q(&connection);
+    q.setSql(sql);
+    q.open();
+    return q.isEmpty() ? Variant() : q.field(0).value();
+  }
+
+  // The save of the detail form: transaction, post, apply, commit, clear the log;
+  // on an error roll back, put the row back into edit and re-raise.
+  void save(Query& q) {
+    if (!connection.inTransaction()) connection.startTransaction();
+    try {
+      q.post();
+      q.applyUpdates(-1);
+      if (connection.inTransaction()) connection.commit();
+    } catch (...) {
+      if (connection.inTransaction()) connection.rollback();
+      q.edit();
+      throw;
+    }
+    q.commitUpdates();
+  }
+
+  std::filesystem::path dir;
+  Connection connection;
+};
+
+TEST_F(SuitedbTest, TypeMappingEdgeCases) {
+  Query q(&connection);
+  q.setSql("SELECT ATIVO, HORA, SEQ, CODIGO_EMPRESA, VALOR_MINIMO_BOLETO, DATA_ALTERACAO, OBSERVACAO, "
+           "COUNT(*) OVER () TOTAL FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
+  q.open();
+  struct Case {
+    const char* field;
+    FieldType type;
+    Variant value;
+  } cases[] = {
+      {"ATIVO", FieldType::Int8, Variant(int64_t{1})},                // NUMBER(1)
+      {"HORA", FieldType::Int16, Variant(int64_t{1230})},             // NUMBER(4)
+      {"SEQ", FieldType::Int32, Variant(int64_t{12345678})},          // NUMBER(8)
+      {"CODIGO_EMPRESA", FieldType::Number, Variant(int64_t{1})},     // NUMBER(9): default mapping
+      {"VALOR_MINIMO_BOLETO", FieldType::Float, Variant(12.5)},       // NUMBER(15,2)
+      {"DATA_ALTERACAO", FieldType::DateTime, Variant(DateTime{46086 + 14.5 / 24})},
+      {"OBSERVACAO", FieldType::Text, Variant("primeira")},
+  };
+  for (const auto& c : cases) {
+    const Field& f = q.fieldByName(c.field);
+    EXPECT_EQ(f.dataType(), c.type) << c.field;
+    EXPECT_TRUE(sameValue(f.value(), c.value)) << c.field << " = " << f.asString();
+  }
+  EXPECT_EQ(q.fieldByName("OBSERVACAO").size(), 100);
+  q.next();
+  EXPECT_EQ(q.fieldByName("VALOR_MINIMO_BOLETO").value(), Variant(0.0));  // a double even when integral
+  EXPECT_TRUE(q.fieldByName("DATA_ALTERACAO").isNull());
+  EXPECT_EQ(q.fieldByName("TOTAL").asInteger(), 2);
+}
+
+TEST_F(SuitedbTest, ParametersRepeatedInsidePlsqlAndBesideLiteralColons) {
+  Query q(&connection);
+  q.setSql("SELECT TO_CHAR(DATA_ALTERACAO, 'HH24:MI') HORA_TEXTO, 'CODIGO_EMPRESA: '||:Empresa CHAVE\n"
+           "FROM ZAVRO_VEN.PARAMETROS /* :nada */ WHERE CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA = :empresa + 100");
+  ASSERT_EQ(q.params().count(), 1);
+  q.paramByName("EMPRESA").setAsString("1");
+  q.open();
+  EXPECT_EQ(q.fieldByName("HORA_TEXTO").asString(), "14:30");
+  EXPECT_EQ(q.fieldByName("CHAVE").asString(), "CODIGO_EMPRESA: 1");
+
+  Query block(&connection);
+  block.setSql("BEGIN\n  UPDATE ZAVRO_VEN.PARAMETROS SET OBSERVACAO = :texto WHERE CODIGO_EMPRESA = :empresa;\n"
+               "  UPDATE ZAVRO_VEN.PARAMETROS SET ATIVO = 0 WHERE CODIGO_EMPRESA = :EMPRESA;\nEND;");
+  block.paramByName("texto").setAsString("it's: bound");
+  block.paramByName("empresa").setAsFloat(1);
+  block.execSql();
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("it's: bound"));
+  EXPECT_TRUE(sameValue(read("SELECT ATIVO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant(0)));
+}
+
+TEST_F(SuitedbTest, CachedUpdatesRoundTrip) {
+  Query q;
+  openRecord(q);
+  // Change the first row, delete the second, insert a third with the joined column empty.
+  q.fieldByName("RAZAO_SOCIAL").setRequired(true);
+  SetFlagField(q, {"RAZAO_SOCIAL"}, {});
+  q.edit();
+  q.fieldByName("OBSERVACAO").setAsString("alterada");
+  q.post();
+  q.next();
+  q.deleteRecord();
+  q.append();
+  q.fieldByName("CODIGO_EMPRESA").setAsInteger(3);
+  q.fieldByName("VALOR_MINIMO_BOLETO").setAsString("7,25");
+  q.post();
+  EXPECT_TRUE(q.updatesPending());
+  // Nothing reached the database yet.
+  EXPECT_EQ(read("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS").asInteger(), 2);
+
+  connection.startTransaction();
+  EXPECT_EQ(q.applyUpdates(-1), 3);
+  connection.commit();
+  q.commitUpdates();
+  EXPECT_FALSE(q.updatesPending());
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("alterada"));
+  EXPECT_TRUE(read("SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2").isNull());
+  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3").asFloat(), 7.25);
+
+  // Cancel: the pending change is undone in the cache and never written.
+  q.first();
+  q.edit();
+  q.fieldByName("OBSERVACAO").setAsString("descartada");
+  q.post();
+  q.cancelUpdates();
+  EXPECT_EQ(q.fieldByName("OBSERVACAO").asString(), "alterada");
+  EXPECT_EQ(q.applyUpdates(-1), 0);
+  q.close();
+  q.open();
+  EXPECT_EQ(q.recordCount(), 2);
+  EXPECT_EQ(q.fieldByName("RAZAO_SOCIAL").asString(), "Matriz");
+}
+
+TEST_F(SuitedbTest, UpdateLeavesColumnsOthersChangedAlone) {
+  // Two queries over the same row: the second one writes only the column it changed,
+  // located by the key alone, so the first one's saved column survives.
+  Query main(&connection), obs(&connection);
+  main.setSql("SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  obs.setSql(main.sql().text());
+  for (Query* q : {&main, &obs}) {
+    q->setCachedUpdates(true);
+    q->setUpdateTarget({"ZAVRO_VEN.PARAMETROS", {"CODIGO_EMPRESA"}, {}});
+    q->open();
+  }
+  obs.edit();
+  obs.fieldByName("OBSERVACAO").setAsString("bloqueio");
+  main.edit();
+  main.fieldByName("ID_SETOR_INDUSTRIA").setAsInteger(99);
+  save(main);
+  save(obs);
+  EXPECT_EQ(read("SELECT ID_SETOR_INDUSTRIA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asInteger(), 99);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("bloqueio"));
+}
+
+TEST_F(SuitedbTest, RejectedSaveRaisesAndLosesNothing) {
+  Query q;
+  openRecord(q);
+  q.afterPost = [](Dataset& ds) { ds.applyUpdates(-1); };  // applied at once, as several child queries do
+  q.edit();
+  q.fieldByName("OBSERVACAO").setAsString("não pode sumir");
+  q.fieldByName("VALOR_MINIMO_BOLETO").setAsFloat(-1);  // violates the check constraint
+  EXPECT_THROW(save(q), DatabaseError);
+  EXPECT_FALSE(connection.inTransaction());
+  EXPECT_EQ(q.state(), DatasetState::Edit);
+  EXPECT_EQ(q.fieldByName("OBSERVACAO").asString(), "não pode sumir");
+  EXPECT_EQ(q.fieldByName("VALOR_MINIMO_BOLETO").asFloat(), -1);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("primeira"));
+
+  // The user corrects the value and saves again: everything typed is written.
+  q.fieldByName("VALOR_MINIMO_BOLETO").setAsFloat(3);
+  save(q);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("não pode sumir"));
+  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asFloat(), 3);
+}
+
+TEST_F(SuitedbTest, RejectedInsertStaysInTheCacheAndRejectedDeleteComesBack) {
+  Query q;
+  openRecord(q);
+  q.append();
+  q.fieldByName("CODIGO_EMPRESA").setAsInteger(1);  // the key exists already
+  q.fieldByName("OBSERVACAO").setAsString("duplicada");
+  EXPECT_THROW(save(q), DatabaseError);
+  EXPECT_TRUE(q.isEditing());
+  EXPECT_EQ(q.fieldByName("OBSERVACAO").asString(), "duplicada");
+  q.fieldByName("CODIGO_EMPRESA").setAsInteger(3);
+  save(q);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"), Variant("duplicada"));
+
+  // A delete the database refuses (here: the row vanished meanwhile) raises; after
+  // the rollback, cancelling the cache brings the row back.
+  Query gone(&connection);
+  gone.setSql("DELETE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2");
+  gone.execSql();
+  ASSERT_TRUE(q.locate("CODIGO_EMPRESA", 2));
+  connection.startTransaction();
+  q.deleteRecord();
+  EXPECT_THROW(q.applyUpdates(-1), DatabaseError);
+  connection.rollback();
+  q.cancelUpdates();
+  EXPECT_TRUE(q.locate("CODIGO_EMPRESA", 2));
+}
+
+TEST_F(SuitedbTest, ClientDatasetHoldsTheWholeResultAndReopensAfterSqlChanges) {
+  Query provider(&connection);
+  ClientDataset result(&provider);
+  provider.sql().add("SELECT * FROM (");
+  provider.sql().add("SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão_Social\" FROM ZAVRO_FIS.EMPRESA");
+  provider.sql().add(")");
+  provider.sql().add("/* Clausula WHERE */");
+  provider.sql().add("/* Clausula ORDER BY */");
+  result.open();
+  EXPECT_FALSE(provider.active());
+  EXPECT_EQ(result.fieldNames(), (std::vector<std::string>{"Código", "Razão_Social"}));
+  EXPECT_EQ(result.recordCount(), 3);
+
+  const int where = provider.sql().lastIndexContaining("/* Clausula WHERE */");
+  provider.sql().insert(where + 1, "WHERE UPPER(\"Razão_Social\") LIKE :valor");
+  provider.paramByName("valor").setAsString("M%");
+  result.close();
+  result.open();
+  EXPECT_EQ(result.recordCount(), 1);
+  EXPECT_EQ(result.fieldByName("Código").asInteger(), 1);
+}
+
+}  // namespace
+}  // namespace zavro::db
