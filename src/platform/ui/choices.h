@@ -42,6 +42,8 @@ class RadioGroup : public Control, public DataControl {
 
  private:
   void select(int index, bool runClick);
+  // The click handler, not again from inside itself.
+  void runClickOnce();
   std::vector<std::string> items_;
   std::vector<std::string> values_;
   int columns_ = 1;

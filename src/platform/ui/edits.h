@@ -71,8 +71,13 @@ class Edit : public Control, public DataControl {
   virtual std::string fieldText() const;
   virtual void storeText(const std::string& text);
   void replaceText(std::string text, bool byUser);
+  // Focused: the field's edit text is shown instead of its display text.
+  bool showEditText_ = false;
 
  private:
+  void deleteBack();
+  void deleteForward();
+  std::u32string applyCase(std::u32string text) const;
   void typeMasked(char32_t ch);
   int maxLength_ = 0;
   char32_t passwordChar_ = 0;
@@ -82,6 +87,7 @@ class Edit : public Control, public DataControl {
   int selStart_ = 0;
   int selLength_ = 0;
   bool modified_ = false;
+  bool loading_ = false;
 };
 
 // Several lines; Enter inserts a line break unless wantReturns is off.

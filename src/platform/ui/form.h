@@ -97,6 +97,10 @@ class Form : public Control {
   bool canFocus() const override { return false; }
   std::optional<std::string> propertyText(std::string_view property) const override;
 
+  // Runs the show (or hide) handler of every tab sheet on the form whose showing
+  // state changed since the last call; pages call it after selecting a page.
+  void updateSheetShows();
+
   // Forms showing now, bottom to top; the last is the active form.
   static std::vector<Form*> showingForms();
   static Form* activeForm();
@@ -104,6 +108,7 @@ class Form : public Control {
  private:
   friend class Control;
   bool moveFocus(Control* target);
+  void switchFocus(Control* target);
   void forgetControl(Control* control);
   void setShowing(bool showing);
   void collectTabOrder(const Control& container, std::vector<Control*>& out) const;

@@ -6,6 +6,7 @@
 // dataset's current row.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class GridBase : public Control {
   GridBase(std::string className, Control* parent, std::string name);
   ~GridBase() override;
 
-  db::DataSource* dataSource() const { return source_; }
+  db::DataSource* dataSource() const;
   void setDataSource(db::DataSource* source);
   db::Dataset* dataSet() const;
 
@@ -45,6 +46,9 @@ class GridBase : public Control {
   bool acceptsFocus() const override { return true; }
   std::optional<std::string> propertyText(std::string_view property) const override;
 
+  // Leaving the grid posts a row being edited.
+  bool postOnExit = false;
+
  protected:
   // The field name of a column given by name, caption or field name ("" if none).
   virtual std::string columnField(std::string_view column) const = 0;
@@ -52,9 +56,11 @@ class GridBase : public Control {
   // A cell value was typed: column events and the write itself.
   virtual void writeCell(std::string_view column, db::Field& field, std::string_view text);
   std::vector<int> shownRecNos() const;
+  void doExit() override;
 
  private:
-  db::DataSource* source_ = nullptr;
+  struct Link;
+  std::unique_ptr<Link> link_;
   std::function<bool(db::Dataset&)> filter_;
 };
 
@@ -102,6 +108,7 @@ class GridColumn : public Component {
  public:
   GridColumn(DataGrid& grid, std::string name, std::string caption, std::string fieldName,
              ColumnKind kind = ColumnKind::Text, std::string className = "TcxGridDBColumn");
+  ~GridColumn() override;
   DataGrid& grid() const { return *grid_; }
   std::string caption;
   std::string fieldName;
@@ -125,13 +132,16 @@ class GridColumn : public Component {
   void userButtonClick();
 
  private:
+  friend class DataGrid;
   DataGrid* grid_;
 };
 
 class DataGrid : public GridBase {
  public:
   DataGrid(Control* parent, std::string name, std::string className = "TcxGrid")
-      : GridBase(std::move(className), parent, std::move(name)) {}
+      : GridBase(std::move(className), parent, std::move(name)) {
+    postOnExit = true;
+  }
   ~DataGrid() override;
 
   const std::vector<GridColumn*>& columns() const { return columns_; }
@@ -149,6 +159,8 @@ class DataGrid : public GridBase {
   std::string columnField(std::string_view column) const override;
   bool columnReadOnly(std::string_view column) const override;
   void writeCell(std::string_view column, db::Field& field, std::string_view text) override;
+  // Ins inserts a row and Ctrl+Del deletes one, when the view options allow it.
+  void keyDownDefault(int& key, unsigned shift) override;
 
  private:
   friend class GridColumn;

@@ -58,6 +58,7 @@ class MenuItem : public Component {
   void removeChangeHook(int id);
 
  private:
+  friend class PopupMenu;
   void changed(Property what);
   PopupMenu* menu_;
   std::string caption_;

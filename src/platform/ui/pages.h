@@ -27,7 +27,9 @@ class TabSheet : public Control {
   NotifyEvent onHide;
 
  private:
+  friend class Form;
   bool tabVisible_ = true;
+  bool wasShowing_ = false;
 };
 
 class PageControl : public Control {
@@ -53,6 +55,7 @@ class PageControl : public Control {
 
  private:
   friend class TabSheet;
+  void tabsChanged() { changed(Property::Tabs); }
   TabSheet* active_ = nullptr;
 };
 

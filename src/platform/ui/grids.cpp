@@ -1,0 +1,264 @@
+#include "platform/ui/grids.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/db/data_source.h"
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/list_lookup.h"
+
+namespace zavro::ui {
+
+// Follows the grid's dataset so that a renderer hears of new rows and moves.
+struct GridBase::Link : db::DataLink {
+  explicit Link(GridBase& g) : grid(g) {}
+  GridBase& grid;
+  void activeChanged() override { grid.changed(Property::Rows); }
+  void dataSetChanged() override { grid.changed(Property::Rows); }
+  void recordChanged(db::Field*) override { grid.changed(Property::Rows); }
+  void dataSetScrolled() override { grid.changed(Property::CurrentRow); }
+};
+
+GridBase::GridBase(std::string className, Control* parent, std::string name)
+    : Control(std::move(className), parent, std::move(name)), link_(std::make_unique<Link>(*this)) {}
+
+GridBase::~GridBase() = default;
+
+db::DataSource* GridBase::dataSource() const { return link_->dataSource(); }
+
+void GridBase::setDataSource(db::DataSource* source) {
+  link_->setDataSource(source);
+  changed(Property::Rows);
+}
+
+db::Dataset* GridBase::dataSet() const {
+  db::DataSource* s = dataSource();
+  return s ? s->dataSet() : nullptr;
+}
+
+void GridBase::setFilter(std::function<bool(db::Dataset&)> filter) {
+  filter_ = std::move(filter);
+  changed(Property::Rows);
+}
+
+std::vector<int> GridBase::shownRecNos() const {
+  std::vector<int> out;
+  db::Dataset* ds = dataSet();
+  if (!ds || !ds->active()) return out;
+  if (!filter_) {
+    for (int r = 1; r <= ds->recordCount(); ++r) out.push_back(r);
+    return out;
+  }
+  int saved = ds->recNo();
+  for (int r = 1; r <= ds->recordCount(); ++r) {
+    ds->setRecNo(r);
+    if (filter_(*ds)) out.push_back(r);
+  }
+  if (saved > 0) ds->setRecNo(saved);
+  return out;
+}
+
+int GridBase::rowCount() const { return static_cast<int>(shownRecNos().size()); }
+
+int GridBase::currentRow() const {
+  db::Dataset* ds = dataSet();
+  if (!ds || !ds->active()) return -1;
+  auto shown = shownRecNos();
+  auto it = std::find(shown.begin(), shown.end(), ds->recNo());
+  return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+}
+
+void GridBase::forEachShownRow(const std::function<void(db::Dataset&)>& action) {
+  db::Dataset* ds = dataSet();
+  if (!ds) return;
+  for (int r : shownRecNos()) {
+    ds->setRecNo(r);
+    action(*ds);
+  }
+}
+
+std::string GridBase::cellText(int row, const std::string& fieldName) const {
+  db::Dataset* ds = dataSet();
+  auto shown = shownRecNos();
+  if (!ds || row < 0 || row >= static_cast<int>(shown.size())) return {};
+  db::Field* f = ds->findField(fieldName);
+  if (!f) return {};
+  int saved = ds->recNo();
+  ds->setRecNo(shown[static_cast<std::size_t>(row)]);
+  std::string text = f->displayText();
+  ds->setRecNo(saved);
+  return text;
+}
+
+void GridBase::userSelectRow(int row) {
+  auto shown = shownRecNos();
+  if (row < 0 || row >= static_cast<int>(shown.size()))
+    throw std::out_of_range(name() + " has no row " + std::to_string(row + 1));
+  if (!effectivelyEnabled() || !showing()) return;
+  if (!setFocus()) return;
+  dataSet()->setRecNo(shown[static_cast<std::size_t>(row)]);
+}
+
+void GridBase::userSetCell(std::string_view column, std::string_view text) {
+  std::string fieldName = columnField(column);
+  db::Dataset* ds = dataSet();
+  if (fieldName.empty() || !ds) throw std::out_of_range(name() + " has no column \"" + std::string(column) + "\"");
+  if (!effectivelyEnabled() || !showing()) return;
+  if (!setFocus()) return;
+  if (readOnly() || columnReadOnly(column) || !ds->active()) return;
+  writeCell(column, ds->fieldByName(fieldName), text);
+}
+
+void GridBase::writeCell(std::string_view, db::Field& field, std::string_view text) {
+  if (field.readOnly()) return;
+  if (!field.dataset().isEditing()) field.dataset().edit();
+  field.setAsString(std::string(text));
+}
+
+void GridBase::doExit() {
+  db::Dataset* ds = dataSet();
+  if (postOnExit && ds && ds->isEditing()) ds->post();
+  Control::doExit();
+}
+
+std::optional<std::string> GridBase::propertyText(std::string_view property) const {
+  if (property == "rows") return std::to_string(rowCount());
+  if (property == "item") return std::to_string(currentRow() + 1);
+  return Control::propertyText(property);
+}
+
+// ---- classic grid
+
+void DbGrid::setColumns(std::vector<DbGridColumn> columns) {
+  columns_ = std::move(columns);
+  changed(Property::Columns);
+}
+
+std::vector<DbGridColumn> DbGrid::shownColumns() const {
+  std::vector<DbGridColumn> out;
+  if (columns_.empty()) {
+    if (db::Dataset* ds = dataSet(); ds && ds->active())
+      for (const std::string& n : ds->fieldNames()) out.push_back({n, n, true});
+    return out;
+  }
+  for (const DbGridColumn& c : columns_)
+    if (c.visible) out.push_back(c);
+  return out;
+}
+
+int DbGrid::fieldsShown() const { return static_cast<int>(shownColumns().size()); }
+
+void DbGrid::setSelectedIndex(int index) {
+  int count = fieldsShown();
+  selectedIndex_ = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+  changed(Property::CurrentColumn);
+}
+
+std::string DbGrid::columnField(std::string_view column) const {
+  for (const DbGridColumn& c : shownColumns())
+    if (sameCaption(c.title, column) || c.fieldName == column) return c.fieldName;
+  return {};
+}
+
+bool DbGrid::columnReadOnly(std::string_view) const { return false; }
+
+void DbGrid::userTitleClick(std::string_view column) {
+  for (const DbGridColumn& c : shownColumns()) {
+    if (!sameCaption(c.title, column) && c.fieldName != column) continue;
+    if (!effectivelyEnabled() || !showing()) return;
+    if (onTitleClick) onTitleClick(*this, c);
+    return;
+  }
+  throw std::out_of_range(name() + " has no column \"" + std::string(column) + "\"");
+}
+
+void DbGrid::userDoubleClick() { Control::userDoubleClick(); }
+
+// ---- data grid with bound columns
+
+GridColumn::GridColumn(DataGrid& grid, std::string name, std::string caption_, std::string fieldName_,
+                       ColumnKind kind_, std::string className)
+    : Component(std::move(className), std::move(name)),
+      caption(std::move(caption_)),
+      fieldName(std::move(fieldName_)),
+      kind(kind_),
+      grid_(&grid) {
+  grid.columns_.push_back(this);
+  grid.changed(Property::Columns);
+}
+
+GridColumn::~GridColumn() {
+  if (!grid_) return;
+  auto& cols = grid_->columns_;
+  cols.erase(std::remove(cols.begin(), cols.end(), this), cols.end());
+  grid_->changed(Property::Columns);
+}
+
+void GridColumn::userButtonClick() {
+  if (!grid_ || !grid_->effectivelyEnabled() || !grid_->showing()) return;
+  if (!grid_->setFocus()) return;
+  if (onButtonClick) onButtonClick(*this);
+}
+
+DataGrid::~DataGrid() {
+  // Columns are components of the form and may outlive the grid.
+  for (GridColumn* c : columns_) c->grid_ = nullptr;
+}
+
+GridColumn* DataGrid::column(std::string_view nameOrCaption) const {
+  for (GridColumn* c : columns_)
+    if (sameName(c->name(), nameOrCaption)) return c;
+  for (GridColumn* c : columns_)
+    if (sameCaption(c->caption, nameOrCaption) || c->fieldName == nameOrCaption) return c;
+  return nullptr;
+}
+
+std::string DataGrid::columnField(std::string_view column) const {
+  GridColumn* c = this->column(column);
+  return c ? c->fieldName : std::string();
+}
+
+bool DataGrid::columnReadOnly(std::string_view column) const {
+  GridColumn* c = this->column(column);
+  return !editing || !c || !c->editable;
+}
+
+void DataGrid::writeCell(std::string_view columnName, db::Field& field, std::string_view typed) {
+  GridColumn& col = *column(columnName);
+  std::string text(typed);
+  if (col.upperCase)
+    for (char& ch : text)
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if (col.kind == ColumnKind::CheckBox) {
+    bool on = text == "1" || text == "on" || text == "true" || text == col.valueChecked;
+    text = on ? col.valueChecked : col.valueUnchecked;
+  }
+  if (col.onValidate) col.onValidate(col, text);
+  if (field.readOnly()) return;
+  if (!field.dataset().isEditing()) field.dataset().edit();
+  if (col.kind == ColumnKind::DropDown && col.listSource) {
+    std::optional<db::Variant> key = listKeyOf(col.listSource, col.keyField, col.listField, text);
+    if (!key) throw std::out_of_range(col.name() + " has no item \"" + text + "\"");
+    field.setValue(*key);
+  } else {
+    field.setAsString(text);
+  }
+  if (col.onEditValueChanged) col.onEditValueChanged(col);
+  if (col.kind == ColumnKind::DropDown && col.onCloseUp) col.onCloseUp(col);
+}
+
+void DataGrid::keyDownDefault(int& key, unsigned shift) {
+  db::Dataset* ds = dataSet();
+  if (!ds || !ds->active() || readOnly()) return;
+  if (key == vk::Insert && shift == ShiftNone) {
+    if (inserting && editing) ds->insert();
+    key = 0;
+  } else if (key == vk::Delete && shift == ShiftCtrl) {
+    if (deleting && editing) ds->deleteRecord();
+    key = 0;
+  }
+}
+
+}  // namespace zavro::ui

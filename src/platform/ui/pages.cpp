@@ -1,0 +1,133 @@
+#include "platform/ui/pages.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/ui/form.h"
+#include "platform/ui/list_lookup.h"
+
+namespace zavro::ui {
+namespace {
+
+bool contains(const Control& container, const Control* c) {
+  for (; c; c = c->parent())
+    if (c == &container) return true;
+  return false;
+}
+
+}  // namespace
+
+TabSheet::TabSheet(PageControl& pageControl, std::string name, std::string className)
+    : Control(std::move(className), &pageControl, std::move(name)) {
+  if (!pageControl.active_) pageControl.active_ = this;
+  pageControl.changed(Property::Tabs);
+}
+
+PageControl& TabSheet::pageControl() const {
+  auto* pc = dynamic_cast<PageControl*>(parent());
+  if (!pc) throw std::logic_error("tab sheet without page control: " + name());
+  return *pc;
+}
+
+void TabSheet::setTabVisible(bool v) {
+  if (v == tabVisible_) return;
+  tabVisible_ = v;
+  changed(Property::Visible);
+  if (auto* pc = dynamic_cast<PageControl*>(parent())) pc->tabsChanged();
+}
+
+int TabSheet::pageIndex() const {
+  auto pages = pageControl().pages();
+  return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+std::vector<TabSheet*> PageControl::pages() const {
+  std::vector<TabSheet*> out;
+  for (Control* c : controls())
+    if (auto* sheet = dynamic_cast<TabSheet*>(c)) out.push_back(sheet);
+  return out;
+}
+
+TabSheet* PageControl::page(int index) const {
+  auto all = pages();
+  return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int PageControl::activePageIndex() const { return active_ ? active_->pageIndex() : -1; }
+
+void PageControl::setActivePage(TabSheet* page) {
+  if (page == active_ || (page && page->parent() != this)) return;
+  Form* f = form();
+  if (f && f->isShowing() && active_ && contains(*active_, f->activeControl())) {
+    // The focused control is about to be hidden: it leaves first, and a refused
+    // exit keeps the page.
+    if (canFocus()) setFocus();
+    else f->defocus();
+    if (contains(*active_, f->activeControl())) return;
+  }
+  active_ = page;
+  changed(Property::ActivePage);
+  if (f) f->updateSheetShows();
+}
+
+void PageControl::userChoose(std::string_view caption) {
+  for (TabSheet* sheet : pages()) {
+    if (!sheet->tabVisible() || !sameCaption(sheet->caption(), caption)) continue;
+    if (!effectivelyEnabled() || !showing()) return;
+    if (sheet == active_) return;
+    setActivePage(sheet);
+    if (active_ == sheet) runNotify(onChange);
+    return;
+  }
+  throw std::out_of_range(name() + " has no tab \"" + std::string(caption) + "\"");
+}
+
+std::optional<std::string> PageControl::propertyText(std::string_view property) const {
+  if (property == "page" || property == "item") return active_ ? active_->caption() : std::string();
+  return Control::propertyText(property);
+}
+
+void TabControl::insertTab(int index, std::string caption) {
+  index = std::clamp(index, 0, tabCount());
+  tabs_.insert(tabs_.begin() + index, std::move(caption));
+  if (tabIndex_ < 0) tabIndex_ = 0;
+  else if (tabIndex_ >= index && tabCount() > 1) ++tabIndex_;
+  changed(Property::Tabs);
+}
+
+void TabControl::clearTabs() {
+  tabs_.clear();
+  tabIndex_ = -1;
+  changed(Property::Tabs);
+}
+
+void TabControl::setTabIndex(int index) {
+  if (index < -1 || index >= tabCount()) index = -1;
+  if (index == tabIndex_) return;
+  tabIndex_ = index;
+  changed(Property::ActivePage);
+}
+
+std::string TabControl::selectedCaption() const {
+  return tabIndex_ >= 0 ? tabs_[static_cast<std::size_t>(tabIndex_)] : std::string();
+}
+
+void TabControl::userChoose(std::string_view caption) {
+  for (int i = 0; i < tabCount(); ++i) {
+    if (!sameCaption(tabs_[static_cast<std::size_t>(i)], caption)) continue;
+    if (!effectivelyEnabled() || !showing()) return;
+    if (i == tabIndex_) return;
+    setTabIndex(i);
+    runNotify(onChange);
+    return;
+  }
+  throw std::out_of_range(name() + " has no tab \"" + std::string(caption) + "\"");
+}
+
+std::optional<std::string> TabControl::propertyText(std::string_view property) const {
+  if (property == "page" || property == "item") return selectedCaption();
+  if (property == "rows") return std::to_string(tabCount());
+  return Control::propertyText(property);
+}
+
+}  // namespace zavro::ui
