@@ -123,6 +123,9 @@ class Database {
   virtual void setPassword(const std::string& user, const std::string& password) = 0;
   virtual void dropUser(const std::string& user) = 0;
   virtual void setRolePassword(const std::string& role, const std::string& password) = 0;
+  // Test databases only: hashes made from now on by this object use Argon2id's minimum
+  // cost, so fixtures that create users are fast. Verification reads the cost from the hash.
+  virtual void useMinimalHashCostForTests() = 0;
 
   // SYSDATE is the machine clock (local time) plus this offset, kept in the database.
   virtual void setClockOffsetSeconds(int64_t seconds) = 0;

@@ -81,7 +81,7 @@ std::unique_ptr<Session> DatabaseImpl::adminSession() { return openSession("SYST
 void DatabaseImpl::createUser(const std::string& user, const std::string& password) {
   const std::string name = upperName(user);
   if (name.empty()) throw Error(1935, "missing user or role name");
-  const std::string hash = hashPassword(password);
+  const std::string hash = hashPassword(password, minimalHashCost_);
   std::lock_guard lock(controlMutex_);
   RawQuery exists(control_.get(),
                   "SELECT 1 FROM SUITEDB_USERS WHERE USERNAME = ?1 UNION ALL SELECT 1 FROM SUITEDB_ROLES WHERE ROLE = ?1");
@@ -98,7 +98,7 @@ void DatabaseImpl::createUser(const std::string& user, const std::string& passwo
 
 void DatabaseImpl::setPassword(const std::string& user, const std::string& password) {
   const std::string name = upperName(user);
-  const std::string hash = hashPassword(password);
+  const std::string hash = hashPassword(password, minimalHashCost_);
   std::lock_guard lock(controlMutex_);
   RawQuery q(control_.get(), "UPDATE SUITEDB_USERS SET PASSWORD_HASH = ?2 WHERE USERNAME = ?1");
   q.bind(1, name).bind(2, hash).run();
@@ -116,7 +116,7 @@ void DatabaseImpl::dropUser(const std::string& user) {
 void DatabaseImpl::setRolePassword(const std::string& role, const std::string& password) {
   const std::string name = upperName(role);
   if (name.empty()) throw Error(1935, "missing user or role name");
-  const std::string hash = hashPassword(password);
+  const std::string hash = hashPassword(password, minimalHashCost_);
   std::lock_guard lock(controlMutex_);
   RawQuery(control_.get(),
            "INSERT INTO SUITEDB_ROLES (ROLE, PASSWORD_HASH) VALUES (?1, ?2) "

@@ -28,6 +28,7 @@ class DatabaseImpl : public Database, public std::enable_shared_from_this<Databa
   void setPassword(const std::string& user, const std::string& password) override;
   void dropUser(const std::string& user) override;
   void setRolePassword(const std::string& role, const std::string& password) override;
+  void useMinimalHashCostForTests() override { minimalHashCost_ = true; }
 
   void setClockOffsetSeconds(int64_t seconds) override;
   int64_t clockOffsetSeconds() const override { return offsetSeconds_.load(); }
@@ -49,6 +50,7 @@ class DatabaseImpl : public Database, public std::enable_shared_from_this<Databa
   std::atomic<int64_t> offsetSeconds_{0};
   mutable std::mutex clockMutex_;
   std::optional<double> fixedClock_;
+  std::atomic<bool> minimalHashCost_{false};
 };
 
 }  // namespace suitedb::detail

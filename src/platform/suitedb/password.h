@@ -5,7 +5,8 @@
 
 namespace suitedb::detail {
 
-std::string hashPassword(const std::string& password);
+// `minimalCost` is for test databases only.
+std::string hashPassword(const std::string& password, bool minimalCost = false);
 bool verifyPassword(const std::string& hash, const std::string& password);
 
 }  // namespace suitedb::detail

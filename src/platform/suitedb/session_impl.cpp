@@ -118,8 +118,9 @@ std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
       indexes.push_back(static_cast<int>(i + 1));
     }
   }
-  for (const std::string& object : entry->translation.objects)
-    if (object.find('.') != std::string::npos) entry->namesSuiteObjects = true;
+  for (const auto* names : {&entry->translation.objects, &entry->translation.routines, &entry->translation.sequences})
+    for (const std::string& name : *names)
+      if (name.find('.') != std::string::npos) entry->namesSuiteObjects = true;
   if (cache_.size() >= kCacheLimit) cache_.clear();
   cache_.emplace(std::string(text), entry);
   return entry;

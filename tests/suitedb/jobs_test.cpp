@@ -1,0 +1,91 @@
+// The job queue: DBA_JOBS written by the job procedures, and the job runner.
+
+#include "suitedb/engine_fixture.h"
+
+namespace suitedb::testing {
+namespace {
+
+class JobsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    s = userSession();
+    setClock(45300.5);
+  }
+  void setClock(double days) {
+    now = DateTime{days};
+    db->setFixedClock(&now);
+  }
+  void createJob(int64_t job, double nextDate, const std::string& what) {
+    auto st = s->prepare("BEGIN ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job, :p_nextDate, :p_interval, :p_what); END;");
+    st->bind("job", static_cast<double>(job));
+    st->bind("p_nextDate", DateTime{nextDate});
+    st->bind("p_interval", "trunc(SYSDATE) + 1 +  0.25");
+    st->bind("p_what", what);
+    st->step();
+  }
+  Value jobColumn(int64_t job, const std::string& column) {
+    auto st = admin->prepare("SELECT " + column + " FROM DBA_JOBS WHERE JOB = :J");
+    st->bind("J", job);
+    return st->step() ? st->value(0) : Value();
+  }
+  std::unique_ptr<Session> s;
+  DateTime now;
+};
+
+TEST_F(JobsTest, JobsAreWrittenInsideTheCallersTransaction) {
+  s->startTransaction();
+  createJob(5, 45301, "begin null; end;");
+  EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM DBA_JOBS"), Value(1));
+  s->rollback();
+  EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM DBA_JOBS"), Value(0));
+}
+
+TEST_F(JobsTest, DuplicateAndMissingJobNumbersFailAsTheOriginal) {
+  createJob(5, 45301, "begin null; end;");
+  EXPECT_EQ(oraCodeOf([&] { createJob(5, 45301, "begin null; end;"); }), 1);
+  try {
+    run(*s, "BEGIN\n  ZAVRO.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(77); \nEND;");
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "ORA-23421: job number 77 is not a job in the job queue");
+  }
+}
+
+TEST_F(JobsTest, DueJobsRunAsTheirUserAndAreRescheduledFromTheirInterval) {
+  createJob(5, 45300.4,
+            " begin      zavro.pkg_zavro.Set_Empresa(7 ) ;      "
+            "zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente;     COMMIT;        end;   ");
+  createJob(6, 45301, "begin null; end;");  // not due yet
+  const auto runs = db->runDueJobs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].job, 5);
+  EXPECT_TRUE(runs[0].succeeded) << runs[0].error;
+  EXPECT_EQ(jobColumn(5, "LAST_DATE"), Value(DateTime{45300.5}));
+  EXPECT_EQ(jobColumn(5, "NEXT_DATE"), Value(DateTime{45301.25}));
+  EXPECT_EQ(jobColumn(5, "FAILURES"), Value(0));
+  auto log = admin->prepare("SELECT ROUTINE, USERNAME, COMPANY FROM SUITEDB_ROUTINE_LOG");
+  ASSERT_TRUE(log->step());
+  EXPECT_EQ(log->value(0), Value("ZAVRO_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE"));
+  EXPECT_EQ(log->value(1), Value("GERENTE"));
+  EXPECT_EQ(log->value(2), Value(7));
+  EXPECT_TRUE(db->runDueJobs().empty());
+}
+
+TEST_F(JobsTest, FailingJobsCountFailuresAndBreakAfterSixteen) {
+  createJob(8, 45300.4, "begin zavro.nao_existe; end;");
+  for (int day = 0; day < 16; ++day) {
+    setClock(45300.5 + day);
+    const auto runs = db->runDueJobs();
+    ASSERT_EQ(runs.size(), 1u) << day;
+    EXPECT_FALSE(runs[0].succeeded);
+    EXPECT_NE(runs[0].error.find("PLS-00201"), std::string::npos) << runs[0].error;
+  }
+  EXPECT_EQ(jobColumn(8, "FAILURES"), Value(16));
+  EXPECT_EQ(jobColumn(8, "BROKEN"), Value("Y"));
+  setClock(45400);
+  EXPECT_TRUE(db->runDueJobs().empty());
+}
+
+}  // namespace
+}  // namespace suitedb::testing
