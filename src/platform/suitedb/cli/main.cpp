@@ -1,0 +1,14 @@
+// The suitedb program: see cli.h for its commands.
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/suitedb/cli/cli.h"
+
+int main(int argc, char** argv) {
+  suitedb::cli::Io io{std::cin, std::cout, std::cerr, [](std::string_view name) -> std::optional<std::string> {
+                        const char* value = std::getenv(std::string(name).c_str());
+                        if (!value) return std::nullopt;
+                        return std::string(value);
+                      }};
+  return suitedb::cli::run(std::vector<std::string>(argv + 1, argv + argc), io);
+}
