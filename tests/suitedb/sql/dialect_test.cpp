@@ -266,6 +266,10 @@ const ErrorCase kErrors[] = {
     {"letter compared with a numeric column", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :V",
      {{"V", std::string("A")}}, 1722},
     {"letter literal compared with a numeric column", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 'A'", {}, 1722},
+    {"lookup search of a letter against a numeric column",
+     "SELECT * FROM (\r\nSELECT A.ID_AUTO_TEXTO \"Código\", A.NOME \"Descrição\" FROM ZAVRO.AUTO_TEXTO A\r\n)\r\n"
+     "/* Clausula WHERE */\r\nWHERE \"Código\" >= :V\r\n/* Clausula ORDER BY */\r\n",
+     {{"V", std::string("A")}}, 1722},
     {"table or view does not exist", "SELECT 1 FROM ZAVRO_VEN.NADA", {}, 942},
     {"invalid identifier", "SELECT NADA FROM DUAL", {}, 904},
     {"quoted names are never strings", "SELECT \"Nada\" FROM DUAL", {}, 904},

@@ -146,6 +146,9 @@ TEST(Ddl, ConstraintsRaiseTheOriginalErrors) {
   EXPECT_EQ(codeOf("INSERT INTO ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA, NADA) VALUES (9, 1)"), 904);
   EXPECT_EQ(codeOf("CREATE TABLE ZAVRO_FIS.EMPRESA (A NUMBER)"), 955);
   EXPECT_EQ(codeOf("DROP TABLE ZAVRO_FIS.NADA"), 942);
+  EXPECT_EQ(codeOf("INSERT INTO ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA, UF) VALUES (9, 'SPX')"), 12899);
+  EXPECT_EQ(codeOf("UPDATE ZAVRO_FIS.EMPRESA SET UF = 'ção' WHERE CODIGO_EMPRESA = 1"), 12899);
+  EXPECT_EQ(codeOf("UPDATE ZAVRO_FIS.EMPRESA SET UF = 'çã' WHERE CODIGO_EMPRESA = 1"), -1);  // characters, not bytes
 }
 
 TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
@@ -159,6 +162,9 @@ TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
   EXPECT_EQ(own.code, 1427);
   EXPECT_EQ(own.text, "single-row subquery returns more than one row");
   EXPECT_EQ(mapSqliteError(5, "database is locked").code, 0);
+  const OraError tooLong = mapSqliteError(275, "CHECK constraint failed: suitedb_length:ZAVRO_FIS.EMPRESA.UF:2");
+  EXPECT_EQ(tooLong.code, 12899);
+  EXPECT_EQ(tooLong.text, "value too large for column \"ZAVRO_FIS\".\"EMPRESA\".\"UF\" (maximum: 2)");
 }
 
 TEST(Dml, DeleteWithAnAliasWithoutAs) {

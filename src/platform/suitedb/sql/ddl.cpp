@@ -53,7 +53,7 @@ std::string references(Context& ctx, Range r, size_t& i) {
   ctx.addObject(table);
   std::string s = "REFERENCES " + sqliteTableName(table);
   if (i < r.size() && r[i].tok.kind == TokenKind::Group) s += " " + columnList(r[i++]);
-  if (i + 2 < r.size() + 0 && isWord(r[i], "ON") && isWord(r[i + 1], "DELETE")) {
+  if (i + 2 < r.size() && isWord(r[i], "ON") && isWord(r[i + 1], "DELETE")) {
     i += 2;
     if (isWord(r[i], "CASCADE")) { s += " ON DELETE CASCADE"; ++i; }
     else if (i + 1 < r.size() && isWord(r[i], "SET")) { s += " ON DELETE SET NULL"; i += 2; }
@@ -114,6 +114,19 @@ std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
   return s;
 }
 
+// The original refuses a text longer than the declared VARCHAR2/CHAR size (ORA-12899);
+// the constraint's name carries what the error message needs (see mapSqliteError).
+std::string lengthCheck(const std::string& table, const std::string& column, const std::string& type) {
+  const size_t open = type.find('(');
+  const std::string base = type.substr(0, open);
+  if (open == std::string::npos || (base != "VARCHAR2" && base != "VARCHAR" && base != "CHAR" && base != "NVARCHAR2")) {
+    return "";
+  }
+  const std::string size = type.substr(open + 1, type.find_first_of(",)", open) - open - 1);
+  const std::string name = std::string(kLengthCheckPrefix) + table + "." + column + ":" + size;
+  return " CONSTRAINT " + quoteIdent(name) + " CHECK (length(" + quoteIdent(column) + ") <= " + size + ")";
+}
+
 bool isTableConstraint(Range e) {
   return isWord(e[0], "CONSTRAINT") || isWord(e[0], "PRIMARY") || isWord(e[0], "UNIQUE") ||
          isWord(e[0], "FOREIGN") || isWord(e[0], "CHECK");
@@ -132,7 +145,8 @@ void createTable(Context& ctx, Range r, size_t i, Translation& out) {
     } else {
       size_t k = 1;
       const std::string type = typeText(e, k);
-      def = quoteIdent(identName(e[0])) + " " + type + constraints(ctx, e, k, scope);
+      const std::string column = identName(e[0]);
+      def = quoteIdent(column) + " " + type + constraints(ctx, e, k, scope) + lengthCheck(name, column, type);
     }
     body += (body.empty() ? "" : ", ") + def;
   }

@@ -7,6 +7,7 @@
 
 #include "platform/suitedb/sql/lexer.h"
 #include "platform/suitedb/sql/oracle_functions.h"
+#include "platform/suitedb/sql/translate_context.h"
 
 namespace suitedb::sql {
 namespace {
@@ -60,6 +61,13 @@ OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
       {"incomplete input", 900, "invalid SQL statement", false},
       {"no such view: ", 942, "table or view does not exist", false},
   };
+  const std::string lengthCheck = std::string("CHECK constraint failed: ") + kLengthCheckPrefix;
+  if (startsWith(m, lengthCheck)) {
+    const std::string_view rest = m.substr(lengthCheck.size());
+    const size_t colon = rest.rfind(':');
+    return {12899, "value too large for column " + quotedPath(rest.substr(0, colon)) +
+                       " (maximum: " + std::string(rest.substr(colon + 1)) + ")"};
+  }
   if (const size_t k = m.find(" has no column named "); k != std::string_view::npos) {
     return {904, quotedPath(m.substr(k + 21)) + ": invalid identifier"};
   }

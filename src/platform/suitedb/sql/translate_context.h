@@ -57,6 +57,10 @@ class Context {
   static void addUnique(std::vector<std::string>& v, const std::string& s);
 };
 
+// Name prefix of the CHECK constraints that enforce VARCHAR2 sizes:
+// "suitedb_length:SCHEMA.TABLE.COLUMN:SIZE".
+inline constexpr const char* kLengthCheckPrefix = "suitedb_length:";
+
 // The ten suite schemas.
 bool isSchemaName(const std::string& upper);
 
