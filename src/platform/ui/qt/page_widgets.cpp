@@ -1,0 +1,105 @@
+// Page controls (a tab widget whose pages scroll) and tab controls (a tab bar over
+// one set of controls). Choosing a tab goes to the model, which may refuse (the
+// exit of the focused control on the old page); the widget then shows the model's
+// active page.
+
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "platform/ui/pages.h"
+#include "platform/ui/qt/key_input.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/user_input.h"
+
+namespace zavro::ui::qt {
+
+QWidget* makePageControl(Renderer& r, Control& c, QWidget* parent) {
+  auto& pages = dynamic_cast<PageControl&>(c);
+  auto* tabs = new QTabWidget(parent);
+  tabs->setFocusPolicy(Qt::NoFocus);
+  tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+  tabs->setDocumentMode(false);
+  new KeyInput(r, c, *tabs);
+  auto sheets = std::make_shared<std::vector<TabSheet*>>();
+  auto show = [tabs, &pages, sheets] {
+    QSignalBlocker block(tabs);
+    for (std::size_t i = 0; i < sheets->size(); ++i) {
+      TabSheet* sheet = (*sheets)[i];
+      int index = static_cast<int>(i);
+      tabs->setTabText(index, qs(sheet->caption()));
+      tabs->setTabVisible(index, sheet->tabVisible() && sheet->visible());
+      if (sheet == pages.activePage()) tabs->setCurrentIndex(index);
+    }
+  };
+  for (Control* child : pages.controls()) {
+    auto* sheet = dynamic_cast<TabSheet*>(child);
+    if (!sheet) continue;
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    r.layoutChildren(*sheet, content);
+    scroll->setWidget(content);
+    tabs->addTab(scroll, qs(sheet->caption()));
+    sheets->push_back(sheet);
+    Binding& sb = r.bind(*sheet, scroll, nullptr);
+    sb.containerManagesVisibility = true;
+    sb.sync = [show](Property p) {
+      if (p == Property::Text || p == Property::Visible || p == Property::Tabs) show();
+    };
+  }
+  Binding& b = r.bind(c, tabs, tabs);
+  b.sync = [show](Property p) {
+    if (p == Property::ActivePage || p == Property::Tabs || p == Property::Text) show();
+  };
+  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&r, &pages, tabs, sheets, show](int index) {
+    if (r.widgetOf(pages) != tabs) return;
+    if (index >= 0 && index < static_cast<int>(sheets->size())) {
+      std::string caption = (*sheets)[static_cast<std::size_t>(index)]->caption();
+      r.run([&pages, caption] { return user::choose(pages, caption); });
+    }
+    if (r.widgetOf(pages) == tabs) show();
+  });
+  return tabs;
+}
+
+QWidget* makeTabControl(Renderer& r, Control& c, QWidget* parent) {
+  auto& control = dynamic_cast<TabControl&>(c);
+  auto* frame = new QWidget(parent);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bar = new QTabBar(frame);
+  bar->setFocusPolicy(Qt::NoFocus);
+  bar->setExpanding(false);
+  new KeyInput(r, c, *bar);
+  layout->addWidget(bar);
+  auto* content = new QFrame(frame);
+  content->setFrameShape(QFrame::StyledPanel);
+  r.layoutChildren(control, content);
+  layout->addWidget(content, 1);
+  auto show = [bar, &control] {
+    QSignalBlocker block(bar);
+    while (bar->count() > 0) bar->removeTab(bar->count() - 1);
+    for (const std::string& tab : control.tabs()) bar->addTab(qs(tab));
+    bar->setCurrentIndex(control.tabIndex());
+  };
+  Binding& b = r.bind(c, frame, bar);
+  b.sync = [show](Property p) {
+    if (p == Property::Tabs || p == Property::ItemIndex || p == Property::ActivePage) show();
+  };
+  QObject::connect(bar, &QTabBar::currentChanged, bar, [&r, &control, frame, show](int index) {
+    if (r.widgetOf(control) != frame) return;
+    if (index >= 0 && index < control.tabCount()) {
+      std::string caption = control.tabs()[static_cast<std::size_t>(index)];
+      r.run([&control, caption] { return user::choose(control, caption); });
+    }
+    if (r.widgetOf(control) == frame) show();
+  });
+  return frame;
+}
+
+}  // namespace zavro::ui::qt

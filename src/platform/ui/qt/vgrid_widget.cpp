@@ -1,0 +1,227 @@
+// The vertical property grid as a tree: category rows as branches, editor rows as
+// leaves with the caption, the value and, for rows with a button, a small button.
+// Typing a value, ticking a toggle, choosing from a list and the row button go to
+// the model grid; the tree then shows the model's rows again.
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <map>
+#include <memory>
+
+#include "platform/ui/interaction.h"
+#include "platform/ui/qt/key_input.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/vertical_grid.h"
+
+namespace zavro::ui::qt {
+namespace {
+
+constexpr int kCaption = 0, kValue = 1, kButton = 2;
+
+bool hasButton(const VGridRow& row) { return row.kind() == RowKind::ButtonText || bool(row.onButtonClick); }
+bool isChoice(const VGridRow& row) { return row.kind() == RowKind::Radio || row.kind() == RowKind::List; }
+
+class VGridView {
+ public:
+  VGridView(Renderer& r, VerticalGrid& grid, QTreeWidget* tree) : r_(r), grid_(grid), tree_(tree) {}
+
+  bool alive() const { return !r_.detached() && r_.widgetOf(grid_) == tree_; }
+
+  void build() {
+    syncing_ = true;
+    tree_->clear();
+    items_.clear();
+    addRows(nullptr, nullptr);
+    syncing_ = false;
+    refresh();
+  }
+
+  void refresh() {
+    syncing_ = true;
+    for (auto& [row, item] : items_) show(*row, *item);
+    showFocusedRow();
+    syncing_ = false;
+  }
+
+  void showRow(VGridRow& row) {
+    auto it = items_.find(&row);
+    if (it == items_.end()) return;
+    syncing_ = true;
+    show(row, *it->second);
+    showFocusedRow();
+    syncing_ = false;
+  }
+
+  VGridRow* rowOf(QTreeWidgetItem* item) const {
+    for (auto& [row, it] : items_)
+      if (it == item) return row;
+    return nullptr;
+  }
+
+  // A value typed or ticked in the tree.
+  void edited(QTreeWidgetItem* item, int column) {
+    if (syncing_ || !alive() || column != kValue) return;
+    VGridRow* row = rowOf(item);
+    if (!row || row->isCategory()) return;
+    std::string text = row->kind() == RowKind::Toggle
+                           ? (item->checkState(kValue) == Qt::Checked ? row->valueChecked : row->valueUnchecked)
+                           : ss(item->text(kValue));
+    setValue(*row, text);
+  }
+
+  void setValue(VGridRow& row, const std::string& text) {
+    VerticalGrid* grid = &grid_;
+    std::string name = row.name();
+    r_.run([grid, name, text] { return user::setCell(*grid, name, text); });
+    if (alive()) refresh();
+  }
+
+  // Lists and radio rows: the choices in a menu under the value.
+  void choose(QTreeWidgetItem* item) {
+    VGridRow* row = rowOf(item);
+    if (!row || !isChoice(*row) || !row->editing() || row->readOnly()) return;
+    QMenu menu;
+    for (std::size_t i = 0; i < row->items.size(); ++i) {
+      QAction* action = menu.addAction(qs(row->items[i]));
+      action->setData(static_cast<int>(i));
+    }
+    QRect cell = tree_->visualItemRect(item);
+    QAction* chosen = menu.exec(tree_->viewport()->mapToGlobal(QPoint(tree_->columnViewportPosition(kValue),
+                                                                       cell.bottom())));
+    if (!chosen || !alive()) return;
+    std::size_t i = static_cast<std::size_t>(chosen->data().toInt());
+    setValue(*row, i < row->values.size() ? row->values[i] : row->items[i]);
+  }
+
+  void currentChanged(QTreeWidgetItem* item) {
+    if (syncing_ || !alive()) return;
+    VGridRow* row = rowOf(item);
+    if (!row || row == grid_.focusedRow()) return;
+    VerticalGrid* grid = &grid_;
+    r_.run([grid, row] { return dispatchEvent([grid, row] { grid->setFocusedRow(row); }); });
+    if (alive()) refresh();
+  }
+
+  void expandedChanged(QTreeWidgetItem* item, bool expanded) {
+    if (syncing_ || !alive()) return;
+    if (VGridRow* row = rowOf(item)) row->setExpanded(expanded);
+  }
+
+ private:
+  void addRows(VGridRow* parentRow, QTreeWidgetItem* parentItem) {
+    for (VGridRow* row : grid_.childRows(parentRow)) {
+      auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree_);
+      items_[row] = item;
+      if (row->isCategory()) {
+        item->setFirstColumnSpanned(true);
+        QFont f = tree_->font();
+        f.setBold(true);
+        item->setFont(kCaption, f);
+        for (int c = kCaption; c <= kButton; ++c) item->setBackground(c, QColor(232, 236, 242));
+      } else if (hasButton(*row)) {
+        auto* button = new QToolButton(tree_);
+        button->setText(QStringLiteral("…"));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        tree_->setItemWidget(item, kButton, button);
+        QObject::connect(button, &QToolButton::clicked, button, [this, row] {
+          if (!alive()) return;
+          r_.run([row] { return dispatchEvent([row] { row->userButtonClick(); }); });
+          if (alive()) refresh();
+        });
+      }
+      addRows(row, item);
+    }
+  }
+
+  void show(VGridRow& row, QTreeWidgetItem& item) {
+    item.setHidden(!row.visible());
+    item.setText(kCaption, qs(row.caption()));
+    if (row.isCategory()) {
+      item.setExpanded(row.expanded());
+      return;
+    }
+    item.setExpanded(row.expanded());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    bool editable = row.editing() && !row.readOnly() && grid_.enabled();
+    if (row.kind() == RowKind::Toggle) {
+      item.setCheckState(kValue, row.valueText() == row.valueChecked ? Qt::Checked : Qt::Unchecked);
+      if (editable) flags |= Qt::ItemIsUserCheckable;
+    } else if (editable && !isChoice(row) && row.kind() != RowKind::ButtonText) {
+      flags |= Qt::ItemIsEditable;
+    }
+    item.setFlags(flags);
+    item.setText(kValue, qs(row.displayText()));
+    QColor text = row.style() == RowStyle::Grey || row.readOnly() ? QColor(110, 110, 110) : QColor(0, 0, 0);
+    item.setForeground(kCaption, text);
+    item.setForeground(kValue, text);
+    item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
+    if (auto* button = tree_->itemWidget(&item, kButton)) button->setEnabled(row.buttonEnabled() && editable);
+  }
+
+  void showFocusedRow() {
+    auto it = items_.find(grid_.focusedRow());
+    if (it != items_.end() && tree_->currentItem() != it->second) tree_->setCurrentItem(it->second, kValue);
+  }
+
+  Renderer& r_;
+  VerticalGrid& grid_;
+  QTreeWidget* tree_;
+  std::map<VGridRow*, QTreeWidgetItem*> items_;
+  bool syncing_ = false;
+};
+
+}  // namespace
+
+QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
+  auto& grid = dynamic_cast<VerticalGrid&>(c);
+  auto* tree = new QTreeWidget(parent);
+  tree->setColumnCount(3);
+  tree->setHeaderHidden(true);
+  tree->setFocusPolicy(Qt::ClickFocus);
+  tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                        QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  tree->setUniformRowHeights(true);
+  tree->setMinimumHeight(160);
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(kCaption, QHeaderView::Interactive);
+  tree->header()->setSectionResizeMode(kValue, QHeaderView::Stretch);
+  tree->header()->setSectionResizeMode(kButton, QHeaderView::Fixed);
+  tree->header()->resizeSection(kCaption, 320);
+  tree->header()->resizeSection(kButton, 28);
+  new KeyInput(r, c, *tree);
+
+  auto view = std::make_shared<VGridView>(r, grid, tree);
+  view->build();
+  Binding& b = r.bind(c, tree, tree);
+  b.sync = [view](Property p) {
+    if (p == Property::Value || p == Property::Rows || p == Property::CurrentRow || p == Property::ReadOnly ||
+        p == Property::Enabled)
+      view->refresh();
+  };
+  // Another window may show the same grid (a PNG rendering next to the live
+  // window): keep its row hook running and give it back afterwards.
+  auto previous = grid.onRowChanged;
+  grid.onRowChanged = [view, previous](VGridRow& row, Property what) {
+    if (view->alive()) view->showRow(row);
+    if (previous) previous(row, what);
+  };
+  VerticalGrid* g = &grid;
+  b.release = [g, previous] { g->onRowChanged = previous; };
+  QObject::connect(tree, &QTreeWidget::itemChanged, tree,
+                   [view](QTreeWidgetItem* item, int column) { view->edited(item, column); });
+  QObject::connect(tree, &QTreeWidget::itemClicked, tree, [view](QTreeWidgetItem* item, int column) {
+    if (column == kValue) view->choose(item);
+  });
+  QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                   [view](QTreeWidgetItem* now) { view->currentChanged(now); });
+  QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [view](QTreeWidgetItem* i) { view->expandedChanged(i, true); });
+  QObject::connect(tree, &QTreeWidget::itemCollapsed, tree,
+                   [view](QTreeWidgetItem* i) { view->expandedChanged(i, false); });
+  return tree;
+}
+
+}  // namespace zavro::ui::qt
