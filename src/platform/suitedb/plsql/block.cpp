@@ -197,7 +197,8 @@ class Parser {
       if (t.kind == Token::Word && i + 2 < e && toks_[i + 1].isSymbol(".") && toks_[i + 2].kind == Token::Word &&
           std::find(records_.begin(), records_.end(), t.text) != records_.end()) {
         out.append(src_.substr(last, t.begin - last));
-        out += ":" + recordBindName(t.text, toks_[i + 2].text);
+        out.push_back(':');
+        out.append(recordBindName(t.text, toks_[i + 2].text));
         last = toks_[i + 2].end;
         i += 2;
       }
