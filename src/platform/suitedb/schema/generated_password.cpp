@@ -19,7 +19,11 @@ std::string randomText(std::string_view alphabet, size_t length) {
 
 }  // namespace
 
-std::string generateRolePassword() { return randomText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 29); }
+// The session writes the role password into "SET ROLE … IDENTIFIED BY <password>" as a
+// word, and a word may not start with a digit: the first character is a letter.
+std::string generateRolePassword() {
+  return randomText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) + randomText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 28);
+}
 
 std::string generateUserPassword() {
   return randomText("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789", 16);

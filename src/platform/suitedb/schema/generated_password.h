@@ -7,7 +7,7 @@
 namespace suitedb::schema {
 
 // The role's password, shaped as the suite's deployments expect it: 29 upper-case letters
-// and digits.
+// and digits, starting with a letter.
 std::string generateRolePassword();
 // A user's password: 16 letters and digits.
 std::string generateUserPassword();
