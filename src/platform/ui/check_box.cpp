@@ -44,7 +44,8 @@ void CheckBox::userClick() {
 }
 
 void CheckBox::userSetChecked(bool wanted) {
-  for (int clicks = 0; clicks < 3 && checked() != wanted; ++clicks) {
+  CheckState target = wanted ? CheckState::Checked : CheckState::Unchecked;
+  for (int clicks = 0; clicks < 3 && state_ != target; ++clicks) {
     CheckState before = state_;
     userClick();
     if (state_ == before) break;  // refused or vetoed

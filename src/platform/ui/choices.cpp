@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/db/field.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/list_lookup.h"
 
 namespace zavro::ui {
@@ -15,7 +16,7 @@ int indexOfCaption(const std::vector<std::string>& items, std::string_view capti
 }
 
 [[noreturn]] void noSuchItem(const Control& c, std::string_view caption) {
-  throw std::out_of_range(c.name() + " has no item \"" + std::string(caption) + "\"");
+  throw InteractionError(c.name() + " has no item \"" + std::string(caption) + "\"");
 }
 
 struct WritingScope {

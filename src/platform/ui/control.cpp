@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/pages.h"
 
 namespace zavro::ui {
@@ -190,16 +191,16 @@ void Control::userDoubleClick() {
 }
 
 void Control::userChoose(std::string_view) {
-  throw std::logic_error(name() + " (" + className() + ") has no items to choose from");
+  throw InteractionError(name() + " (" + className() + ") has no items to choose from");
 }
 
-void Control::userSelectRow(int) { throw std::logic_error(name() + " (" + className() + ") has no rows"); }
+void Control::userSelectRow(int) { throw InteractionError(name() + " (" + className() + ") has no rows"); }
 
 void Control::userSetCell(std::string_view, std::string_view) {
-  throw std::logic_error(name() + " (" + className() + ") has no cells");
+  throw InteractionError(name() + " (" + className() + ") has no cells");
 }
 
-void Control::userSetChecked(bool) { throw std::logic_error(name() + " (" + className() + ") cannot be checked"); }
+void Control::userSetChecked(bool) { throw InteractionError(name() + " (" + className() + ") cannot be checked"); }
 
 std::optional<std::string> Control::propertyText(std::string_view property) const {
   auto flag = [](bool b) { return std::string(b ? "true" : "false"); };

@@ -53,6 +53,7 @@ void FormDeleter::operator()(Form* form) const {
 void Form::afterConstruction() { runNotify(onCreate); }
 
 void Form::beforeDestruction() {
+  destroyed_ = true;  // no sheet events and no re-activation while going away
   if (showing_) hide();
   runNotify(onDestroy);
 }
@@ -297,6 +298,7 @@ bool Form::processPendingClose() {
 }
 
 void Form::updateSheetShows() {
+  if (destroyed_) return;
   std::vector<Control*> all;
   collectDescendants(*this, all);
   for (Control* c : all) {

@@ -6,6 +6,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_lookup.h"
 
@@ -95,7 +96,7 @@ std::string GridBase::cellText(int row, const std::string& fieldName) const {
 void GridBase::userSelectRow(int row) {
   auto shown = shownRecNos();
   if (row < 0 || row >= static_cast<int>(shown.size()))
-    throw std::out_of_range(name() + " has no row " + std::to_string(row + 1));
+    throw InteractionError(name() + " has no row " + std::to_string(row + 1));
   if (!effectivelyEnabled() || !showing()) return;
   if (!setFocus()) return;
   dataSet()->setRecNo(shown[static_cast<std::size_t>(row)]);
@@ -104,7 +105,7 @@ void GridBase::userSelectRow(int row) {
 void GridBase::userSetCell(std::string_view column, std::string_view text) {
   std::string fieldName = columnField(column);
   db::Dataset* ds = dataSet();
-  if (fieldName.empty() || !ds) throw std::out_of_range(name() + " has no column \"" + std::string(column) + "\"");
+  if (fieldName.empty() || !ds) throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
   if (!effectivelyEnabled() || !showing()) return;
   if (!setFocus()) return;
   if (readOnly() || columnReadOnly(column) || !ds->active()) return;
@@ -171,7 +172,7 @@ void DbGrid::userTitleClick(std::string_view column) {
     if (onTitleClick) onTitleClick(*this, c);
     return;
   }
-  throw std::out_of_range(name() + " has no column \"" + std::string(column) + "\"");
+  throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
 }
 
 void DbGrid::userDoubleClick() { Control::userDoubleClick(); }
@@ -240,7 +241,7 @@ void DataGrid::writeCell(std::string_view columnName, db::Field& field, std::str
   if (!field.dataset().isEditing()) field.dataset().edit();
   if (col.kind == ColumnKind::DropDown && col.listSource) {
     std::optional<db::Variant> key = listKeyOf(col.listSource, col.keyField, col.listField, text);
-    if (!key) throw std::out_of_range(col.name() + " has no item \"" + text + "\"");
+    if (!key) throw InteractionError(col.name() + " has no item \"" + text + "\"");
     field.setValue(*key);
   } else {
     field.setAsString(text);

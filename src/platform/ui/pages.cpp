@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/list_lookup.h"
 
 namespace zavro::ui {
@@ -79,7 +80,7 @@ void PageControl::userChoose(std::string_view caption) {
     if (active_ == sheet) runNotify(onChange);
     return;
   }
-  throw std::out_of_range(name() + " has no tab \"" + std::string(caption) + "\"");
+  throw InteractionError(name() + " has no tab \"" + std::string(caption) + "\"");
 }
 
 std::optional<std::string> PageControl::propertyText(std::string_view property) const {
@@ -121,7 +122,7 @@ void TabControl::userChoose(std::string_view caption) {
     runNotify(onChange);
     return;
   }
-  throw std::out_of_range(name() + " has no tab \"" + std::string(caption) + "\"");
+  throw InteractionError(name() + " has no tab \"" + std::string(caption) + "\"");
 }
 
 std::optional<std::string> TabControl::propertyText(std::string_view property) const {

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/db/format.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_lookup.h"
 
@@ -220,7 +221,7 @@ void VerticalGrid::setRowValue(VGridRow& row, std::string_view typed) {
 
 void VerticalGrid::userSetCell(std::string_view rowName, std::string_view text) {
   VGridRow* r = row(rowName);
-  if (!r) throw std::out_of_range(name() + " has no row \"" + std::string(rowName) + "\"");
+  if (!r) throw InteractionError(name() + " has no row \"" + std::string(rowName) + "\"");
   setRowValue(*r, text);
 }
 

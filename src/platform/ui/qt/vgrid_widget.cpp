@@ -93,7 +93,7 @@ class VGridView {
                                                                        cell.bottom())));
     if (!chosen || !alive()) return;
     std::size_t i = static_cast<std::size_t>(chosen->data().toInt());
-    setValue(*row, i < row->values.size() ? row->values[i] : row->items[i]);
+    setValue(*row, row->items[i]);  // the model maps a caption to its stored value
   }
 
   void currentChanged(QTreeWidgetItem* item) {

@@ -20,8 +20,13 @@
 
 #include "platform/ui/headless_interaction.h"
 
+namespace zavro::db {
+class Dataset;
+}
+
 namespace zavro::ui {
 
+class Form;
 class ScriptContext;
 
 class ScriptSyntaxError : public std::runtime_error {
@@ -50,9 +55,14 @@ class ScriptDriver {
   ScriptResult run(std::string_view script, const std::function<void()>& start = {});
 
  private:
-  struct State;
+  struct Command;
+  static const std::vector<Command>& commands();
   void runUntil(const std::function<bool()>& done);
   void execute(const std::vector<std::string>& args);
+  Form& activeForm() const;
+  db::Dataset& record(const std::vector<std::string>& args, std::size_t columnArg);
+  [[noreturn]] void fail(const std::string& expected, const std::string& found) const;
+  void printMessage(const ShownMessage& shown);
   HeadlessInteraction& interaction_;
   std::ostream& out_;
   ScriptContext* context_;
@@ -60,6 +70,7 @@ class ScriptDriver {
   std::size_t next_ = 0;
   std::size_t checked_ = 0;  // messages already matched by expect-message
   int currentLine_ = 0;
+  std::function<void(const ShownMessage&)> previousOnMessage_;
 };
 
 }  // namespace zavro::ui
