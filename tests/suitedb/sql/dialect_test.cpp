@@ -88,6 +88,10 @@ const DialectCase kCases[] = {
      "SELECT E.CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA E, ZAVRO_FIS.EMPRESA S "
      "WHERE S.CODIGO_EMPRESA (+) = E.EMPRESA_PLANO_CONTAS_ESPELHO ORDER BY 1",
      {}, {{"1"}, {"3"}, {"5"}}},
+    {"outer join condition in parentheses",
+     "SELECT AT.ID_AUTO_TEXTO FROM ZAVRO.AUTO_TEXTO AT, ZAVRO.PROCESSO_NOTIFICACAO PN "
+     "WHERE (AT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+)) ORDER BY 1",
+     {}, {{"1"}, {"2"}, {"3"}}},
     {"inline view as optional table",
      "SELECT E.CODIGO_EMPRESA, tmp.total FROM ZAVRO_FIS.EMPRESA E, (SELECT CODIGO_EMPRESA, COUNT(1) total "
      "FROM ZAVRO_VEN.PARAMETROS GROUP BY CODIGO_EMPRESA)tmp WHERE E.CODIGO_EMPRESA = tmp.codigo_empresa (+) ORDER BY 1",
@@ -270,6 +274,9 @@ const ErrorCase kErrors[] = {
      "SELECT * FROM (\r\nSELECT A.ID_AUTO_TEXTO \"Código\", A.NOME \"Descrição\" FROM ZAVRO.AUTO_TEXTO A\r\n)\r\n"
      "/* Clausula WHERE */\r\nWHERE \"Código\" >= :V\r\n/* Clausula ORDER BY */\r\n",
      {{"V", std::string("A")}}, 1722},
+    {"outer join marker inside OR",
+     "SELECT 1 FROM ZAVRO.AUTO_TEXTO AT, ZAVRO.PROCESSO_NOTIFICACAO PN WHERE "
+     "(AT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+) OR AT.ID_AUTO_TEXTO = 1)", {}, 1719},
     {"table or view does not exist", "SELECT 1 FROM ZAVRO_VEN.NADA", {}, 942},
     {"invalid identifier", "SELECT NADA FROM DUAL", {}, 904},
     {"quoted names are never strings", "SELECT \"Nada\" FROM DUAL", {}, 904},

@@ -12,9 +12,9 @@ namespace suitedb::sql {
 namespace {
 
 bool isBoundaryWord(const std::string& up) {
-  static constexpr std::array<std::string_view, 26> words = {
+  static constexpr std::array<std::string_view, 24> words = {
       "AND", "OR", "NOT", "IS", "LIKE", "BETWEEN", "IN", "ESCAPE", "WHEN", "THEN", "ELSE", "END",
-      "CASE", "AS", "ASC", "DESC", "NULLS", "FIRST", "LAST", "EXISTS", "PARTITION", "BY", "ORDER",
+      "CASE", "AS", "ASC", "DESC", "NULLS", "EXISTS", "PARTITION", "BY", "ORDER",
       "DISTINCT", "ALL", "ANY"};
   return std::find(words.begin(), words.end(), up) != words.end();
 }

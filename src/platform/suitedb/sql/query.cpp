@@ -1,6 +1,7 @@
 // Queries: FROM items with schema-qualified names, the (+) outer joins, the
 // select list with its result names and types, compound queries and ORDER BY.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "platform/suitedb/error.h"
@@ -183,6 +184,31 @@ void collectQualifiers(const Nodes& nodes, size_t b, size_t e, std::set<std::str
   }
 }
 
+// "(a = b(+))" is the condition a = b(+).
+Range unwrapParentheses(Range r) {
+  while (r.size() == 1 && r[0].tok.kind == TokenKind::Group && !isQueryGroup(r[0])) r = Range::of(r[0].children);
+  return r;
+}
+
+// A (+) below the top level of a condition stands inside OR, IN or a function: the
+// original refuses it rather than silently making the join an inner one.
+bool hasNestedOuterMark(Range r) {
+  bool topLevelOr = false;
+  for (size_t i = 0; i < r.size(); ++i) topLevelOr = topLevelOr || isWord(r[i], "OR");
+  std::function<bool(const Nodes&)> nested = [&](const Nodes& nodes) {
+    for (const Node& n : nodes) {
+      if (n.tok.kind == TokenKind::OuterMark) return true;
+      if (n.tok.kind == TokenKind::Group && !isQueryGroup(n) && nested(n.children)) return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (r[i].tok.kind == TokenKind::OuterMark && topLevelOr) return true;
+    if (r[i].tok.kind == TokenKind::Group && !isQueryGroup(r[i]) && nested(r[i].children)) return true;
+  }
+  return false;
+}
+
 std::vector<Range> splitAnd(Range r) {
   for (size_t i = 0; i < r.size(); ++i) {
     if (isWord(r[i], "OR")) return {r};
@@ -278,6 +304,10 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   std::vector<Range> whereConditions;
   if (where < r.size()) {
     for (Range c : splitAnd(r.sub(where + 1, clauseEnd(where)))) {
+      c = unwrapParentheses(c);
+      if (hasNestedOuterMark(c)) {
+        throw Error(1719, "outer join operator (+) not allowed in operand of OR or IN");
+      }
       int optional = -1;
       for (size_t k = 0; k < c.size(); ++k) {
         if (c[k].tok.kind != TokenKind::OuterMark) continue;
