@@ -177,7 +177,8 @@ TEST_F(CanFocus, SheetShowHandlersRunWhenTheSheetBecomesShowingAlsoThroughAnOute
   log.clear();
   form->inner.setActivePage(&form->sheetA2);  // inner page of a hidden sheet: nothing shows
   EXPECT_TRUE(log.empty());
-  user::choose(form->pages, "TabSheetA");  // sheets have no caption: the name is not used
+  // Sheets are chosen by caption, never by name; an unknown tab is the caller's error.
+  EXPECT_THROW(user::choose(form->pages, "TabSheetA"), InteractionError);
   EXPECT_EQ(changes, 0);
   form->sheetA.setCaption("Geral");
   user::choose(form->pages, "Geral");
