@@ -108,6 +108,20 @@ TEST_F(StatementTest, ResetKeepsTheBindings) {
   EXPECT_FALSE(st->step());
 }
 
+TEST_F(StatementTest, StatementsOutlivingTheirSessionAnswerNotConnected) {
+  auto st = s->prepare("SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA");
+  auto block = s->prepare("BEGIN NULL; END;");
+  s.reset();
+  try {
+    st->step();
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.code(), 0);
+    EXPECT_STREQ(e.what(), "not connected");
+  }
+  EXPECT_EQ(oraCodeOf([&] { block->step(); }), 0);
+}
+
 TEST_F(StatementTest, RowsAffectedCountsWrittenRows) {
   EXPECT_EQ(run(*s, "UPDATE ZAVRO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0 WHERE CANCELAR_AUT_PEDIDOS = 1"), 2);
   EXPECT_EQ(run(*s, "DELETE FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = 3"), 1);

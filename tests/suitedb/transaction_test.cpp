@@ -62,6 +62,15 @@ TEST_F(TransactionTest, SequencesAreNotRolledBack) {
   EXPECT_EQ(scalar(*s, "SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.CURRVAL FROM DUAL"), Value(3));
 }
 
+TEST_F(TransactionTest, AnOpenQueryTakingASequenceNumberDoesNotHoldOffOtherWriters) {
+  auto st = s->prepare("SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL SEQUENCIAL FROM DUAL");
+  ASSERT_TRUE(st->step());
+  EXPECT_EQ(st->value(0), Value(1));
+  run(*other, "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 3 WHERE CODIGO_CLIENTE = 10");
+  EXPECT_FALSE(st->step());
+  EXPECT_EQ(safeTrace(10), Value(3));
+}
+
 TEST_F(TransactionTest, CommitInsideABlockCommitsTheOpenTransaction) {
   s->startTransaction();
   run(*s, "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 2 WHERE CODIGO_CLIENTE = 10");

@@ -92,6 +92,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, s
 }
 
 SessionImpl::~SessionImpl() {
+  *alive_ = false;
   // Work not committed when the session closes is undone.
   try {
     if (tx_ != TxState::None) rollbackWork();
@@ -104,6 +105,7 @@ std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) { return m
 
 std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
   if (auto it = cache_.find(text); it != cache_.end()) return it->second;
+  refreshCatalogIfSchemaChanged();
   auto entry = std::make_shared<CacheEntry>();
   if (startsBlock(text)) {
     entry->translation.kind = sql::StatementKind::PlsqlBlock;
@@ -121,6 +123,8 @@ std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
   for (const auto* names : {&entry->translation.objects, &entry->translation.routines, &entry->translation.sequences})
     for (const std::string& name : *names)
       if (name.find('.') != std::string::npos) entry->namesSuiteObjects = true;
+  // SET ROLE carries a password: its text is not kept.
+  if (entry->translation.kind == sql::StatementKind::SetRole) return entry;
   if (cache_.size() >= kCacheLimit) cache_.clear();
   cache_.emplace(std::string(text), entry);
   return entry;
@@ -188,6 +192,16 @@ void SessionImpl::fillTableFunctions(const sql::Translation& t) {
 void SessionImpl::enableRole(const std::string& role, const std::string& password) {
   db_->verifyRolePassword(role, password);
   roleEnabled_ = true;
+}
+
+void SessionImpl::refreshCatalogIfSchemaChanged() {
+  // Tables created or dropped by other sessions change what the translator must know.
+  RawQuery q(conn_.get(), "PRAGMA schema_version");
+  const int64_t version = q.step() ? q.value(0).asInteger() : 0;
+  if (version != schemaVersion_) {
+    columnCache_.clear();
+    schemaVersion_ = version;
+  }
 }
 
 void SessionImpl::invalidateCaches() {

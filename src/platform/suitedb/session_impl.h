@@ -65,6 +65,8 @@ class SessionImpl : public Session, private sql::Catalog {
   sqlite3* handle() const { return conn_.get(); }
   DatabaseImpl& db() { return *db_; }
   bool bypassesRoles() const { return kind_ != SessionKind::User; }
+  // False once the session is closed: statements that outlive it answer "not connected".
+  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
   std::shared_ptr<CacheEntry> entryFor(std::string_view text);
   StmtPtr takeStatement(CacheEntry& entry);
@@ -111,8 +113,10 @@ class SessionImpl : public Session, private sql::Catalog {
 
   void beginTx(TxState state);
   void describe(CacheEntry& entry, sqlite3_stmt* st);
+  void refreshCatalogIfSchemaChanged();
 
   std::shared_ptr<DatabaseImpl> db_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ConnectionPtr conn_;
   std::string user_;
   SessionKind kind_;
@@ -128,6 +132,7 @@ class SessionImpl : public Session, private sql::Catalog {
 
   std::unordered_map<std::string, std::shared_ptr<CacheEntry>, TextHash, std::equal_to<>> cache_;
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
+  int64_t schemaVersion_ = -1;
 };
 
 }  // namespace suitedb::detail

@@ -53,9 +53,10 @@ std::unique_ptr<Statement> makeStatement(SessionImpl& session, std::shared_ptr<C
 // --- SqlStatement ---
 
 SqlStatement::SqlStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry)
-    : session_(session), entry_(std::move(entry)), st_(session_.takeStatement(*entry_)) {}
+    : session_(session), alive_(session.aliveFlag()), entry_(std::move(entry)), st_(session_.takeStatement(*entry_)) {}
 
 SqlStatement::~SqlStatement() {
+  if (!*alive_) return;  // the session closed: only the prepared statement is left to free
   try {
     reset();
   } catch (...) {
@@ -65,7 +66,12 @@ SqlStatement::~SqlStatement() {
   session_.giveBack(*entry_, std::move(st_));
 }
 
+void SqlStatement::requireSession() const {
+  if (!*alive_) throw Error(0, "not connected");
+}
+
 void SqlStatement::bind(std::string_view name, const Value& value) {
+  requireSession();
   if (!name.empty() && name.front() == ':') name.remove_prefix(1);
   auto it = entry_->bindIndexes.find(upperName(name));
   if (it == entry_->bindIndexes.end()) return;  // the original ignores values of unused names
@@ -83,23 +89,45 @@ void SqlStatement::bindAll(const BindValues& values) {
 }
 
 bool SqlStatement::step() {
+  requireSession();
   if (!started_) {
-    session_.checkPrivileges(*entry_);
-    const sql::Translation& t = entry_->translation;
-    const bool writes = !sqlite3_stmt_readonly(st_.get()) || !t.sequences.empty();
-    if (writes) scope_.emplace(session_);
-    if (!t.tableFunctions.empty()) session_.fillTableFunctions(t);
-    started_ = true;
-    rowsAffected_ = 0;
+    begin();
   } else if (!hasRow_) {
     return false;
   }
-  const int rc = sqlite3_step(st_.get());
-  if (rc == SQLITE_ROW) {
-    hasRow_ = true;
-    return true;
+  if (buffered_) {
+    hasRow_ = ++bufferPos_ < buffer_.size();
+    return hasRow_;
   }
-  hasRow_ = false;
+  hasRow_ = advance();
+  return hasRow_;
+}
+
+void SqlStatement::begin() {
+  session_.checkPrivileges(*entry_);
+  const sql::Translation& t = entry_->translation;
+  const bool writes = !sqlite3_stmt_readonly(st_.get()) || !t.sequences.empty();
+  if (writes) scope_.emplace(session_);
+  if (!t.tableFunctions.empty()) session_.fillTableFunctions(t);
+  started_ = true;
+  rowsAffected_ = 0;
+  buffered_ = writes && t.kind == sql::StatementKind::Select;
+  if (!buffered_) return;
+  // A query that takes sequence numbers is read to its end at once, so that the write
+  // it implies is committed now and not held while the caller keeps the rows open.
+  buffer_.clear();
+  const int n = sqlite3_column_count(st_.get());
+  while (advance()) {
+    std::vector<Value> row;
+    for (int i = 0; i < n; ++i) row.push_back(rawValue(i));
+    buffer_.push_back(std::move(row));
+  }
+  bufferPos_ = static_cast<size_t>(-1);
+}
+
+bool SqlStatement::advance() {
+  const int rc = sqlite3_step(st_.get());
+  if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) {
     rowsAffected_ = entry_->translation.kind == sql::StatementKind::Select ? 0 : sqlite3_changes64(session_.handle());
     finishRun(true);
@@ -118,6 +146,11 @@ bool SqlStatement::step() {
   }
 }
 
+Value SqlStatement::rawValue(int column) const {
+  const ColumnKind kind = column < static_cast<int>(entry_->kinds.size()) ? entry_->kinds[column] : ColumnKind::Other;
+  return typedValue(st_.get(), column, kind);
+}
+
 void SqlStatement::finishRun(bool ok) {
   if (!scope_) return;
   if (ok) scope_->succeed();
@@ -125,23 +158,26 @@ void SqlStatement::finishRun(bool ok) {
 }
 
 Value SqlStatement::value(int column) const {
-  if (!hasRow_ || column < 0 || column >= sqlite3_column_count(st_.get())) return Value();
-  const ColumnKind kind = column < static_cast<int>(entry_->kinds.size()) ? entry_->kinds[column] : ColumnKind::Other;
-  return typedValue(st_.get(), column, kind);
+  if (!*alive_ || !hasRow_ || column < 0 || column >= sqlite3_column_count(st_.get())) return Value();
+  if (buffered_) return buffer_[bufferPos_][static_cast<size_t>(column)];
+  return rawValue(column);
 }
 
 void SqlStatement::reset() {
+  requireSession();
   sqlite3_reset(st_.get());
   // A read that stopped early (or a write that finished) is complete: keep its effects.
   finishRun(true);
   started_ = false;
   hasRow_ = false;
+  buffered_ = false;
+  buffer_.clear();
 }
 
 // --- ActionStatement ---
 
 ActionStatement::ActionStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry)
-    : session_(session), entry_(std::move(entry)) {}
+    : session_(session), alive_(session.aliveFlag()), entry_(std::move(entry)) {}
 
 void ActionStatement::bind(std::string_view name, const Value& value) {
   if (!name.empty() && name.front() == ':') name.remove_prefix(1);
@@ -151,6 +187,7 @@ void ActionStatement::bind(std::string_view name, const Value& value) {
 }
 
 bool ActionStatement::step() {
+  if (!*alive_) throw Error(0, "not connected");
   if (ran_) return false;
   ran_ = true;
   rowsAffected_ = run();

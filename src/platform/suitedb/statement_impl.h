@@ -29,13 +29,21 @@ class SqlStatement : public Statement {
   void bindAll(const BindValues& values);
 
  private:
+  void begin();
+  bool advance();
+  Value rawValue(int column) const;
   void finishRun(bool ok);
+  void requireSession() const;
 
   SessionImpl& session_;
+  std::shared_ptr<const bool> alive_;
   std::shared_ptr<CacheEntry> entry_;
   StmtPtr st_;
   bool started_ = false;
   bool hasRow_ = false;
+  bool buffered_ = false;  // rows read ahead (queries that write)
+  std::vector<std::vector<Value>> buffer_;
+  size_t bufferPos_ = 0;
   int64_t rowsAffected_ = 0;
   std::optional<SessionImpl::WriteScope> scope_;
 };
@@ -58,6 +66,7 @@ class ActionStatement : public Statement {
   int64_t run();
 
   SessionImpl& session_;
+  std::shared_ptr<const bool> alive_;
   std::shared_ptr<CacheEntry> entry_;
   BindValues binds_;
   bool ran_ = false;
