@@ -105,6 +105,12 @@ TEST(Translation, SequenceDefinition) {
   EXPECT_EQ(t.sequence->minValue, -100);
   EXPECT_EQ(t.sequence->maxValue, 999);
   EXPECT_TRUE(t.sequence->cycle);
+
+  const Translation big = translate(
+      "CREATE SEQUENCE ZAVRO_VEN.SQ_X MINVALUE 1 MAXVALUE 9999999999999999999999999999 START WITH 1 INCREMENT BY 1 CACHE 20",
+      kEmpty);
+  ASSERT_TRUE(big.sequence);
+  EXPECT_EQ(big.sequence->maxValue, INT64_MAX);
 }
 
 TEST(Ddl, KeepsTheOracleDeclaredTypesAndConstraints) {

@@ -2,6 +2,7 @@
 // the Oracle text so that SQLite reports them back as column declared types.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform/suitedb/error.h"
 #include "platform/suitedb/sql/translate_context.h"
@@ -203,7 +204,14 @@ int64_t signedNumber(Range r, size_t& i) {
     ++i;
   }
   if (i >= r.size() || r[i].tok.kind != TokenKind::Number) throw Error(2283, "cannot alter starting sequence number");
-  const int64_t v = std::stoll(r[i++].tok.text);
+  // Sequences are often declared up to MAXVALUE 999…9 (27 digits): keep what fits in 64 bits.
+  const std::string& digits = r[i++].tok.text;
+  if (digits.find_first_not_of("0123456789") != std::string::npos) throw Error(2283, "cannot alter starting sequence number");
+  int64_t v = 0;
+  for (char c : digits) {
+    if (v > (INT64_MAX - (c - '0')) / 10) return negative ? INT64_MIN + 1 : INT64_MAX;
+    v = v * 10 + (c - '0');
+  }
   return negative ? -v : v;
 }
 

@@ -365,6 +365,7 @@ class ExprWriter {
     const Node* size = as + 2 < r.size() && r[as + 2].tok.kind == TokenKind::Group ? &r[as + 2] : nullptr;
     if ((type == "VARCHAR2" || type == "VARCHAR" || type == "CHAR" || type == "NVARCHAR2") && size &&
         !size->children.empty()) {
+      if (size->children.front().tok.kind != TokenKind::Number) throw Error(910, "specified length too long for its datatype");
       return "ora_cast_varchar(" + value + ", " + size->children.front().tok.text + ")";
     }
     if (type == "NUMBER" || type == "INTEGER" || type == "FLOAT") return "ora_to_number(" + value + ")";

@@ -17,7 +17,7 @@
 //   ora_cast_varchar(x, n)     CAST(x AS VARCHAR2(n)): text cut to n characters
 //   ora_wm_concat(x)           aggregate: values joined by ','
 //   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
-//   ora_like(a, pattern)       case-sensitive LIKE; also installed as like(a, b)
+//   like(pattern, value [, escape])  replaces SQLite's LIKE: case-sensitive, on characters
 
 #include <string>
 #include <string_view>
