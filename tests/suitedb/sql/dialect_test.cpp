@@ -226,6 +226,12 @@ const DialectCase kCases[] = {
      "SELECT * FROM ( SELECT A.ID_AUTO_TEXTO \"Código\", A.NOME \"Descrição\" FROM ZAVRO.AUTO_TEXTO A ) "
      "WHERE \"Código\" >= :V ORDER BY \"Código\" DESC",
      {{"V", std::string("2")}}, {{"3", "Solto"}, {"2", "Lembrete"}}},
+    {"inner order of an unaliased inline view over an outer join is kept",
+     "SELECT * FROM (\r\nSELECT\r\nE.CODIGO_EMPRESA \"Codigo\",\r\nE.RAZAO_SOCIAL \"Razão_Social\"\r\n\r\n"
+     "FROM ZAVRO_FIS.EMPRESA E,\r\nZAVRO_FIS.EMPRESA S\r\nWHERE S.CODIGO_EMPRESA (+) = E.EMPRESA_PLANO_CONTAS_ESPELHO\r\n"
+     "AND NOT EXISTS (SELECT 1 FROM ZAVRO_VEN.PARAMETROS F\r\nWHERE F.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND F.ATIVO = 1\r\n)\r\n"
+     "ORDER BY E.CODIGO_EMPRESA DESC\r\n)",
+     {}, {{"5", "ação comercial"}, {"3", "Bela Vista"}}, {"Codigo", "Razão_Social"}, {"NUMBER(9)", "VARCHAR2(60)"}},
     {"nulls sort last ascending", "SELECT ATIVO FROM ZAVRO_VEN.PARAMETROS ORDER BY ATIVO", {}, {{"1"}, {"NULL"}}},
     {"nulls sort first descending", "SELECT ATIVO FROM ZAVRO_VEN.PARAMETROS ORDER BY ATIVO DESC", {}, {{"NULL"}, {"1"}}},
     // Dictionary objects.
