@@ -87,14 +87,28 @@ TEST(SuitedbInit, PasswordsMayComeFromTheEnvironment) {
   EXPECT_NO_THROW(session->prepare("SET ROLE ZAVRO_USER IDENTIFIED BY ROLEAMBIENTE")->step());
 }
 
+// One demo database for the commands that only read it.
 class SuitedbOnDemo : public ::testing::Test {
  protected:
-  void SetUp() override { createDatabase(file_, true); }
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    file_ = dir_->file("demo.db");
+    createDatabase(file_, true);
+  }
+  static void TearDownTestSuite() { delete dir_; }
   CliResult sql(const std::vector<std::string>& extra, const std::string& input = "") {
     std::vector<std::string> args = {"sql", file_, "--user", "gerente", "--role-password", kTestRolePassword};
     args.insert(args.end(), extra.begin(), extra.end());
     return runCli(args, {{"SUITEDB_PASSWORD", kTestUsersPassword}}, input);
   }
+  static inline TempDir* dir_ = nullptr;
+  static inline std::string file_;
+};
+
+// A demo database of its own for each command that changes it.
+class SuitedbChangingDemo : public ::testing::Test {
+ protected:
+  void SetUp() override { createDatabase(file_, true); }
   TempDir dir_;
   std::string file_ = dir_.file("demo.db");
 };
@@ -145,7 +159,7 @@ TEST_F(SuitedbOnDemo, SqlErrorsPrintTheOracleMessageAndFail) {
   EXPECT_EQ(wrong.err.rfind("ORA-01017", 0), 0u) << wrong.err;
 }
 
-TEST_F(SuitedbOnDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
+TEST_F(SuitedbChangingDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
   const std::map<std::string, std::string> first = {{"SUITEDB_PASSWORD", "primeira-senha"}};
   ASSERT_EQ(runCli({"user", file_, "add", "novo", "--company", "4", "--no-update", "1"}, first).status, 0);
   auto grants = [&](const std::string& password) {
@@ -177,7 +191,7 @@ TEST_F(SuitedbOnDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
   EXPECT_EQ(runCli({"user", file_, "add", "SEMSENHA"}).status, 2);
 }
 
-TEST_F(SuitedbOnDemo, ClockCommandStoresTheOffset) {
+TEST_F(SuitedbChangingDemo, ClockCommandStoresTheOffset) {
   const CliResult r = runCli({"clock", file_, "--offset", "3"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Clock offset: 3 hours"), std::string::npos) << r.out;

@@ -1,5 +1,6 @@
 // Every statement of the catalogue prepares against the full schema, in a session of a
-// demo user with the role enabled, as the plug-in's session is.
+// demo user with the role enabled, as the plug-in's session is; its queries also run on
+// the demo rows.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -50,14 +51,18 @@ TEST(StatementCatalogue, EveryStatementPreparesAgainstTheFullSchema) {
   auto session = connectWithRole(*db, "GERENTE");
   const std::vector<Entry> entries = readCorpus();
   ASSERT_GE(entries.size(), 235u);
-  int prepared = 0;
+  int prepared = 0, queried = 0;
   for (const Entry& e : entries) {
     if (startsWithWord(e.text, "SET")) continue;  // the role is enabled by the fixture itself
     SCOPED_TRACE(e.id + ": " + e.text);
     try {
       auto st = session->prepare(e.text);
       if (startsWithWord(e.text, "SELECT")) {
+        // Queries also run on the demo rows (unset binds are NULL).
         EXPECT_FALSE(st->columns().empty());
+        while (st->step()) {
+        }
+        ++queried;
       }
       ++prepared;
     } catch (const Error& err) {
@@ -65,6 +70,7 @@ TEST(StatementCatalogue, EveryStatementPreparesAgainstTheFullSchema) {
     }
   }
   EXPECT_EQ(prepared + 1, static_cast<int>(entries.size()));
+  EXPECT_GT(queried, 150);
 }
 
 TEST(StatementCatalogue, UnknownNamesDoNotPrepare) {
