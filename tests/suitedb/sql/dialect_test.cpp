@@ -101,6 +101,10 @@ const DialectCase kCases[] = {
      "SELECT CODIGO_EMPRESA, DECODE(ATIVO, 1, 'Sim', NULL, 'Nulo', 'Não') D, DECODE(ATIVO, 0, 'x') N "
      "FROM ZAVRO_VEN.PARAMETROS ORDER BY 1",
      {}, {{"1", "Sim", "NULL"}, {"5", "Nulo", "NULL"}}, {"CODIGO_EMPRESA", "D", "N"}, {"NUMBER(9)", "VARCHAR2", "VARCHAR2"}},
+    {"decode compares in the type of the first search value and answers in the type of the first result",
+     "SELECT DECODE(5, '5', 'a', 'b') A, DECODE('05', 5, 'a', 'b') B, TYPEOF(DECODE(2, 1, 'um', 2)) C, "
+     "DECODE(2, 1, 'um', 2) D, TYPEOF(DECODE(2, 1, 10, '20')) E FROM DUAL",
+     {}, {{"a", "a", "text", "2", "integer"}}},
     {"decode on a bind, chosen",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA TB WHERE TB.CODIGO_EMPRESA = "
      "decode(:descentralizada,1,:codigo_empresa,TB.CODIGO_EMPRESA) ORDER BY 1",
@@ -283,6 +287,8 @@ const ErrorCase kErrors[] = {
     {"outer join marker inside OR",
      "SELECT 1 FROM ZAVRO.AUTO_TEXTO AT, ZAVRO.PROCESSO_NOTIFICACAO PN WHERE "
      "(AT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+) OR AT.ID_AUTO_TEXTO = 1)", {}, 1719},
+    {"decode of a letter against a number search value", "SELECT DECODE('x', 5, 'a', 'b') FROM DUAL", {}, 1722},
+    {"decode answering text where the first result is a number", "SELECT DECODE(2, 1, 10, 'x') FROM DUAL", {}, 1722},
     {"table or view does not exist", "SELECT 1 FROM ZAVRO_VEN.NADA", {}, 942},
     {"invalid identifier", "SELECT NADA FROM DUAL", {}, 904},
     {"quoted names are never strings", "SELECT \"Nada\" FROM DUAL", {}, 904},

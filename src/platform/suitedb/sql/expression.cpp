@@ -343,14 +343,36 @@ class ExprWriter {
   }
 
   // DECODE(e, s1, r1, …, [default]): NULL matches NULL; only the chosen result is evaluated.
+  // The original compares in the type of the first search value and answers in the type of
+  // the first result; both are known here when they are literals.
   std::string decode(const Node& g) {
+    const std::vector<Range> ranges = splitCommas(Range::of(g.children));
     const auto a = args(&g);
     if (a.size() < 3) throw Error(938, "not enough arguments for function");
+    const TokenKind searchKind = literalKind(ranges[1]);
+    const std::string eq = searchKind == TokenKind::String ? "ora_eq_text"
+                           : searchKind == TokenKind::Number ? "ora_eq_number" : "ora_eq";
+    const TokenKind resultKind = literalKind(ranges[2]);
+    auto result = [&](size_t k) {
+      const TokenKind kind = literalKind(ranges[k]);
+      if (k == 2 || kind == resultKind || isWord(ranges[k][0], "NULL")) return a[k];
+      if (resultKind == TokenKind::String) return "ora_to_char(" + a[k] + ")";
+      if (resultKind == TokenKind::Number) return "ora_to_number(" + a[k] + ")";
+      return a[k];
+    };
     std::string out = "(CASE";
     size_t i = 1;
-    for (; i + 1 < a.size(); i += 2) out += " WHEN ora_eq(" + a[0] + ", " + a[i] + ") THEN " + a[i + 1];
-    if (i < a.size()) out += " ELSE " + a[i];
+    for (; i + 1 < a.size(); i += 2) out += " WHEN " + eq + "(" + a[0] + ", " + a[i] + ") THEN " + result(i + 1);
+    if (i < a.size()) out += " ELSE " + result(i);
     return out + " END)";
+  }
+
+  // String or Number for a lone literal (a signed number counts); Group otherwise.
+  static TokenKind literalKind(Range r) {
+    if (r.size() == 2 && r[0].tok.kind == TokenKind::Op && r[0].tok.text == "-") r = r.sub(1, 2);
+    if (r.size() == 1 && r[0].tok.kind == TokenKind::String && !r[0].tok.text.empty()) return TokenKind::String;
+    if (r.size() == 1 && r[0].tok.kind == TokenKind::Number) return TokenKind::Number;
+    return TokenKind::Group;
   }
 
   std::string cast(const Node& g) {

@@ -115,6 +115,22 @@ void eqFn(sqlite3_context* c, int, sqlite3_value** argv) {
   sqlite3_result_int(c, textOf(e) == rawText(s));
 }
 
+// DECODE against a text search value: both sides as text.
+void eqTextFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_int(c, isNull(argv[0]) && isNull(argv[1]));
+  sqlite3_result_int(c, textOf(argv[0]) == textOf(argv[1]));
+}
+
+// DECODE against a number search value: both sides as numbers (ORA-01722 on other text).
+void eqNumberFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_int(c, isNull(argv[0]) && isNull(argv[1]));
+  const auto a = numberOf(c, argv[0]);
+  if (!a) return;
+  const auto b = numberOf(c, argv[1]);
+  if (!b) return;
+  sqlite3_result_int(c, *a == *b);
+}
+
 void toCharFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (isNull(argv[0])) return sqlite3_result_null(c);
   if (argc == 1 || isNull(argv[1])) return resultText(c, textOf(argv[0]));
@@ -338,6 +354,7 @@ struct Scalar {
 
 const Scalar kScalars[] = {
     {"ora_concat", -1, concatFn},        {"ora_eq", 2, eqFn},
+    {"ora_eq_text", 2, eqTextFn},        {"ora_eq_number", 2, eqNumberFn},
     {"ora_to_char", 1, toCharFn},        {"ora_to_char", 2, toCharFn},
     {"ora_to_number", 1, toNumberFn},    {"ora_to_number", 2, toNumberFn},
     {"ora_num", 1, toNumberFn},          {"ora_to_date", 1, toDateFn},

@@ -7,6 +7,7 @@
 // Registered (all deterministic, UTF-8):
 //   ora_concat(a, b, …)        || : NULL operands ignored, numbers printed as the original, '' gives NULL
 //   ora_eq(a, b)               DECODE matching: NULL matches NULL, numbers compare numerically
+//   ora_eq_text, ora_eq_number DECODE matching in the type of a literal first search value
 //   ora_to_char(x [, mask])    numbers, dates (day counts) and text; masks '09'-style, 'HH24:MI', 'DD/MM/YYYY' …
 //   ora_to_number(x)           ORA-01722 on text that is no number
 //   ora_num(x)                 text→number for comparisons with numeric columns; ORA-01722 on bad text
