@@ -229,6 +229,29 @@ const SaveRule kSaveRules[] = {
     {"Safe Trace off with its settings empty",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE INTEGRA_SAFE_TRACE = 0 AND (HOST_SAFE_TRACE IS NOT NULL "
      "OR SENHA_SAFE_TRACE IS NOT NULL OR ID_AUTO_TEXTO_SAFE_TRACE IS NOT NULL)"},
+    {"expedition and reception layouts active",
+     "SELECT P.CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS P, ZAVRO_VEN.LAYOUT_EXP L WHERE L.ID_LAYOUT_EXP IN "
+     "(P.ID_LAYOUT_TESTEIRA_RECEPCAO, P.ID_LAYOUT_TENDAL_RECEPCAO, P.LAYOUT_ETQ_CLIENTE_EXPEDICAO) AND L.ATIVO = 0"},
+    {"freight commitments active and financial",
+     "SELECT P.CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS P, ZAVRO_GER.EMPENHO E WHERE E.CODIGO_EMPENHO IN "
+     "(P.EMPENHO_ICMS, P.EMPENHO_FRETE, P.EMPENHO_RECEBER_DE_FRETE, P.EMPENHO_RECEBER_FE_FRETE) "
+     "AND (E.ATIVO <> 1 OR E.TIPO_EMPENHO_FINANCEIRO <> 1)"},
+    {"returns write-off type with rebate", "SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE ABATIMENTO_TITULO_DEVOLUCAO = 1 "
+                                           "AND CODIGO_BAIXA_DEVOLUCAO IS NULL"},
+    {"commission reversal kind with payable occurrence",
+     "SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE OCORRENCIA_PAGAR_CANCELAMENTO IS NOT NULL "
+     "AND ESPECIE_COMISSAO_CANCELAMENTO IS NULL"},
+    {"unloading expense is a credit",
+     "SELECT P.CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS P WHERE P.SEQUENCIAL_TIPO_DESPESA_DESCAR IS NOT NULL AND NOT EXISTS "
+     "(SELECT 1 FROM ZAVRO_FRO.TIPO_DESPESA T WHERE T.SEQUENCIAL_TIPO_DESPESA = P.SEQUENCIAL_TIPO_DESPESA_DESCAR "
+     "AND T.TIPO_DESPESA = 'C')"},
+    {"switched-off jobs hold no number",
+     "SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE (NVL(CANCELAR_AUT_PEDIDOS,0) = 0 AND NUMERO_JOB_CANCEL_PEDIDO IS NOT NULL) "
+     "OR (NVL(ATIVA_POLITICA_PONTUALIDADE,0) = 0 AND NUMERO_JOB_PONTUALIDADE IS NOT NULL) "
+     "OR (NVL(PROCESSA_BLOQUEIO_AUTOMATICO,0) = 0 AND NUMERO_JOB_INADIMPLENCIA IS NOT NULL) "
+     "OR (NVL(PROCESSA_BLOQUEIO_INATIVIDADE,0) = 0 AND NUMERO_JOB_INATIVIDADE IS NOT NULL) "
+     "OR (NVL(PROCESSA_MAIOR_ACUMULO,0) = 0 AND NUMERO_JOB_MAIOR_ACUMULO IS NOT NULL) "
+     "OR (NVL(PROCESSA_MAIOR_EXPOSICAO,0) = 0 AND NUMERO_JOB_MAIOR_EXPOSICAO IS NOT NULL)"},
     {"agent-type visibility matches the permissions",
      "SELECT P.CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS P WHERE P.VISUALIZAR_TIPO_AGENTE <> "
      "(SELECT CASE WHEN COUNT(1) > 0 THEN 1 ELSE 0 END FROM ZAVRO_VEN.PERMISSAO_TIPO_AGENTE A WHERE A.ID_PARAMETRO = P.CODIGO_EMPRESA)"},
@@ -240,6 +263,36 @@ TEST_F(DemoGroup, ParametersRowsPassTheSaveRules) {
   for (const SaveRule& r : kSaveRules) {
     SCOPED_TRACE(r.rule);
     EXPECT_EQ(column(*session, r.violators), Texts{});
+  }
+}
+
+// The rules above do find a broken row: each change below breaks one rule for one company.
+TEST(DemoSaveRules, ARuleNamesTheCompanyWhoseRowBreaksIt) {
+  struct Breakage {
+    const char* rule;
+    const char* change;
+    const char* company;
+  };
+  const Breakage breakages[] = {
+      {"carriers with active entities", "UPDATE ZAVRO_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 2 WHERE CODIGO_EMPRESA = 4", "4"},
+      {"reminder with auto text and hour",
+       "UPDATE ZAVRO_VEN.PARAMETROS SET HORA_NOTIFICACAO_LEMBRETE_TIT = 0 WHERE CODIGO_EMPRESA = 1", "1"},
+      {"rural producer series 920 to 969",
+       "UPDATE ZAVRO_VEN.PARAMETROS SET SERIE_NFE_SAI_PRODUTOR_RURAL = '970' WHERE CODIGO_EMPRESA = 2", "2"},
+      {"discount by customer only without repeated customers",
+       "UPDATE ZAVRO_VEN.PARAMETROS SET CONDICAO_DESCONTO = 'C' WHERE CODIGO_EMPRESA = 1", "1"},
+  };
+  TempDir dir;
+  auto db = createDatabase(dir.file("broken.db"), true);
+  auto session = db->adminSession();
+  for (const Breakage& b : breakages) {
+    SCOPED_TRACE(b.rule);
+    const SaveRule* rule = nullptr;
+    for (const SaveRule& r : kSaveRules)
+      if (std::string(r.rule) == b.rule) rule = &r;
+    ASSERT_NE(rule, nullptr);
+    execute(*session, b.change);
+    EXPECT_EQ(column(*session, rule->violators), Texts{b.company});
   }
 }
 
