@@ -299,9 +299,10 @@ UPDATE ZAVRO_VEN.PARAMETROS SET
   APROVAR_FRETE_DIVERGENTE = 0
 ;
 
--- Shared by the three rows: what a first save leaves (empty job hours read as midnight,
--- the routine-text check), the write-off and instruction every save demands, and no rural
--- producer series (the new-record value "1" lies outside the allowed 920 to 969).
+-- Shared by the three rows: what a first save leaves (empty job hours read as midnight),
+-- the write-off and instruction every save demands, no rural producer series (the
+-- new-record value "1" lies outside the allowed 920 to 969) and a freight modality of the
+-- modality list (the new-record value "C" is none of its codes).
 UPDATE ZAVRO_VEN.PARAMETROS SET
   HR_EXECUCAO_MAIOR_ACUMULO = 0,
   HORA_BLOQUEIO_INATIVIDADE = 0,

@@ -11,7 +11,9 @@
 --   times of day are fractions of a day in a plain NUMBER (0.25 = 06:00);
 --   percentages NUMBER(7,4), money NUMBER(15,2), weights and quantities NUMBER(15,3),
 --   day counts NUMBER(5); job numbers NUMBER(9) (DBA_JOBS.JOB).
---   Free-entry columns: day counts and temperatures are numbers, everything else text
+--   Free-entry columns: day counts (LIMITE_ATRASO_BLOQUEIO, QUANTIDADE_DIAS_DESBLOQUEADO,
+--   ULTIMA_COMPRA_REALIZADA, DIA_VENCIMENTO_TITULO), the number of certificate copies, the
+--   temperatures and the reception pallet (an ID_PALLET) are numbers; everything else is text
 --   sized for what the screen lets a user type. DADOS_ADICIONAIS_DANFE is a CLOB because the
 --   DANFE text may exceed 4000 characters.
 --   EXIBIR_PEDIDO_NOTA_AVULSA is a NUMBER(1): the defaults assign it the text "0", which the
