@@ -1,0 +1,71 @@
+#pragma once
+// The Qt smoke tests' set-up: one QApplication on the offscreen platform, the
+// windowed interaction installed for each test, and key presses sent as Qt events.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "demo_form.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/qt/application.h"
+#include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/qt_interaction.h"
+
+namespace zavro::ui::qt::testing {
+
+inline QApplication& offscreenApplication() {
+  static QApplication* app = [] {
+    // A single test run without ./test must not need a display either.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_smoke_test";
+    static char* argv[] = {name, nullptr};
+    auto* created = new QApplication(argc, argv);
+    setupApplication(*created);
+    return created;
+  }();
+  return *app;
+}
+
+class QtTest : public ::testing::Test {
+ protected:
+  QtTest() { offscreenApplication(); }
+
+  QtInteraction windows;
+  InteractionScope scope{windows};
+  DemoData data;
+  FormPtr<DemoForm> form = makeForm<DemoForm>(data);
+
+  void showForm() {
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  FormWindow& window() {
+    FormWindow* w = windows.windowOf(*form);
+    if (!w) throw std::logic_error("the demo form has no window");
+    return *w;
+  }
+  template <class W>
+  W* widget(const Control& control) {
+    return qobject_cast<W*>(window().widgetOf(control));
+  }
+
+  static void press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &up);
+  }
+  // Types text as key presses (ASCII letters, digits and punctuation).
+  static void typeKeys(QWidget* target, const QString& text) {
+    for (QChar ch : text) {
+      Qt::KeyboardModifiers mods = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+      press(target, static_cast<int>(ch.toUpper().unicode()), mods, QString(ch));
+    }
+  }
+};
+
+}  // namespace zavro::ui::qt::testing
