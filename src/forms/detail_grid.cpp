@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "forms/registro_alterado.h"
+#include "session/helpers.h"
 #include "forms/sql_clauses.h"
 #include "platform/db/abort.h"
 #include "platform/ui/edits.h"
@@ -278,7 +278,7 @@ void TCF_DetailGridXE::FormClose(ui::CloseAction& Action) {
   if (!MainTable || somenteLeitura_) return;
   if (MainTable->isEditing()) ExecutaOnExit();
   if (!MainTable->cachedUpdates()) return;
-  if (!MainTable->updatesPending() && !RegistroAlterado(MainTable)) return;
+  if (!MainTable->updatesPending() && !session::RegistroAlterado(MainTable)) return;
   switch (ui::messageBox(kDadosAlterados, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {
     case ui::MessageAnswer::Yes:
       Grava();
