@@ -72,6 +72,20 @@ TEST_F(JobsTest, DueJobsRunAsTheirUserAndAreRescheduledFromTheirInterval) {
   EXPECT_TRUE(db->runDueJobs().empty());
 }
 
+TEST_F(JobsTest, AJobAnotherRunnerIsRunningIsLeftToIt) {
+  createJob(5, 45300.4, "begin null; end;");
+  auto mark = admin->prepare("UPDATE DBA_JOBS SET THIS_DATE = :D WHERE JOB = 5");
+  mark->bind("D", DateTime{45300.5});
+  mark->step();
+  EXPECT_TRUE(db->runDueJobs().empty());
+  // A mark two hours old is from a runner that died.
+  mark->reset();
+  mark->bind("D", DateTime{45300.5 - 2.0 / 24});
+  mark->step();
+  ASSERT_EQ(db->runDueJobs().size(), 1u);
+  EXPECT_TRUE(jobColumn(5, "THIS_DATE").isNull());
+}
+
 TEST_F(JobsTest, FailingJobsCountFailuresAndBreakAfterSixteen) {
   createJob(8, 45300.4, "begin zavro.nao_existe; end;");
   for (int day = 0; day < 16; ++day) {

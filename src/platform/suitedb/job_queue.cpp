@@ -50,9 +50,23 @@ Value nextDateOf(Session& session, const std::string& interval) {
   return v.isNull() ? Value() : Value(DateTime{v.asFloat()});
 }
 
-void runOne(DatabaseImpl& db, SessionImpl& admin, const DueJob& job, JobRun& result) {
+// Marks the job as running (THIS_DATE), unless another runner took it first. A mark
+// older than an hour is from a runner that died and does not hold the job back.
+bool claim(SessionImpl& admin, int64_t job, double now) {
+  SessionImpl::WriteScope scope(admin);
+  RawQuery q(admin.handle(),
+             "UPDATE DBA_JOBS SET THIS_DATE = ?2 WHERE JOB = ?1 AND BROKEN = 'N' AND NEXT_DATE <= ?2 "
+             "AND (THIS_DATE IS NULL OR THIS_DATE < ?2 - 1.0 / 24)");
+  q.bind(1, job).bind(2, now).run();
+  const bool claimed = q.changes() == 1;
+  scope.succeed();
+  return claimed;
+}
+
+bool runOne(DatabaseImpl& db, SessionImpl& admin, const DueJob& job, JobRun& result) {
   const auto started = std::chrono::steady_clock::now();
   const double startDate = db.sysdate().days;
+  if (!claim(admin, job.job, startDate)) return false;
   try {
     auto session = db.openSession(job.user, SessionKind::Job);
     auto st = session->prepare(asBlock(job.what));
@@ -95,6 +109,7 @@ void runOne(DatabaseImpl& db, SessionImpl& admin, const DueJob& job, JobRun& res
         .run();
   }
   scope.succeed();
+  return true;
 }
 
 }  // namespace
@@ -133,8 +148,7 @@ std::vector<JobRun> DatabaseImpl::runDueJobs() {
   for (const DueJob& job : dueJobs(*admin, sysdate().days)) {
     JobRun run;
     run.job = job.job;
-    runOne(*this, *admin, job, run);
-    runs.push_back(std::move(run));
+    if (runOne(*this, *admin, job, run)) runs.push_back(std::move(run));
   }
   return runs;
 }
