@@ -22,6 +22,27 @@ TEST_F(FormatTest, NullReadsAsZeroEmptyOrDayZero) {
   EXPECT_FALSE(null.asBoolean());
 }
 
+TEST_F(FormatTest, TextsShortAndLongSurviveCopiesAndMoves) {
+  const std::string longText(100, 'x');
+  for (const std::string& text : {std::string(), std::string("14 bytes texto"), std::string("15 bytes textos"), longText}) {
+    Variant v(text);
+    Variant copy = v;
+    Variant moved = std::move(copy);
+    EXPECT_EQ(moved.asText(), text);
+    EXPECT_EQ(moved, v);
+    EXPECT_TRUE(copy.isNull());  // a moved-from variant is Null
+    moved = Variant(5);
+    EXPECT_EQ(v.asText(), text);
+    v = v;
+    EXPECT_EQ(v.bytes(), text);
+  }
+  const Variant blob(Blob{std::string("a\0b", 3)});
+  EXPECT_EQ(blob.type(), VariantType::Blob);
+  EXPECT_EQ(blob.bytes().size(), 3u);
+  EXPECT_FALSE(blob == Variant(std::string("a\0b", 3)));  // same bytes, other type
+  EXPECT_THROW(blob.asFloat(), ConversionError);
+}
+
 TEST_F(FormatTest, TextToNumbers) {
   struct Case {
     std::string text;

@@ -27,7 +27,7 @@ bool equalsNoCaseAscii(const std::string& a, const std::string& b) {
 
 bool locateMatch(const Variant& fieldValue, const Variant& wanted, const LocateOptions& options) {
   if (fieldValue.isNull() || wanted.isNull()) return fieldValue.isNull() && wanted.isNull();
-  if (fieldValue.textIf() || wanted.textIf()) {
+  if (fieldValue.isText() || wanted.isText()) {
     std::string have = fieldValue.asText(), want = wanted.asText();
     if (options.caseInsensitive) {
       have = foldCase(have);

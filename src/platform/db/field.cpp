@@ -43,7 +43,7 @@ std::string Field::displayText() const {
 
 Variant Field::convertForStore(const Variant& v) const {
   if (v.isNull()) return v;
-  if (const auto* text = v.textIf(); text && text->empty()) return Variant{};
+  if (v.isText() && v.bytes().empty()) return Variant{};
   try {
     switch (type_) {
       case FieldType::Int8:
@@ -62,7 +62,7 @@ Variant Field::convertForStore(const Variant& v) const {
       case FieldType::Text:
       case FieldType::Memo: return v.asText();
       case FieldType::Blob:
-        if (v.blobIf()) return v;
+        if (v.isBlob()) return v;
         return Blob{v.asText()};
       case FieldType::DateTime: return v.asDateTime();
     }

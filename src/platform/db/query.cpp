@@ -10,32 +10,31 @@ namespace zavro::db {
 
 namespace {
 
-// Brings a value read from the driver to the field's type (a NUMBER(15,2) holding 5
-// may arrive as an integer; a double field must still read as a double).
-Variant fitType(Variant v, FieldType type) {
-  if (v.isNull()) return v;
+// Brings a value read from the driver to the field's type, in place (a NUMBER(15,2)
+// holding 5 may arrive as an integer; a double field must still read as a double).
+void fitType(Variant& v, FieldType type) {
+  if (v.isNull()) return;
   switch (type) {
     case FieldType::Int8:
     case FieldType::Int16:
     case FieldType::Int32:
-      if (v.type() != VariantType::Integer) return v.asInteger();
+      if (v.type() != VariantType::Integer) v = v.asInteger();
       break;
     case FieldType::Float:
-      if (v.type() != VariantType::Float) return v.asFloat();
+      if (v.type() != VariantType::Float) v = v.asFloat();
       break;
     case FieldType::DateTime:
-      if (v.type() != VariantType::DateTime) return v.asDateTime();
+      if (v.type() != VariantType::DateTime) v = v.asDateTime();
       break;
     case FieldType::Text:
     case FieldType::Memo:
-      if (v.type() != VariantType::Text) return v.asText();
+      if (v.type() != VariantType::Text) v = v.asText();
       break;
     case FieldType::Blob:
-      if (v.type() != VariantType::Blob) return Blob{v.asText()};
+      if (v.type() != VariantType::Blob) v = Blob{v.asText()};
       break;
     case FieldType::Number: break;
   }
-  return v;
 }
 
 int textSize(const ColumnInfo& c) {
@@ -89,11 +88,17 @@ void Query::loadRows() {
   const std::vector<int> fieldOf = define(defs);
   const size_t fieldCount = static_cast<size_t>(this->fieldCount());
   const int columnCount = static_cast<int>(columns.size());
+  std::vector<FieldType> types(fieldCount);
+  for (int c = 0; c < columnCount; ++c)
+    if (fieldOf[c] >= 0) types[fieldOf[c]] = defs[c].type;
   for (; hasRow; hasRow = statement->step()) {
-    std::vector<Variant> row(fieldCount);
+    // Columns map to fields in order; a repeated name is skipped (its field came first).
+    std::vector<Variant> row;
+    row.reserve(fieldCount);
     for (int c = 0; c < columnCount; ++c) {
-      const int f = fieldOf[c];
-      if (f >= 0) row[f] = fitType(statement->value(c), defs[c].type);
+      if (fieldOf[c] < 0) continue;
+      row.push_back(statement->value(c));
+      fitType(row.back(), types[row.size() - 1]);
     }
     addRow(std::move(row));
   }

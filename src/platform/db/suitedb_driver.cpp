@@ -24,9 +24,9 @@ suitedb::Value toEngine(const Variant& v) {
     case VariantType::Null: return {};
     case VariantType::Integer: return v.asInteger();
     case VariantType::Float: return v.asFloat();
-    case VariantType::Text: return *v.textIf();
+    case VariantType::Text: return std::string(v.bytes());
     case VariantType::DateTime: return suitedb::DateTime{v.asDateTime().days};
-    case VariantType::Blob: return suitedb::Blob{v.blobIf()->bytes};
+    case VariantType::Blob: return suitedb::Blob{std::string(v.bytes())};
   }
   return {};
 }

@@ -1,16 +1,119 @@
 #include "platform/db/variant.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "platform/db/format.h"
 
 namespace zavro::db {
 
+static_assert(sizeof(Variant) == 16, "a variant is meant to take sixteen bytes");
+
+// ---- storage --------------------------------------------------------------
+// A long text or a binary lives in one block: its size, then its bytes.
+
+char* Variant::heap() const noexcept { return scalar<char*>(); }
+
+void Variant::setBytes(Tag tag, std::string_view bytes) {
+  if (tag == kText && bytes.size() <= kInline) {
+    std::memcpy(raw_, bytes.data(), bytes.size());
+    raw_[kInline] = static_cast<char>(bytes.size());
+    tag_ = kSmallText;
+    return;
+  }
+  const size_t n = bytes.size();
+  char* block = static_cast<char*>(::operator new(sizeof(size_t) + n));
+  std::memcpy(block, &n, sizeof n);
+  if (n) std::memcpy(block + sizeof n, bytes.data(), n);
+  setScalar(tag, block);
+}
+
+void Variant::release() noexcept {
+  if (tag_ == kText || tag_ == kBlob) ::operator delete(heap());
+  tag_ = kNull;
+}
+
+std::string_view Variant::bytes() const {
+  switch (tag_) {
+    case kSmallText: return {raw_, static_cast<size_t>(static_cast<unsigned char>(raw_[kInline]))};
+    case kText:
+    case kBlob: {
+      const char* block = heap();
+      size_t n;
+      std::memcpy(&n, block, sizeof n);
+      return {block + sizeof n, n};
+    }
+    default: return {};
+  }
+}
+
+Variant::Variant(const Variant& other) {
+  if (other.tag_ == kText || other.tag_ == kBlob) {
+    setBytes(static_cast<Tag>(other.tag_), other.bytes());
+  } else {
+    std::memcpy(raw_, other.raw_, sizeof raw_);
+    tag_ = other.tag_;
+  }
+}
+
+Variant::Variant(Variant&& other) noexcept {
+  std::memcpy(raw_, other.raw_, sizeof raw_);
+  tag_ = other.tag_;
+  other.tag_ = kNull;
+}
+
+Variant& Variant::operator=(const Variant& other) {
+  if (this != &other) {
+    Variant copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Variant& Variant::operator=(Variant&& other) noexcept {
+  if (this != &other) {
+    release();
+    std::memcpy(raw_, other.raw_, sizeof raw_);
+    tag_ = other.tag_;
+    other.tag_ = kNull;
+  }
+  return *this;
+}
+
+VariantType Variant::type() const {
+  switch (tag_) {
+    case kInteger: return VariantType::Integer;
+    case kFloat: return VariantType::Float;
+    case kSmallText:
+    case kText: return VariantType::Text;
+    case kDateTime: return VariantType::DateTime;
+    case kBlob: return VariantType::Blob;
+    default: return VariantType::Null;
+  }
+}
+
+bool operator==(const Variant& a, const Variant& b) {
+  const VariantType t = a.type();
+  if (t != b.type()) return false;
+  switch (t) {
+    case VariantType::Null: return true;
+    case VariantType::Integer: return a.scalar<int64_t>() == b.scalar<int64_t>();
+    case VariantType::Float:
+    case VariantType::DateTime: return a.scalar<double>() == b.scalar<double>();
+    case VariantType::Text:
+    case VariantType::Blob: return a.bytes() == b.bytes();
+  }
+  return false;
+}
+
+// ---- conversions ----------------------------------------------------------
+
 namespace {
 
-double parseNumberOrThrow(const std::string& text) {
+double parseNumberOrThrow(std::string_view text) {
   if (auto v = textToFloat(text)) return *v;
-  throw ConversionError("'" + text + "' is not a valid number");
+  throw ConversionError("'" + std::string(text) + "' is not a valid number");
 }
 
 }  // namespace
@@ -18,10 +121,10 @@ double parseNumberOrThrow(const std::string& text) {
 int64_t Variant::asInteger() const {
   switch (type()) {
     case VariantType::Null: return 0;
-    case VariantType::Integer: return std::get<int64_t>(v_);
-    case VariantType::Float: return static_cast<int64_t>(std::nearbyint(std::get<double>(v_)));
-    case VariantType::Text: return static_cast<int64_t>(std::nearbyint(parseNumberOrThrow(std::get<std::string>(v_))));
-    case VariantType::DateTime: return static_cast<int64_t>(std::nearbyint(std::get<DateTime>(v_).days));
+    case VariantType::Integer: return scalar<int64_t>();
+    case VariantType::Float:
+    case VariantType::DateTime: return static_cast<int64_t>(std::nearbyint(scalar<double>()));
+    case VariantType::Text: return static_cast<int64_t>(std::nearbyint(parseNumberOrThrow(bytes())));
     case VariantType::Blob: break;
   }
   throw ConversionError("binary value is not a number");
@@ -30,10 +133,10 @@ int64_t Variant::asInteger() const {
 double Variant::asFloat() const {
   switch (type()) {
     case VariantType::Null: return 0;
-    case VariantType::Integer: return static_cast<double>(std::get<int64_t>(v_));
-    case VariantType::Float: return std::get<double>(v_);
-    case VariantType::Text: return parseNumberOrThrow(std::get<std::string>(v_));
-    case VariantType::DateTime: return std::get<DateTime>(v_).days;
+    case VariantType::Integer: return static_cast<double>(scalar<int64_t>());
+    case VariantType::Float:
+    case VariantType::DateTime: return scalar<double>();
+    case VariantType::Text: return parseNumberOrThrow(bytes());
     case VariantType::Blob: break;
   }
   throw ConversionError("binary value is not a number");
@@ -42,11 +145,11 @@ double Variant::asFloat() const {
 std::string Variant::asText() const {
   switch (type()) {
     case VariantType::Null: return {};
-    case VariantType::Integer: return std::to_string(std::get<int64_t>(v_));
-    case VariantType::Float: return floatToText(std::get<double>(v_));
-    case VariantType::Text: return std::get<std::string>(v_);
-    case VariantType::DateTime: return dateTimeToText(std::get<DateTime>(v_));
-    case VariantType::Blob: return std::get<Blob>(v_).bytes;
+    case VariantType::Integer: return std::to_string(scalar<int64_t>());
+    case VariantType::Float: return floatToText(scalar<double>());
+    case VariantType::DateTime: return dateTimeToText(DateTime{scalar<double>()});
+    case VariantType::Text:
+    case VariantType::Blob: return std::string(bytes());
   }
   return {};
 }
@@ -55,13 +158,11 @@ DateTime Variant::asDateTime() const {
   switch (type()) {
     case VariantType::Null: return {};
     case VariantType::Integer:
-    case VariantType::Float: return DateTime{asFloat()};
-    case VariantType::Text: {
-      const auto& text = std::get<std::string>(v_);
-      if (auto d = textToDateTime(text)) return *d;
-      throw ConversionError("'" + text + "' is not a valid date");
-    }
-    case VariantType::DateTime: return std::get<DateTime>(v_);
+    case VariantType::Float:
+    case VariantType::DateTime: return DateTime{asFloat()};
+    case VariantType::Text:
+      if (auto d = textToDateTime(bytes())) return *d;
+      throw ConversionError("'" + std::string(bytes()) + "' is not a valid date");
     case VariantType::Blob: break;
   }
   throw ConversionError("binary value is not a date");
@@ -69,8 +170,8 @@ DateTime Variant::asDateTime() const {
 
 bool Variant::asBoolean() const {
   if (isNull()) return false;
-  if (type() == VariantType::Text) {
-    const auto& t = std::get<std::string>(v_);
+  if (isText()) {
+    const std::string_view t = bytes();
     if (t == "True" || t == "true" || t == "TRUE") return true;
     if (t == "False" || t == "false" || t == "FALSE") return false;
   }
@@ -81,7 +182,7 @@ bool sameValue(const Variant& a, const Variant& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
   if (a.isNumeric() && b.isNumeric()) return a.asFloat() == b.asFloat();
   if (a.type() == VariantType::DateTime || b.type() == VariantType::DateTime) {
-    if (a.type() == VariantType::Text || b.type() == VariantType::Text) return a.asText() == b.asText();
+    if (a.isText() || b.isText()) return a.asText() == b.asText();
     return a.asFloat() == b.asFloat();
   }
   if (a.type() == b.type()) return a == b;

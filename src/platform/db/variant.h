@@ -6,8 +6,9 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <cstring>
 #include <string>
-#include <variant>
+#include <string_view>
 
 namespace zavro::db {
 
@@ -31,21 +32,33 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Sixteen bytes per value, so that a result of hundreds of thousands of values stays
+// compact: numbers and dates inline, texts of up to 14 bytes inline, longer texts and
+// binaries in a block of their own.
 class Variant {
  public:
-  Variant() = default;
-  Variant(std::nullptr_t) {}
-  Variant(int v) : v_(int64_t{v}) {}
-  Variant(int64_t v) : v_(v) {}
-  Variant(double v) : v_(v) {}
-  Variant(const char* v) : v_(std::string(v)) {}
-  Variant(std::string v) : v_(std::move(v)) {}
-  Variant(DateTime v) : v_(v) {}
-  Variant(Blob v) : v_(std::move(v)) {}
+  Variant() noexcept { tag_ = kNull; }
+  Variant(std::nullptr_t) noexcept : Variant() {}
+  Variant(int v) noexcept : Variant(int64_t{v}) {}
+  Variant(int64_t v) noexcept { setScalar(kInteger, v); }
+  Variant(double v) noexcept { setScalar(kFloat, v); }
+  Variant(const char* v) { setBytes(kText, v); }
+  Variant(std::string_view v) { setBytes(kText, v); }
+  Variant(const std::string& v) { setBytes(kText, v); }
+  Variant(DateTime v) noexcept { setScalar(kDateTime, v.days); }
+  Variant(const Blob& v) { setBytes(kBlob, v.bytes); }
 
-  VariantType type() const { return static_cast<VariantType>(v_.index()); }
-  bool isNull() const { return v_.index() == 0; }
-  bool isNumeric() const { return type() == VariantType::Integer || type() == VariantType::Float; }
+  Variant(const Variant& other);
+  Variant(Variant&& other) noexcept;
+  Variant& operator=(const Variant& other);
+  Variant& operator=(Variant&& other) noexcept;
+  ~Variant() { release(); }
+
+  VariantType type() const;
+  bool isNull() const { return tag_ == kNull; }
+  bool isNumeric() const { return tag_ == kInteger || tag_ == kFloat; }
+  bool isText() const { return tag_ == kSmallText || tag_ == kText; }
+  bool isBlob() const { return tag_ == kBlob; }
 
   // Null reads as 0; a float is rounded to the nearest integer (halves to even);
   // text is parsed ("12", " 12 "); ConversionError when it is not a number.
@@ -59,15 +72,34 @@ class Variant {
   // Null, 0 and "0" read as false.
   bool asBoolean() const;
 
-  // Direct access without conversion (nullptr when the variant holds another type).
-  const std::string* textIf() const { return std::get_if<std::string>(&v_); }
-  const Blob* blobIf() const { return std::get_if<Blob>(&v_); }
+  // The bytes of a text or binary value without copying (empty for other types).
+  std::string_view bytes() const;
 
   // Exact equality: same type and same value (Integer 1 differs from Float 1.0).
-  friend bool operator==(const Variant&, const Variant&) = default;
+  friend bool operator==(const Variant& a, const Variant& b);
 
  private:
-  std::variant<std::monostate, int64_t, double, std::string, DateTime, Blob> v_;
+  enum Tag : uint8_t { kNull, kInteger, kFloat, kSmallText, kText, kDateTime, kBlob };
+  static constexpr size_t kInline = 14;
+
+  template <typename T>
+  void setScalar(Tag tag, T v) noexcept {
+    static_assert(sizeof(T) == 8);
+    std::memcpy(raw_, &v, sizeof v);
+    tag_ = tag;
+  }
+  template <typename T>
+  T scalar() const noexcept {
+    T v;
+    std::memcpy(&v, raw_, sizeof v);
+    return v;
+  }
+  void setBytes(Tag tag, std::string_view bytes);
+  void release() noexcept;
+  char* heap() const noexcept;
+
+  alignas(8) char raw_[15];
+  uint8_t tag_;
 };
 
 // Value equality across numeric types and Null (1 equals 1.0, Null equals only Null);
