@@ -31,16 +31,11 @@ bool isDdl(sql::StatementKind kind) {
 
 // A value read from a column, typed by the column's declared type.
 Value typedValue(sqlite3_stmt* st, int column, ColumnKind kind) {
-  Value v = columnValue(st, column);
-  switch (kind) {
-    case ColumnKind::Date:
-      if (v.type() == ValueType::Integer || v.type() == ValueType::Float) return Value(DateTime{v.asFloat()});
-      return v;
-    case ColumnKind::Text:
-      if (v.type() == ValueType::Integer || v.type() == ValueType::Float) return Value(v.asText());
-      return v;
-    default: return v;
-  }
+  const int storage = sqlite3_column_type(st, column);
+  const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+  if (numeric && kind == ColumnKind::Date) return Value(DateTime{sqlite3_column_double(st, column)});
+  if (numeric && kind == ColumnKind::Text) return Value(columnValue(st, column).asText());
+  return columnValue(st, column);
 }
 
 }  // namespace
@@ -147,8 +142,7 @@ bool SqlStatement::advance() {
 }
 
 Value SqlStatement::rawValue(int column) const {
-  const ColumnKind kind = column < static_cast<int>(entry_->kinds.size()) ? entry_->kinds[column] : ColumnKind::Other;
-  return typedValue(st_.get(), column, kind);
+  return typedValue(st_.get(), column, entry_->kinds[static_cast<size_t>(column)]);
 }
 
 void SqlStatement::finishRun(bool ok) {
@@ -158,7 +152,7 @@ void SqlStatement::finishRun(bool ok) {
 }
 
 Value SqlStatement::value(int column) const {
-  if (!*alive_ || !hasRow_ || column < 0 || column >= sqlite3_column_count(st_.get())) return Value();
+  if (!hasRow_ || column < 0 || static_cast<size_t>(column) >= entry_->kinds.size() || !*alive_) return Value();
   if (buffered_) return buffer_[bufferPos_][static_cast<size_t>(column)];
   return rawValue(column);
 }
