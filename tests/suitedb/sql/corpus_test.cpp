@@ -28,7 +28,8 @@ std::vector<Entry> readEntries(const std::string& file) {
     if (line == "/") {
       entries.push_back(current);
       current = {};
-    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 && std::isdigit(static_cast<unsigned char>(line[4]))) {
+    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 &&
+               std::isdigit(static_cast<unsigned char>(line[4]))) {
       current.id = line.substr(3, line.find(' ', 3) - 3);
     } else if (line.rfind("--", 0) != 0 || !current.text.empty()) {
       current.text += (current.text.empty() ? "" : "\r\n") + line;
@@ -48,9 +49,11 @@ class StatementCorpus : public ::testing::Test {
     ddl.push_back("CREATE SEQUENCE ZAVRO_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM");
     f.exec(ddl);
     const std::string tf = tableFunctionTable("ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL");
-    ASSERT_EQ(sqlite3_exec(f.db(), ("CREATE TABLE " + tf + " (CAMPO VARCHAR2(100), SIGNIFICADO VARCHAR2(400))").c_str(),
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(f.db(),
+                     ("CREATE TABLE " + tf + " (CAMPO VARCHAR2(100), SIGNIFICADO VARCHAR2(400))").c_str(),
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
   }
   SqlFixture f;
 };

@@ -25,10 +25,16 @@ std::string text(sqlite3_value* v) {
   throw Error(e.code, e.text);
 }
 
-SqlFixture& fixtureOf(sqlite3_context* c) { return *static_cast<SqlFixture*>(sqlite3_user_data(c)); }
+SqlFixture& fixtureOf(sqlite3_context* c) {
+  return *static_cast<SqlFixture*>(sqlite3_user_data(c));
+}
 
-void userFn(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_text(c, "GERENTE", -1, SQLITE_STATIC); }
-void sysdateFn(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_double(c, fixtureOf(c).sysdate); }
+void userFn(sqlite3_context* c, int, sqlite3_value**) {
+  sqlite3_result_text(c, "GERENTE", -1, SQLITE_STATIC);
+}
+void sysdateFn(sqlite3_context* c, int, sqlite3_value**) {
+  sqlite3_result_double(c, fixtureOf(c).sysdate);
+}
 void nextvalFn(sqlite3_context* c, int, sqlite3_value** argv) {
   SqlFixture& f = fixtureOf(c);
   if (!f.catalog().isSequence(text(argv[0]))) {
@@ -51,7 +57,8 @@ void callFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
     sqlite3_result_null(c);
   } else if (name == "ZAVRO.FORMATA_CPF" && argc == 2) {
     const std::string d = text(argv[1]);
-    const std::string s = d.size() == 11 ? d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9) : d;
+    const std::string s =
+        d.size() == 11 ? d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9) : d;
     sqlite3_result_text(c, s.c_str(), -1, SQLITE_TRANSIENT);
   } else if (argc == 2) {
     sqlite3_result_value(c, argv[1]);
@@ -61,18 +68,26 @@ void callFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
 }
 
 void bindValue(sqlite3_stmt* s, int i, const BindValue& v) {
-  if (const auto* n = std::get_if<long long>(&v)) sqlite3_bind_int64(s, i, *n);
-  else if (const auto* d = std::get_if<double>(&v)) sqlite3_bind_double(s, i, *d);
-  else if (const auto* t = std::get_if<std::string>(&v); t && !t->empty()) sqlite3_bind_text(s, i, t->c_str(), -1, SQLITE_TRANSIENT);
-  else sqlite3_bind_null(s, i);
+  if (const auto* n = std::get_if<long long>(&v))
+    sqlite3_bind_int64(s, i, *n);
+  else if (const auto* d = std::get_if<double>(&v))
+    sqlite3_bind_double(s, i, *d);
+  else if (const auto* t = std::get_if<std::string>(&v); t && !t->empty())
+    sqlite3_bind_text(s, i, t->c_str(), -1, SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(s, i);
 }
 
 std::string columnText(sqlite3_stmt* s, int i) {
   switch (sqlite3_column_type(s, i)) {
-    case SQLITE_NULL: return "NULL";
-    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: return formatOracleNumber(sqlite3_column_double(s, i));
-    default: return reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    case SQLITE_NULL:
+      return "NULL";
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT:
+      return formatOracleNumber(sqlite3_column_double(s, i));
+    default:
+      return reinterpret_cast<const char*>(sqlite3_column_text(s, i));
   }
 }
 
@@ -99,13 +114,17 @@ SqlFixture::SqlFixture() {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   registerOracleFunctions(db_);
   sqlite3_create_function_v2(db_, "suitedb_user", 0, SQLITE_UTF8, this, userFn, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db_, "suitedb_sysdate", 0, SQLITE_UTF8, this, sysdateFn, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db_, "suitedb_nextval", 1, SQLITE_UTF8, this, nextvalFn, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "suitedb_sysdate", 0, SQLITE_UTF8, this, sysdateFn, nullptr, nullptr,
+                             nullptr);
+  sqlite3_create_function_v2(db_, "suitedb_nextval", 1, SQLITE_UTF8, this, nextvalFn, nullptr, nullptr,
+                             nullptr);
   sqlite3_create_function_v2(db_, "suitedb_call", -1, SQLITE_UTF8, this, callFn, nullptr, nullptr, nullptr);
   catalog_ = std::make_unique<FixtureCatalog>(db_);
 }
 
-SqlFixture::~SqlFixture() { sqlite3_close(db_); }
+SqlFixture::~SqlFixture() {
+  sqlite3_close(db_);
+}
 
 void SqlFixture::exec(const std::vector<std::string>& statements) {
   for (const std::string& s : statements) {

@@ -13,7 +13,8 @@ const EmptyCatalog kEmpty;
 
 TEST(Translation, BindsAreNumberedByFirstAppearanceAndNeverFoundInsideLiteralsOrComments) {
   const Translation t = translate(
-      "SELECT 'a:b' X, \"c:d\" /* :e */ FROM DUAL -- :f\r\n WHERE :Valor = 1 AND :1 = :valor AND :2 = 'x'", kEmpty);
+      "SELECT 'a:b' X, \"c:d\" /* :e */ FROM DUAL -- :f\r\n WHERE :Valor = 1 AND :1 = :valor AND :2 = 'x'",
+      kEmpty);
   EXPECT_EQ(t.bindNames, (std::vector<std::string>{"VALOR", "1", "2"}));
   EXPECT_EQ(t.sql.find(":e"), std::string::npos);
   EXPECT_NE(t.sql.find("?1 = 1"), std::string::npos) << t.sql;
@@ -29,7 +30,8 @@ TEST(Translation, ReportsTheObjectsSequencesRoutinesAndTableFunctionsNamed) {
   EXPECT_EQ(t.kind, StatementKind::Select);
   EXPECT_EQ(t.objects, (std::vector<std::string>{"DBA_JOBS", "ZAVRO_VEN.PARAMETROS", "ZAVRO_FIS.EMPRESA"}));
   EXPECT_EQ(t.sequences, (std::vector<std::string>{"ZAVRO_VEN.SQ_X"}));
-  EXPECT_EQ(t.tableFunctions, (std::vector<std::string>{"ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL"}));
+  EXPECT_EQ(t.tableFunctions,
+            (std::vector<std::string>{"ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL"}));
   EXPECT_NE(t.sql.find("temp.\"suitedb_tf_ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL\" AS \"T\""),
             std::string::npos)
       << t.sql;
@@ -40,7 +42,8 @@ TEST(Translation, ThreePartNamesAreRoutinesOnlyWhenTheCatalogSaysSo) {
   SqlFixture f;
   f.exec(dialectSchema());
   f.catalog().routines = {"ZAVRO.PKG_ZAVRO.GET_EMPRESA"};
-  const Translation column = translate("SELECT ZAVRO_VEN.PARAMETROS.ATIVO FROM ZAVRO_VEN.PARAMETROS", f.catalog());
+  const Translation column =
+      translate("SELECT ZAVRO_VEN.PARAMETROS.ATIVO FROM ZAVRO_VEN.PARAMETROS", f.catalog());
   EXPECT_TRUE(column.routines.empty());
   EXPECT_EQ(column.columns.at(0).name, "ATIVO");
   EXPECT_EQ(column.columns.at(0).declaredType, "NUMBER(1)");
@@ -107,7 +110,8 @@ TEST(Translation, SequenceDefinition) {
   EXPECT_TRUE(t.sequence->cycle);
 
   const Translation big = translate(
-      "CREATE SEQUENCE ZAVRO_VEN.SQ_X MINVALUE 1 MAXVALUE 9999999999999999999999999999 START WITH 1 INCREMENT BY 1 CACHE 20",
+      "CREATE SEQUENCE ZAVRO_VEN.SQ_X MINVALUE 1 MAXVALUE 9999999999999999999999999999 START WITH 1 "
+      "INCREMENT BY 1 CACHE 20",
       kEmpty);
   ASSERT_TRUE(big.sequence);
   EXPECT_EQ(big.sequence->maxValue, INT64_MAX);
@@ -127,10 +131,11 @@ TEST(Ddl, KeepsTheOracleDeclaredTypesAndConstraints) {
 
   // DEFAULT SYSDATE and DEFAULT 0 apply; '' default is NULL; integral numbers are stored as integers.
   f.exec({"INSERT INTO ZAVRO_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (3)"});
-  const QueryOutput row = f.query(
-      "SELECT ATIVO, DATA_INICIO, OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3");
+  const QueryOutput row =
+      f.query("SELECT ATIVO, DATA_INICIO, OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3");
   EXPECT_EQ(row.rows, (std::vector<std::vector<std::string>>{{"0", "46000.5", "NULL"}}));
-  const QueryOutput types = f.query("SELECT TYPEOF(VALOR_MINIMO) T FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
+  const QueryOutput types =
+      f.query("SELECT TYPEOF(VALOR_MINIMO) T FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
   EXPECT_EQ(types.rows, (std::vector<std::vector<std::string>>{{"real"}, {"null"}, {"integer"}}));
 }
 
@@ -154,7 +159,8 @@ TEST(Ddl, ConstraintsRaiseTheOriginalErrors) {
   EXPECT_EQ(codeOf("DROP TABLE ZAVRO_FIS.NADA"), 942);
   EXPECT_EQ(codeOf("INSERT INTO ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA, UF) VALUES (9, 'SPX')"), 12899);
   EXPECT_EQ(codeOf("UPDATE ZAVRO_FIS.EMPRESA SET UF = 'ção' WHERE CODIGO_EMPRESA = 1"), 12899);
-  EXPECT_EQ(codeOf("UPDATE ZAVRO_FIS.EMPRESA SET UF = 'çã' WHERE CODIGO_EMPRESA = 1"), -1);  // characters, not bytes
+  EXPECT_EQ(codeOf("UPDATE ZAVRO_FIS.EMPRESA SET UF = 'çã' WHERE CODIGO_EMPRESA = 1"),
+            -1);  // characters, not bytes
 }
 
 TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
@@ -168,7 +174,8 @@ TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
   EXPECT_EQ(own.code, 1427);
   EXPECT_EQ(own.text, "single-row subquery returns more than one row");
   EXPECT_EQ(mapSqliteError(5, "database is locked").code, 0);
-  const OraError tooLong = mapSqliteError(275, "CHECK constraint failed: suitedb_length:ZAVRO_FIS.EMPRESA.UF:2");
+  const OraError tooLong =
+      mapSqliteError(275, "CHECK constraint failed: suitedb_length:ZAVRO_FIS.EMPRESA.UF:2");
   EXPECT_EQ(tooLong.code, 12899);
   EXPECT_EQ(tooLong.text, "value too large for column \"ZAVRO_FIS\".\"EMPRESA\".\"UF\" (maximum: 2)");
 }
@@ -176,8 +183,8 @@ TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
 TEST(Dml, DeleteWithAnAliasWithoutAs) {
   SqlFixture f;
   f.exec(dialectSchema());
-  const Translation t = translate(
-      "Delete from zavro.auto_texto p where p.id_auto_texto = :id_auto_texto", f.catalog());
+  const Translation t =
+      translate("Delete from zavro.auto_texto p where p.id_auto_texto = :id_auto_texto", f.catalog());
   EXPECT_EQ(t.bindNames, (std::vector<std::string>{"ID_AUTO_TEXTO"}));
   sqlite3_stmt* s = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(f.db(), t.sql.c_str(), -1, &s, nullptr), SQLITE_OK) << t.sql;
@@ -193,9 +200,11 @@ TEST(Dml, UpdateAndInsertSelectWithNextvalPerRow) {
   f.exec(dialectSchema());
   f.exec({"UPDATE ZAVRO_FIS.EMPRESA E SET E.NOME_FANTASIA = 'Nova' || ' ' || E.UF WHERE E.CODIGO_EMPRESA = 1",
           "CREATE TABLE ZAVRO.COPIA (ID NUMBER(9), NOME VARCHAR2(60))",
-          "INSERT INTO ZAVRO.COPIA (ID, NOME) SELECT ZAVRO_VEN.SQ_PARAMETROS.NEXTVAL, A.NOME FROM ZAVRO.AUTO_TEXTO A "
+          "INSERT INTO ZAVRO.COPIA (ID, NOME) SELECT ZAVRO_VEN.SQ_PARAMETROS.NEXTVAL, A.NOME FROM "
+          "ZAVRO.AUTO_TEXTO A "
           "WHERE NOT EXISTS (SELECT 1 FROM ZAVRO.COPIA C WHERE C.NOME = A.NOME)"});
-  EXPECT_EQ(f.query("SELECT NOME_FANTASIA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").rows.at(0).at(0), "Nova SP");
+  EXPECT_EQ(f.query("SELECT NOME_FANTASIA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").rows.at(0).at(0),
+            "Nova SP");
   EXPECT_EQ(f.query("SELECT ID, NOME FROM ZAVRO.COPIA ORDER BY ID").rows,
             (std::vector<std::vector<std::string>>{{"101", "Aviso"}, {"102", "Lembrete"}, {"103", "Solto"}}));
 }
@@ -204,22 +213,28 @@ TEST(Dml, TableFunctionReadsTheTempTableTheEngineFills) {
   SqlFixture f;
   f.exec(dialectSchema());
   const std::string table = tableFunctionTable("ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL");
-  ASSERT_EQ(sqlite3_exec(f.db(), ("CREATE TABLE " + table + " (CAMPO VARCHAR2(100), SIGNIFICADO VARCHAR2(200));"
-                                  "INSERT INTO " + table + " VALUES ('<trecho_observacoes_consumidor_final>', 'Obs');")
-                                     .c_str(),
+  ASSERT_EQ(sqlite3_exec(f.db(),
+                         ("CREATE TABLE " + table +
+                          " (CAMPO VARCHAR2(100), SIGNIFICADO VARCHAR2(200));"
+                          "INSERT INTO " +
+                          table + " VALUES ('<trecho_observacoes_consumidor_final>', 'Obs');")
+                             .c_str(),
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   const QueryOutput out = f.query(
-      "SELECT T.CAMPO \"Campo\", T.SIGNIFICADO \"Significado\" FROM TABLE(ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) T");
+      "SELECT T.CAMPO \"Campo\", T.SIGNIFICADO \"Significado\" FROM "
+      "TABLE(ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) T");
   EXPECT_EQ(out.names, (std::vector<std::string>{"Campo", "Significado"}));
-  EXPECT_EQ(out.rows, (std::vector<std::vector<std::string>>{{"<trecho_observacoes_consumidor_final>", "Obs"}}));
+  EXPECT_EQ(out.rows,
+            (std::vector<std::vector<std::string>>{{"<trecho_observacoes_consumidor_final>", "Obs"}}));
 }
 
 TEST(Ddl, ViewReportsItsColumnsWithTypes) {
   SqlFixture f;
   f.exec(dialectSchema());
   const Translation t = translate(
-      "CREATE OR REPLACE VIEW ZAVRO_VEN.V_X AS SELECT E.CODIGO_EMPRESA \"Código\", NVL(E.RAZAO_SOCIAL, 'x') NOME "
+      "CREATE OR REPLACE VIEW ZAVRO_VEN.V_X AS SELECT E.CODIGO_EMPRESA \"Código\", NVL(E.RAZAO_SOCIAL, 'x') "
+      "NOME "
       "FROM ZAVRO_FIS.EMPRESA E WITH READ ONLY",
       f.catalog());
   EXPECT_TRUE(t.orReplace);

@@ -56,8 +56,13 @@ std::string references(Context& ctx, Range r, size_t& i) {
   if (i < r.size() && r[i].tok.kind == TokenKind::Group) s += " " + columnList(r[i++]);
   if (i + 2 < r.size() && isWord(r[i], "ON") && isWord(r[i + 1], "DELETE")) {
     i += 2;
-    if (isWord(r[i], "CASCADE")) { s += " ON DELETE CASCADE"; ++i; }
-    else if (i + 1 < r.size() && isWord(r[i], "SET")) { s += " ON DELETE SET NULL"; i += 2; }
+    if (isWord(r[i], "CASCADE")) {
+      s += " ON DELETE CASCADE";
+      ++i;
+    } else if (i + 1 < r.size() && isWord(r[i], "SET")) {
+      s += " ON DELETE SET NULL";
+      i += 2;
+    }
   }
   return s;
 }
@@ -87,7 +92,10 @@ std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
     } else if (isWord(n, "FOREIGN") && i + 2 < r.size() && r[i + 2].tok.kind == TokenKind::Group) {
       add("FOREIGN KEY " + columnList(r[i + 2]));
       i += 3;
-      if (i < r.size() && isWord(r[i], "REFERENCES")) { ++i; add(references(ctx, r, i)); }
+      if (i < r.size() && isWord(r[i], "REFERENCES")) {
+        ++i;
+        add(references(ctx, r, i));
+      }
     } else if (isWord(n, "REFERENCES")) {
       ++i;
       add(references(ctx, r, i));
@@ -120,7 +128,8 @@ std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
 std::string lengthCheck(const std::string& table, const std::string& column, const std::string& type) {
   const size_t open = type.find('(');
   const std::string base = type.substr(0, open);
-  if (open == std::string::npos || (base != "VARCHAR2" && base != "VARCHAR" && base != "CHAR" && base != "NVARCHAR2")) {
+  if (open == std::string::npos ||
+      (base != "VARCHAR2" && base != "VARCHAR" && base != "CHAR" && base != "NVARCHAR2")) {
     return "";
   }
   const std::string size = type.substr(open + 1, type.find_first_of(",)", open) - open - 1);
@@ -203,10 +212,12 @@ int64_t signedNumber(Range r, size_t& i) {
     negative = r[i].tok.text == "-";
     ++i;
   }
-  if (i >= r.size() || r[i].tok.kind != TokenKind::Number) throw Error(2283, "cannot alter starting sequence number");
+  if (i >= r.size() || r[i].tok.kind != TokenKind::Number)
+    throw Error(2283, "cannot alter starting sequence number");
   // Sequences are often declared up to MAXVALUE 999…9 (27 digits): keep what fits in 64 bits.
   const std::string& digits = r[i++].tok.text;
-  if (digits.find_first_not_of("0123456789") != std::string::npos) throw Error(2283, "cannot alter starting sequence number");
+  if (digits.find_first_not_of("0123456789") != std::string::npos)
+    throw Error(2283, "cannot alter starting sequence number");
   int64_t v = 0;
   for (char c : digits) {
     if (v > (INT64_MAX - (c - '0')) / 10) return negative ? INT64_MIN + 1 : INT64_MAX;

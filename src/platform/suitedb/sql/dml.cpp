@@ -80,7 +80,8 @@ std::string translateInsert(Context& ctx, Range r) {
   Scope scope;
   const std::string table = targetTable(ctx, r, i, scope, false);
   std::string sql = "INSERT INTO " + table;
-  if (i < r.size() && r[i].tok.kind == TokenKind::Group && !(r[i].children.size() && isWord(r[i].children[0], "SELECT"))) {
+  if (i < r.size() && r[i].tok.kind == TokenKind::Group &&
+      !(r[i].children.size() && isWord(r[i].children[0], "SELECT"))) {
     std::string cols;
     for (Range c : splitCommas(Range::of(r[i].children))) {
       if (c.empty()) throw Error(904, "invalid identifier");
@@ -90,12 +91,14 @@ std::string translateInsert(Context& ctx, Range r) {
     ++i;
   }
   if (i < r.size() && isWord(r[i], "VALUES")) {
-    if (i + 2 != r.size() || r[i + 1].tok.kind != TokenKind::Group) throw Error(933, "SQL command not properly ended");
+    if (i + 2 != r.size() || r[i + 1].tok.kind != TokenKind::Group)
+      throw Error(933, "SQL command not properly ended");
     Scope none;
     return sql + " VALUES (" + translateExpr(ctx, Range::of(r[i + 1].children), none) + ")";
   }
   if (i < r.size()) {
-    const Range q = r[i].tok.kind == TokenKind::Group && i + 1 == r.size() ? Range::of(r[i].children) : r.sub(i, r.size());
+    const Range q = r[i].tok.kind == TokenKind::Group && i + 1 == r.size() ? Range::of(r[i].children)
+                                                                           : r.sub(i, r.size());
     return sql + " " + translateQuery(ctx, q, nullptr).sql;
   }
   throw Error(926, "missing VALUES keyword");

@@ -12,7 +12,9 @@
 namespace suitedb::sql {
 namespace {
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool startsWith(std::string_view s, std::string_view p) {
+  return s.substr(0, p.size()) == p;
+}
 
 // "ZAVRO_VEN.PARAMETROS.COL" or "\"T\".\"C\"" as the original quotes names: "ZAVRO_VEN"."PARAMETROS"."COL".
 std::string quotedPath(std::string_view name) {
@@ -22,8 +24,10 @@ std::string quotedPath(std::string_view name) {
     part.clear();
   };
   for (char c : name) {
-    if (c == '.') flush();
-    else if (c != '"' && c != ' ') part += c;
+    if (c == '.')
+      flush();
+    else if (c != '"' && c != ' ')
+      part += c;
   }
   flush();
   return out;
@@ -73,7 +77,8 @@ OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
   }
   for (const Rule& r : rules) {
     if (!startsWith(m, r.prefix)) continue;
-    if ((r.prefix == "table " || r.prefix == "index ") && m.find("already exists") == std::string_view::npos) continue;
+    if ((r.prefix == "table " || r.prefix == "index ") && m.find("already exists") == std::string_view::npos)
+      continue;
     if (!r.withName) return {r.code, r.text};
     const std::string name = quotedPath(m.substr(r.prefix.size()));
     if (r.code == 1400) return {r.code, std::string(r.text) + " (" + name + ")"};

@@ -13,9 +13,9 @@ namespace {
 
 bool isBoundaryWord(const std::string& up) {
   static constexpr std::array<std::string_view, 24> words = {
-      "AND", "OR", "NOT", "IS", "LIKE", "BETWEEN", "IN", "ESCAPE", "WHEN", "THEN", "ELSE", "END",
-      "CASE", "AS", "ASC", "DESC", "NULLS", "EXISTS", "PARTITION", "BY", "ORDER",
-      "DISTINCT", "ALL", "ANY"};
+      "AND",   "OR",     "NOT",       "IS",  "LIKE",  "BETWEEN",  "IN",  "ESCAPE",
+      "WHEN",  "THEN",   "ELSE",      "END", "CASE",  "AS",       "ASC", "DESC",
+      "NULLS", "EXISTS", "PARTITION", "BY",  "ORDER", "DISTINCT", "ALL", "ANY"};
   return std::find(words.begin(), words.end(), up) != words.end();
 }
 
@@ -31,7 +31,9 @@ bool isBoundary(const Node& n) {
   return isComparison(n);
 }
 
-bool isConcat(const Node& n) { return n.tok.kind == TokenKind::Op && n.tok.text == "||"; }
+bool isConcat(const Node& n) {
+  return n.tok.kind == TokenKind::Op && n.tok.text == "||";
+}
 
 bool isQuery(const Node& n) {
   return n.tok.kind == TokenKind::Group && !n.children.empty() &&
@@ -92,7 +94,8 @@ ChainKind classify(Context& ctx, const Chain& c) {
     return ChainKind::Column;
   }
   if (c.args) return ChainKind::Routine;
-  if (isSchemaName(names[0]) && (names.size() == 2 || ctx.catalog.isRoutine(joinNames(names, 0, names.size())))) {
+  if (isSchemaName(names[0]) &&
+      (names.size() == 2 || ctx.catalog.isRoutine(joinNames(names, 0, names.size())))) {
     return ChainKind::Routine;
   }
   return ChainKind::Column;
@@ -113,13 +116,16 @@ std::string columnSql(const Chain& c) {
 
 const std::map<std::string, std::string, std::less<>>& renamedFunctions() {
   static const std::map<std::string, std::string, std::less<>> m = {
-      {"TO_CHAR", "ora_to_char"},   {"TO_NUMBER", "ora_to_number"}, {"TO_DATE", "ora_to_date"},
-      {"TRUNC", "ora_trunc"},       {"SUBSTR", "ora_substr"},       {"TRIM", "ora_trim"},
-      {"LTRIM", "ora_ltrim"},       {"RTRIM", "ora_rtrim"},         {"REPLACE", "ora_replace"},
-      {"UPPER", "ora_upper"},       {"LOWER", "ora_lower"},         {"WM_CONCAT", "ora_wm_concat"},
-      {"LENGTH", "ora_length"},     {"INSTR", "ora_instr"},         {"LPAD", "ora_lpad"},
-      {"RPAD", "ora_rpad"},         {"CONCAT", "ora_concat"},       {"NVL", "coalesce"},
-      {"GREATEST", "max"},          {"LEAST", "min"}};
+      {"TO_CHAR", "ora_to_char"}, {"TO_NUMBER", "ora_to_number"},
+      {"TO_DATE", "ora_to_date"}, {"TRUNC", "ora_trunc"},
+      {"SUBSTR", "ora_substr"},   {"TRIM", "ora_trim"},
+      {"LTRIM", "ora_ltrim"},     {"RTRIM", "ora_rtrim"},
+      {"REPLACE", "ora_replace"}, {"UPPER", "ora_upper"},
+      {"LOWER", "ora_lower"},     {"WM_CONCAT", "ora_wm_concat"},
+      {"LENGTH", "ora_length"},   {"INSTR", "ora_instr"},
+      {"LPAD", "ora_lpad"},       {"RPAD", "ora_rpad"},
+      {"CONCAT", "ora_concat"},   {"NVL", "coalesce"},
+      {"GREATEST", "max"},        {"LEAST", "min"}};
   return m;
 }
 
@@ -129,7 +135,10 @@ class ExprWriter {
 
   std::string expr(Range r) {
     // Segments between boundaries (commas, condition keywords, comparisons).
-    struct Segment { Range r; const Node* boundaryAfter; };
+    struct Segment {
+      Range r;
+      const Node* boundaryAfter;
+    };
     std::vector<Segment> segs;
     size_t start = 0;
     for (size_t i = 0; i <= r.size(); ++i) {
@@ -158,8 +167,9 @@ class ExprWriter {
           out += ",";
         } else {
           if (!out.empty()) out += ' ';
-          out += b.tok.kind == TokenKind::Word ? upperAscii(b.tok.text)
-                 : (b.tok.text == "!=" || b.tok.text == "^=") ? std::string("<>") : b.tok.text;
+          out += b.tok.kind == TokenKind::Word                ? upperAscii(b.tok.text)
+                 : (b.tok.text == "!=" || b.tok.text == "^=") ? std::string("<>")
+                                                              : b.tok.text;
         }
       }
       prevBoundary = s.boundaryAfter;
@@ -271,8 +281,10 @@ class ExprWriter {
     if (setContext || singleRowAggregate(g.children) || q.columns.size() != 1) return "(" + q.sql + ")";
     // A scalar subquery must not return more than one row (SQLite would take the first).
     const std::string col = quoteIdent(q.columns[0].name);
-    return "(SELECT CASE WHEN COUNT(*) > 1 THEN ora_error(1427, 'single-row subquery returns more than one row') "
-           "ELSE MAX(" + col + ") END FROM (" + q.sql + " LIMIT 2))";
+    return "(SELECT CASE WHEN COUNT(*) > 1 THEN ora_error(1427, 'single-row subquery returns more than one "
+           "row') "
+           "ELSE MAX(" +
+           col + ") END FROM (" + q.sql + " LIMIT 2))";
   }
 
   // SELECT COUNT(…)/MAX(…)/… FROM … without GROUP BY: one row by construction.
@@ -350,8 +362,9 @@ class ExprWriter {
     const auto a = args(&g);
     if (a.size() < 3) throw Error(938, "not enough arguments for function");
     const TokenKind searchKind = literalKind(ranges[1]);
-    const std::string eq = searchKind == TokenKind::String ? "ora_eq_text"
-                           : searchKind == TokenKind::Number ? "ora_eq_number" : "ora_eq";
+    const std::string eq = searchKind == TokenKind::String   ? "ora_eq_text"
+                           : searchKind == TokenKind::Number ? "ora_eq_number"
+                                                             : "ora_eq";
     const TokenKind resultKind = literalKind(ranges[2]);
     auto result = [&](size_t k) {
       const TokenKind kind = literalKind(ranges[k]);
@@ -362,7 +375,8 @@ class ExprWriter {
     };
     std::string out = "(CASE";
     size_t i = 1;
-    for (; i + 1 < a.size(); i += 2) out += " WHEN " + eq + "(" + a[0] + ", " + a[i] + ") THEN " + result(i + 1);
+    for (; i + 1 < a.size(); i += 2)
+      out += " WHEN " + eq + "(" + a[0] + ", " + a[i] + ") THEN " + result(i + 1);
     if (i < a.size()) out += " ELSE " + result(i);
     return out + " END)";
   }
@@ -370,7 +384,8 @@ class ExprWriter {
   // String or Number for a lone literal (a signed number counts); Group otherwise.
   static TokenKind literalKind(Range r) {
     if (r.size() == 2 && r[0].tok.kind == TokenKind::Op && r[0].tok.text == "-") r = r.sub(1, 2);
-    if (r.size() == 1 && r[0].tok.kind == TokenKind::String && !r[0].tok.text.empty()) return TokenKind::String;
+    if (r.size() == 1 && r[0].tok.kind == TokenKind::String && !r[0].tok.text.empty())
+      return TokenKind::String;
     if (r.size() == 1 && r[0].tok.kind == TokenKind::Number) return TokenKind::Number;
     return TokenKind::Group;
   }
@@ -387,7 +402,8 @@ class ExprWriter {
     const Node* size = as + 2 < r.size() && r[as + 2].tok.kind == TokenKind::Group ? &r[as + 2] : nullptr;
     if ((type == "VARCHAR2" || type == "VARCHAR" || type == "CHAR" || type == "NVARCHAR2") && size &&
         !size->children.empty()) {
-      if (size->children.front().tok.kind != TokenKind::Number) throw Error(910, "specified length too long for its datatype");
+      if (size->children.front().tok.kind != TokenKind::Number)
+        throw Error(910, "specified length too long for its datatype");
       return "ora_cast_varchar(" + value + ", " + size->children.front().tok.text + ")";
     }
     if (type == "NUMBER" || type == "INTEGER" || type == "FLOAT") return "ora_to_number(" + value + ")";
@@ -401,7 +417,9 @@ class ExprWriter {
 
 }  // namespace
 
-std::string translateExpr(Context& ctx, Range r, const Scope& scope) { return ExprWriter(ctx, scope).expr(r); }
+std::string translateExpr(Context& ctx, Range r, const Scope& scope) {
+  return ExprWriter(ctx, scope).expr(r);
+}
 
 // ---- type inference ---------------------------------------------------------
 
@@ -418,19 +436,21 @@ bool hasTopLevel(Range r, bool (*pred)(const Node&)) {
 }
 
 bool isArithmetic(const Node& n) {
-  return n.tok.kind == TokenKind::Op && (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
+  return n.tok.kind == TokenKind::Op &&
+         (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
 }
 
 std::string functionType(Context& ctx, const std::string& name, const Node& g, const Scope& scope) {
   static constexpr std::array<std::string_view, 17> textFunctions = {
-      "TO_CHAR", "SUBSTR", "UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM", "REPLACE", "WM_CONCAT",
-      "LPAD", "RPAD", "CONCAT", "INITCAP", "CHR", "LISTAGG", "TRANSLATE", "SUBSTRB"};
+      "TO_CHAR", "SUBSTR", "UPPER",  "LOWER",   "TRIM", "LTRIM",   "RTRIM",     "REPLACE", "WM_CONCAT",
+      "LPAD",    "RPAD",   "CONCAT", "INITCAP", "CHR",  "LISTAGG", "TRANSLATE", "SUBSTRB"};
   static constexpr std::array<std::string_view, 13> numberFunctions = {
-      "COUNT", "ROW_NUMBER", "RANK", "DENSE_RANK", "SUM", "AVG", "TO_NUMBER", "LENGTH", "INSTR",
-      "ROUND", "ABS", "MOD", "SIGN"};
+      "COUNT",  "ROW_NUMBER", "RANK",  "DENSE_RANK", "SUM", "AVG", "TO_NUMBER",
+      "LENGTH", "INSTR",      "ROUND", "ABS",        "MOD", "SIGN"};
   const auto args = splitCommas(Range::of(g.children));
   if (std::find(textFunctions.begin(), textFunctions.end(), name) != textFunctions.end()) return kText;
-  if (std::find(numberFunctions.begin(), numberFunctions.end(), name) != numberFunctions.end()) return kNumber;
+  if (std::find(numberFunctions.begin(), numberFunctions.end(), name) != numberFunctions.end())
+    return kNumber;
   if (name == "TO_DATE" || name == "SYSDATE" || name == "ADD_MONTHS" || name == "LAST_DAY") return "DATE";
   if (args.empty()) return "";
   if (name == "NVL" || name == "NVL2" || name == "COALESCE" || name == "MAX" || name == "MIN" ||
@@ -462,8 +482,10 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
   if (r.size() == 1) {
     const Node& n = r[0];
     switch (n.tok.kind) {
-      case TokenKind::Number: return kNumber;
-      case TokenKind::String: return kText;
+      case TokenKind::Number:
+        return kNumber;
+      case TokenKind::String:
+        return kText;
       case TokenKind::Group:
         if (isQuery(n)) {
           Context probe(ctx.catalog);
@@ -471,7 +493,8 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
           return q.columns.size() == 1 ? q.columns[0].declaredType : "";
         }
         return inferType(ctx, Range::of(n.children), scope);
-      default: break;
+      default:
+        break;
     }
   }
   if (isWord(r[0], "CASE")) {
@@ -495,10 +518,18 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
       first = ref.column ? upperAscii(ref.column->declaredType) : "";
       break;
     }
-    case ChainKind::Function: first = functionType(ctx, upperAscii(c.parts[0]->tok.text), *c.args, scope); break;
-    case ChainKind::Pseudo: first = isWord(*c.parts[0], "USER") ? kText : "DATE"; break;
-    case ChainKind::Sequence: first = kNumber; break;
-    case ChainKind::Routine: first = ""; break;
+    case ChainKind::Function:
+      first = functionType(ctx, upperAscii(c.parts[0]->tok.text), *c.args, scope);
+      break;
+    case ChainKind::Pseudo:
+      first = isWord(*c.parts[0], "USER") ? kText : "DATE";
+      break;
+    case ChainKind::Sequence:
+      first = kNumber;
+      break;
+    case ChainKind::Routine:
+      first = "";
+      break;
   }
   if (c.end < r.size() && isWord(r[c.end], "OVER")) return first;
   if (c.end == r.size()) return first;

@@ -52,7 +52,10 @@ DateParts split(double days) {
   const int64_t totalSeconds = static_cast<int64_t>(std::llround(days * 86400.0));
   int64_t day = totalSeconds / 86400;
   int64_t secs = totalSeconds % 86400;
-  if (secs < 0) { secs += 86400; --day; }
+  if (secs < 0) {
+    secs += 86400;
+    --day;
+  }
   const int64_t unixDay = day + kEpochOffset;
   DateParts p{civilFromDays(unixDay), static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
               static_cast<int>(secs % 60), 0};
@@ -70,7 +73,9 @@ std::string pad(int64_t v, int width) {
   return buf;
 }
 
-bool startsWith(std::string_view s, size_t i, std::string_view p) { return upperAscii(s.substr(i, p.size())) == p; }
+bool startsWith(std::string_view s, size_t i, std::string_view p) {
+  return upperAscii(s.substr(i, p.size())) == p;
+}
 
 }  // namespace
 
@@ -139,7 +144,8 @@ std::optional<std::string> formatNumberMask(double v, std::string_view rawMask) 
   size_t firstDigit = body.find_first_not_of(" ,");
   if (firstDigit == std::string::npos) firstDigit = body.size();
   for (size_t k = 0; k < firstDigit; ++k) body[k] = ' ';
-  if (intSlots > 0 && firstDigit == body.size() && fracDigits == 0) body.back() = '0';  // zero with all-9 mask
+  if (intSlots > 0 && firstDigit == body.size() && fracDigits == 0)
+    body.back() = '0';  // zero with all-9 mask
   firstDigit = body.find_first_not_of(' ');
   if (firstDigit == std::string::npos) firstDigit = body.size();
   const bool negative = v < 0 && std::fabs(v) >= std::pow(10.0, -fracDigits) / 2;
@@ -161,17 +167,26 @@ std::optional<double> parseOracleNumber(std::string_view text) {
   size_t i = 0;
   if (s[i] == '+' || s[i] == '-') ++i;
   size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    ++i;
+    ++digits;
+  }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ++i;
+      ++digits;
+    }
   }
   if (digits == 0) return std::nullopt;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t expDigits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++expDigits; }
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ++i;
+      ++expDigits;
+    }
     if (expDigits == 0) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
@@ -182,18 +197,43 @@ std::string formatDate(double days, std::string_view mask) {
   const DateParts p = split(days);
   std::string out;
   for (size_t i = 0; i < mask.size();) {
-    if (startsWith(mask, i, "YYYY")) { out += pad(p.date.y, 4); i += 4; }
-    else if (startsWith(mask, i, "YY")) { out += pad(p.date.y % 100, 2); i += 2; }
-    else if (startsWith(mask, i, "MM")) { out += pad(p.date.m, 2); i += 2; }
-    else if (startsWith(mask, i, "MI")) { out += pad(p.minute, 2); i += 2; }
-    else if (startsWith(mask, i, "DD")) { out += pad(p.date.d, 2); i += 2; }
-    else if (startsWith(mask, i, "HH24")) { out += pad(p.hour, 2); i += 4; }
-    else if (startsWith(mask, i, "HH12")) { out += pad((p.hour + 11) % 12 + 1, 2); i += 4; }
-    else if (startsWith(mask, i, "HH")) { out += pad((p.hour + 11) % 12 + 1, 2); i += 2; }
-    else if (startsWith(mask, i, "SS")) { out += pad(p.second, 2); i += 2; }
-    else if (startsWith(mask, i, "AM") || startsWith(mask, i, "PM")) { out += p.hour < 12 ? "AM" : "PM"; i += 2; }
-    else if (startsWith(mask, i, "D")) { out += std::to_string(p.weekday); i += 1; }
-    else { out += mask[i]; ++i; }
+    if (startsWith(mask, i, "YYYY")) {
+      out += pad(p.date.y, 4);
+      i += 4;
+    } else if (startsWith(mask, i, "YY")) {
+      out += pad(p.date.y % 100, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "MM")) {
+      out += pad(p.date.m, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "MI")) {
+      out += pad(p.minute, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "DD")) {
+      out += pad(p.date.d, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "HH24")) {
+      out += pad(p.hour, 2);
+      i += 4;
+    } else if (startsWith(mask, i, "HH12")) {
+      out += pad((p.hour + 11) % 12 + 1, 2);
+      i += 4;
+    } else if (startsWith(mask, i, "HH")) {
+      out += pad((p.hour + 11) % 12 + 1, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "SS")) {
+      out += pad(p.second, 2);
+      i += 2;
+    } else if (startsWith(mask, i, "AM") || startsWith(mask, i, "PM")) {
+      out += p.hour < 12 ? "AM" : "PM";
+      i += 2;
+    } else if (startsWith(mask, i, "D")) {
+      out += std::to_string(p.weekday);
+      i += 1;
+    } else {
+      out += mask[i];
+      ++i;
+    }
   }
   return out;
 }
@@ -215,20 +255,30 @@ std::optional<double> parseDate(std::string_view text, std::string_view mask) {
   };
   for (size_t i = 0; i < mask.size();) {
     int64_t v = 0;
-    struct Element { std::string_view name; size_t digits; };
-    static constexpr Element elements[] = {{"YYYY", 4}, {"HH24", 2}, {"YY", 2}, {"MM", 2}, {"MI", 2},
-                                           {"DD", 2},   {"HH", 2},   {"SS", 2}};
+    struct Element {
+      std::string_view name;
+      size_t digits;
+    };
+    static constexpr Element elements[] = {{"YYYY", 4}, {"HH24", 2}, {"YY", 2}, {"MM", 2},
+                                           {"MI", 2},   {"DD", 2},   {"HH", 2}, {"SS", 2}};
     bool matched = false;
     for (const Element& el : elements) {
       if (!startsWith(mask, i, el.name)) continue;
       if (!number(el.digits, v)) return std::nullopt;
-      if (el.name == "YYYY") y = v;
-      else if (el.name == "YY") y = 2000 + v;
-      else if (el.name == "MM") m = static_cast<int>(v);
-      else if (el.name == "MI") mi = static_cast<int>(v);
-      else if (el.name == "DD") d = static_cast<int>(v);
-      else if (el.name == "SS") ss = static_cast<int>(v);
-      else hh = static_cast<int>(v);
+      if (el.name == "YYYY")
+        y = v;
+      else if (el.name == "YY")
+        y = 2000 + v;
+      else if (el.name == "MM")
+        m = static_cast<int>(v);
+      else if (el.name == "MI")
+        mi = static_cast<int>(v);
+      else if (el.name == "DD")
+        d = static_cast<int>(v);
+      else if (el.name == "SS")
+        ss = static_cast<int>(v);
+      else
+        hh = static_cast<int>(v);
       i += el.name.size();
       matched = true;
       break;

@@ -7,8 +7,12 @@
 namespace suitedb::sql {
 namespace {
 
-bool isIdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool isIdentChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80; }
+bool isIdentStart(unsigned char c) {
+  return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isIdentChar(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
 
 class Lexer {
  public:
@@ -19,7 +23,8 @@ class Lexer {
       const unsigned char c = static_cast<unsigned char>(s_[i_]);
       if (isIdentStart(c)) {
         word();
-      } else if (std::isdigit(c) || (c == '.' && i_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_ + 1])))) {
+      } else if (std::isdigit(c) ||
+                 (c == '.' && i_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_ + 1])))) {
         number();
       } else if (c == '\'') {
         quoted('\'', TokenKind::String, 1756, "quoted string not properly terminated");
@@ -58,13 +63,21 @@ class Lexer {
 
   void number() {
     const size_t b = i_;
-    auto digits = [&] { while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_; };
+    auto digits = [&] {
+      while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
+    };
     digits();
-    if (i_ < s_.size() && s_[i_] == '.' && s_.substr(i_, 2) != "..") { ++i_; digits(); }
+    if (i_ < s_.size() && s_[i_] == '.' && s_.substr(i_, 2) != "..") {
+      ++i_;
+      digits();
+    }
     if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
       size_t j = i_ + 1;
       if (j < s_.size() && (s_[j] == '+' || s_[j] == '-')) ++j;
-      if (j < s_.size() && std::isdigit(static_cast<unsigned char>(s_[j]))) { i_ = j; digits(); }
+      if (j < s_.size() && std::isdigit(static_cast<unsigned char>(s_[j]))) {
+        i_ = j;
+        digits();
+      }
     }
     out_.push_back({TokenKind::Number, std::string(s_.substr(b, i_ - b))});
   }
@@ -75,7 +88,11 @@ class Lexer {
     for (;;) {
       if (i_ >= s_.size()) throw Error(code, message);
       if (s_[i_] == q) {
-        if (i_ + 1 < s_.size() && s_[i_ + 1] == q) { v += q; i_ += 2; continue; }
+        if (i_ + 1 < s_.size() && s_[i_ + 1] == q) {
+          v += q;
+          i_ += 2;
+          continue;
+        }
         ++i_;
         break;
       }
@@ -114,10 +131,25 @@ class Lexer {
     }
     const char c = s_[i_++];
     switch (c) {
-      case ',': out_.push_back({TokenKind::Comma, ","}); return;
-      case '.': out_.push_back({TokenKind::Dot, "."}); return;
-      case ';': out_.push_back({TokenKind::Semicolon, ";"}); return;
-      case '(': case ')': case '+': case '-': case '*': case '/': case '=': case '<': case '>': case '%':
+      case ',':
+        out_.push_back({TokenKind::Comma, ","});
+        return;
+      case '.':
+        out_.push_back({TokenKind::Dot, "."});
+        return;
+      case ';':
+        out_.push_back({TokenKind::Semicolon, ";"});
+        return;
+      case '(':
+      case ')':
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+      case '=':
+      case '<':
+      case '>':
+      case '%':
         out_.push_back({TokenKind::Op, std::string(1, c)});
         return;
       default:
@@ -144,7 +176,9 @@ bool isWord(const Node& n, std::string_view upperKeyword) {
   return n.tok.kind == TokenKind::Word && upperAscii(n.tok.text) == upperKeyword;
 }
 
-std::vector<Token> tokenize(std::string_view text) { return Lexer(text).run(); }
+std::vector<Token> tokenize(std::string_view text) {
+  return Lexer(text).run();
+}
 
 Nodes buildTree(const std::vector<Token>& tokens) {
   std::vector<Nodes> stack(1);

@@ -10,17 +10,17 @@
 namespace suitedb::sql {
 
 enum class TokenKind {
-  Word,        // identifier or keyword; `text` as written
-  Quoted,      // "identifier"; `text` is the name inside the quotes, unescaped
-  String,      // 'literal'; `text` is the value, unescaped
-  Number,      // 5, .5, 1.25E3
-  Bind,        // :NAME or :1; `text` is the upper-case name
-  Op,          // operators and punctuation other than the ones below
+  Word,    // identifier or keyword; `text` as written
+  Quoted,  // "identifier"; `text` is the name inside the quotes, unescaped
+  String,  // 'literal'; `text` is the value, unescaped
+  Number,  // 5, .5, 1.25E3
+  Bind,    // :NAME or :1; `text` is the upper-case name
+  Op,      // operators and punctuation other than the ones below
   Comma,
   Dot,
   Semicolon,
-  OuterMark,   // (+)
-  Group,       // ( … ): the node's children hold the contents
+  OuterMark,  // (+)
+  Group,      // ( … ): the node's children hold the contents
 };
 
 struct Token {

@@ -20,19 +20,19 @@ std::string Context::bindRef(const std::string& upperName) {
 
 bool isSchemaName(const std::string& upper) {
   static constexpr std::array<std::string_view, 10> schemas = {
-      "ZAVRO", "ZAVRO_VEN", "ZAVRO_FIN", "ZAVRO_MAT", "ZAVRO_FIS",
-      "ZAVRO_PCP", "ZAVRO_FRO", "ZAVRO_GER", "ZAVRO_RH", "ZAVRO_NFE"};
+      "ZAVRO",     "ZAVRO_VEN", "ZAVRO_FIN", "ZAVRO_MAT", "ZAVRO_FIS",
+      "ZAVRO_PCP", "ZAVRO_FRO", "ZAVRO_GER", "ZAVRO_RH",  "ZAVRO_NFE"};
   return std::find(schemas.begin(), schemas.end(), upper) != schemas.end();
 }
 
 bool isReservedWord(const std::string& upper) {
   static constexpr std::array<std::string_view, 52> words = {
-      "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "IS", "NULL", "LIKE", "BETWEEN",
-      "EXISTS", "CASE", "WHEN", "THEN", "ELSE", "END", "AS", "DISTINCT", "UNIQUE", "ALL",
-      "UNION", "MINUS", "INTERSECT", "EXCEPT", "GROUP", "BY", "HAVING", "ORDER", "ASC", "DESC",
-      "NULLS", "OVER", "PARTITION", "ESCAPE", "ON", "JOIN", "INSERT", "INTO", "VALUES",
-      "UPDATE", "SET", "DELETE", "CONNECT", "START", "PRIOR", "WITH", "TABLE", "ANY", "SOME",
-      "LEFT", "INNER"};
+      "SELECT",   "FROM",    "WHERE",  "AND",    "OR",     "NOT",       "IN",        "IS",      "NULL",
+      "LIKE",     "BETWEEN", "EXISTS", "CASE",   "WHEN",   "THEN",      "ELSE",      "END",     "AS",
+      "DISTINCT", "UNIQUE",  "ALL",    "UNION",  "MINUS",  "INTERSECT", "EXCEPT",    "GROUP",   "BY",
+      "HAVING",   "ORDER",   "ASC",    "DESC",   "NULLS",  "OVER",      "PARTITION", "ESCAPE",  "ON",
+      "JOIN",     "INSERT",  "INTO",   "VALUES", "UPDATE", "SET",       "DELETE",    "CONNECT", "START",
+      "PRIOR",    "WITH",    "TABLE",  "ANY",    "SOME",   "LEFT",      "INNER"};
   return std::find(words.begin(), words.end(), upper) != words.end();
 }
 
@@ -93,7 +93,9 @@ std::string readObjectName(Range r, size_t& i) {
   }
 }
 
-std::string sqliteTableName(const std::string& qualifiedUpper) { return quoteIdent(qualifiedUpper); }
+std::string sqliteTableName(const std::string& qualifiedUpper) {
+  return quoteIdent(qualifiedUpper);
+}
 
 std::string tableFunctionTable(const std::string& qualifiedUpper) {
   return "temp." + quoteIdent("suitedb_tf_" + qualifiedUpper);

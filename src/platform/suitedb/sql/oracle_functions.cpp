@@ -19,7 +19,9 @@ namespace {
 
 // ---- values ------------------------------------------------------------------
 
-bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNull(sqlite3_value* v) {
+  return sqlite3_value_type(v) == SQLITE_NULL;
+}
 bool isNumeric(sqlite3_value* v) {
   const int t = sqlite3_value_type(v);
   return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
@@ -33,10 +35,14 @@ std::string rawText(sqlite3_value* v) {
 // A value as text, numbers printed as the original prints them.
 std::string textOf(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return formatOracleNumber(sqlite3_value_double(v));
-    case SQLITE_NULL: return "";
-    default: return rawText(v);
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+      return formatOracleNumber(sqlite3_value_double(v));
+    case SQLITE_NULL:
+      return "";
+    default:
+      return rawText(v);
   }
 }
 
@@ -136,8 +142,10 @@ void toCharFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (argc == 1 || isNull(argv[1])) return resultText(c, textOf(argv[0]));
   const std::string mask = rawText(argv[1]);
   std::optional<double> n;
-  if (isNumeric(argv[0])) n = sqlite3_value_double(argv[0]);
-  else n = parseOracleNumber(rawText(argv[0]));
+  if (isNumeric(argv[0]))
+    n = sqlite3_value_double(argv[0]);
+  else
+    n = parseOracleNumber(rawText(argv[0]));
   if (!n) return oraError(c, 1722, "invalid number");
   if (auto s = formatNumberMask(*n, mask)) return resultText(c, *s);
   resultText(c, formatDate(*n, mask));
@@ -196,8 +204,10 @@ void trimFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   const auto set = chars(argc > 1 ? textOf(argv[1]) : std::string(" "));
   auto inSet = [&](const std::string& ch) { return std::find(set.begin(), set.end(), ch) != set.end(); };
   size_t b = 0, e = cs.size();
-  if (side != Side::Right) while (b < e && inSet(cs[b])) ++b;
-  if (side != Side::Left) while (e > b && inSet(cs[e - 1])) --e;
+  if (side != Side::Right)
+    while (b < e && inSet(cs[b])) ++b;
+  if (side != Side::Left)
+    while (e > b && inSet(cs[e - 1])) --e;
   resultText(c, joinChars(cs, b, e));
 }
 
@@ -209,7 +219,8 @@ void replaceFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (!from.empty()) {
     std::string out;
     size_t i = 0;
-    for (size_t k; (k = s.find(from, i)) != std::string::npos; i = k + from.size()) out += s.substr(i, k - i) + to;
+    for (size_t k; (k = s.find(from, i)) != std::string::npos; i = k + from.size())
+      out += s.substr(i, k - i) + to;
     s = out + s.substr(i);
   }
   resultText(c, s);
@@ -227,8 +238,9 @@ void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
   u_strFromUTF8(src.data(), len16, nullptr, s.data(), static_cast<int32_t>(s.size()), &err);
   std::u16string dst(static_cast<size_t>(len16) * 2 + 4, u'\0');
   err = U_ZERO_ERROR;
-  const int32_t n = upper ? u_strToUpper(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err)
-                          : u_strToLower(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err);
+  const int32_t n =
+      upper ? u_strToUpper(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err)
+            : u_strToLower(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err);
   if (U_FAILURE(err)) return resultText(c, s);
   std::string out(static_cast<size_t>(n) * 3 + 4, '\0');
   int32_t outLen = 0;
@@ -269,7 +281,8 @@ void padFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (n <= 0 || fill.empty()) return sqlite3_result_null(c);
   if (static_cast<int64_t>(s.size()) >= n) return resultText(c, joinChars(s, 0, static_cast<size_t>(n)));
   std::vector<std::string> padding;
-  for (size_t k = 0; static_cast<int64_t>(s.size() + padding.size()) < n; ++k) padding.push_back(fill[k % fill.size()]);
+  for (size_t k = 0; static_cast<int64_t>(s.size() + padding.size()) < n; ++k)
+    padding.push_back(fill[k % fill.size()]);
   const std::string p = joinChars(padding, 0, padding.size());
   const std::string body = joinChars(s, 0, s.size());
   resultText(c, left ? p + body : body + p);
@@ -278,7 +291,8 @@ void padFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
 void castVarcharFn(sqlite3_context* c, int, sqlite3_value** argv) {
   if (isNull(argv[0])) return sqlite3_result_null(c);
   const auto cs = chars(textOf(argv[0]));
-  resultText(c, joinChars(cs, 0, static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[1])))));
+  resultText(c,
+             joinChars(cs, 0, static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[1])))));
 }
 
 void errorFn(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -353,24 +367,42 @@ struct Scalar {
 };
 
 const Scalar kScalars[] = {
-    {"ora_concat", -1, concatFn},        {"ora_eq", 2, eqFn},
-    {"ora_eq_text", 2, eqTextFn},        {"ora_eq_number", 2, eqNumberFn},
-    {"ora_to_char", 1, toCharFn},        {"ora_to_char", 2, toCharFn},
-    {"ora_to_number", 1, toNumberFn},    {"ora_to_number", 2, toNumberFn},
-    {"ora_num", 1, toNumberFn},          {"ora_to_date", 1, toDateFn},
-    {"ora_to_date", 2, toDateFn},        {"ora_trunc", 1, truncFn},
-    {"ora_trunc", 2, truncFn},           {"ora_substr", 2, substrFn},
-    {"ora_substr", 3, substrFn},         {"ora_trim", 1, trimFn<Side::Both>},
-    {"ora_ltrim", 1, trimFn<Side::Left>}, {"ora_ltrim", 2, trimFn<Side::Left>},
-    {"ora_rtrim", 1, trimFn<Side::Right>}, {"ora_rtrim", 2, trimFn<Side::Right>},
-    {"ora_replace", 2, replaceFn},       {"ora_replace", 3, replaceFn},
-    {"ora_upper", 1, caseFn<true>},      {"ora_lower", 1, caseFn<false>},
-    {"ora_length", 1, lengthFn},         {"ora_instr", 2, instrFn},
-    {"ora_instr", 3, instrFn},           {"ora_instr", 4, instrFn},
-    {"ora_lpad", 2, padFn<true>},        {"ora_lpad", 3, padFn<true>},
-    {"ora_rpad", 2, padFn<false>},       {"ora_rpad", 3, padFn<false>},
-    {"ora_cast_varchar", 2, castVarcharFn}, {"ora_error", 2, errorFn},
-    {"like", 2, likeFn},                 {"like", 3, likeFn},
+    {"ora_concat", -1, concatFn},
+    {"ora_eq", 2, eqFn},
+    {"ora_eq_text", 2, eqTextFn},
+    {"ora_eq_number", 2, eqNumberFn},
+    {"ora_to_char", 1, toCharFn},
+    {"ora_to_char", 2, toCharFn},
+    {"ora_to_number", 1, toNumberFn},
+    {"ora_to_number", 2, toNumberFn},
+    {"ora_num", 1, toNumberFn},
+    {"ora_to_date", 1, toDateFn},
+    {"ora_to_date", 2, toDateFn},
+    {"ora_trunc", 1, truncFn},
+    {"ora_trunc", 2, truncFn},
+    {"ora_substr", 2, substrFn},
+    {"ora_substr", 3, substrFn},
+    {"ora_trim", 1, trimFn<Side::Both>},
+    {"ora_ltrim", 1, trimFn<Side::Left>},
+    {"ora_ltrim", 2, trimFn<Side::Left>},
+    {"ora_rtrim", 1, trimFn<Side::Right>},
+    {"ora_rtrim", 2, trimFn<Side::Right>},
+    {"ora_replace", 2, replaceFn},
+    {"ora_replace", 3, replaceFn},
+    {"ora_upper", 1, caseFn<true>},
+    {"ora_lower", 1, caseFn<false>},
+    {"ora_length", 1, lengthFn},
+    {"ora_instr", 2, instrFn},
+    {"ora_instr", 3, instrFn},
+    {"ora_instr", 4, instrFn},
+    {"ora_lpad", 2, padFn<true>},
+    {"ora_lpad", 3, padFn<true>},
+    {"ora_rpad", 2, padFn<false>},
+    {"ora_rpad", 3, padFn<false>},
+    {"ora_cast_varchar", 2, castVarcharFn},
+    {"ora_error", 2, errorFn},
+    {"like", 2, likeFn},
+    {"like", 3, likeFn},
 };
 
 }  // namespace
@@ -380,8 +412,8 @@ void registerOracleFunctions(sqlite3* db) {
   for (const Scalar& s : kScalars) {
     sqlite3_create_function_v2(db, s.name, s.args, flags, nullptr, s.fn, nullptr, nullptr, nullptr);
   }
-  sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, wmConcatStep, wmConcatFinal,
-                             nullptr);
+  sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, wmConcatStep,
+                             wmConcatFinal, nullptr);
 }
 
 }  // namespace suitedb::sql

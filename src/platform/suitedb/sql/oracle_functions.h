@@ -8,15 +8,13 @@
 //   ora_concat(a, b, …)        || : NULL operands ignored, numbers printed as the original, '' gives NULL
 //   ora_eq(a, b)               DECODE matching: NULL matches NULL, numbers compare numerically
 //   ora_eq_text, ora_eq_number DECODE matching in the type of a literal first search value
-//   ora_to_char(x [, mask])    numbers, dates (day counts) and text; masks '09'-style, 'HH24:MI', 'DD/MM/YYYY' …
-//   ora_to_number(x)           ORA-01722 on text that is no number
-//   ora_num(x)                 text→number for comparisons with numeric columns; ORA-01722 on bad text
-//   ora_to_date(text, mask)    day count
-//   ora_trunc(x [, fmt])       numbers (digits) and dates ('DD' default, 'MM', 'YYYY', 'HH24', 'MI')
-//   ora_substr, ora_trim, ora_ltrim, ora_rtrim, ora_replace, ora_upper, ora_lower, ora_lpad, ora_rpad,
-//   ora_instr, ora_length      '' results are NULL; UPPER/LOWER are Unicode-correct
-//   ora_cast_varchar(x, n)     CAST(x AS VARCHAR2(n)): text cut to n characters
-//   ora_wm_concat(x)           aggregate: values joined by ','
+//   ora_to_char(x [, mask])    numbers, dates (day counts) and text; masks '09'-style, 'HH24:MI',
+//   'DD/MM/YYYY' … ora_to_number(x)           ORA-01722 on text that is no number ora_num(x) text→number for
+//   comparisons with numeric columns; ORA-01722 on bad text ora_to_date(text, mask)    day count ora_trunc(x
+//   [, fmt])       numbers (digits) and dates ('DD' default, 'MM', 'YYYY', 'HH24', 'MI') ora_substr,
+//   ora_trim, ora_ltrim, ora_rtrim, ora_replace, ora_upper, ora_lower, ora_lpad, ora_rpad, ora_instr,
+//   ora_length      '' results are NULL; UPPER/LOWER are Unicode-correct ora_cast_varchar(x, n)     CAST(x AS
+//   VARCHAR2(n)): text cut to n characters ora_wm_concat(x)           aggregate: values joined by ','
 //   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
 //   like(pattern, value [, escape])  replaces SQLite's LIKE: case-sensitive, on characters
 

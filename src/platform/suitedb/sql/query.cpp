@@ -41,11 +41,20 @@ std::string headingOf(Range r) {
   for (size_t i = 0; i < r.size(); ++i) {
     const Node& n = r[i];
     switch (n.tok.kind) {
-      case TokenKind::Group: s += "(" + headingOf(Range::of(n.children)) + ")"; break;
-      case TokenKind::String: s += "'" + upperAscii(n.tok.text) + "'"; break;
-      case TokenKind::Quoted: s += n.tok.text; break;
-      case TokenKind::Bind: s += ":" + n.tok.text; break;
-      default: s += upperAscii(n.tok.text);
+      case TokenKind::Group:
+        s += "(" + headingOf(Range::of(n.children)) + ")";
+        break;
+      case TokenKind::String:
+        s += "'" + upperAscii(n.tok.text) + "'";
+        break;
+      case TokenKind::Quoted:
+        s += n.tok.text;
+        break;
+      case TokenKind::Bind:
+        s += ":" + n.tok.text;
+        break;
+      default:
+        s += upperAscii(n.tok.text);
     }
   }
   return s;
@@ -63,7 +72,8 @@ std::string unaliasedName(Context& ctx, Range r) {
     std::string full;
     for (size_t i = 0; i < r.size(); i += 2) full += (i ? "." : "") + identName(r[i]);
     const bool routine = parts >= 2 && isSchemaName(first) && (parts == 2 || ctx.catalog.isRoutine(full));
-    const bool sequence = parts >= 2 && (isWord(r[r.size() - 1], "NEXTVAL") || isWord(r[r.size() - 1], "CURRVAL"));
+    const bool sequence =
+        parts >= 2 && (isWord(r[r.size() - 1], "NEXTVAL") || isWord(r[r.size() - 1], "CURRVAL"));
     if (!routine && !sequence) return identName(r[r.size() - 1]);
     return upperAscii(full);
   }
@@ -83,8 +93,8 @@ SelectItem parseSelectItem(Range r) {
     it.star = true;
     return it;
   }
-  if (r.size() == 3 && isIdentNode(r[0]) && r[1].tok.kind == TokenKind::Dot && r[2].tok.kind == TokenKind::Op &&
-      r[2].tok.text == "*") {
+  if (r.size() == 3 && isIdentNode(r[0]) && r[1].tok.kind == TokenKind::Dot &&
+      r[2].tok.kind == TokenKind::Op && r[2].tok.text == "*") {
     it.star = true;
     it.starQualifier = identName(r[0]);
     return it;
@@ -186,7 +196,8 @@ void collectQualifiers(const Nodes& nodes, size_t b, size_t e, std::set<std::str
 
 // "(a = b(+))" is the condition a = b(+).
 Range unwrapParentheses(Range r) {
-  while (r.size() == 1 && r[0].tok.kind == TokenKind::Group && !isQueryGroup(r[0])) r = Range::of(r[0].children);
+  while (r.size() == 1 && r[0].tok.kind == TokenKind::Group && !isQueryGroup(r[0]))
+    r = Range::of(r[0].children);
   return r;
 }
 
@@ -219,7 +230,10 @@ std::vector<Range> splitAnd(Range r) {
   for (size_t i = 0; i < r.size(); ++i) {
     if (isWord(r[i], "BETWEEN")) inBetween = true;
     if (isWord(r[i], "AND")) {
-      if (inBetween) { inBetween = false; continue; }
+      if (inBetween) {
+        inBetween = false;
+        continue;
+      }
       parts.push_back(r.sub(start, i));
       start = i + 1;
     }
@@ -229,7 +243,8 @@ std::vector<Range> splitAnd(Range r) {
 }
 
 // ORDER BY terms: the original sorts NULLs last ascending and first descending.
-std::string orderBy(Context& ctx, Range r, const Scope& scope, const std::vector<ResultColumn>* compoundColumns) {
+std::string orderBy(Context& ctx, Range r, const Scope& scope,
+                    const std::vector<ResultColumn>* compoundColumns) {
   std::string out;
   for (Range term : splitCommas(r)) {
     size_t end = term.size();
@@ -294,7 +309,8 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
 
   // FROM list.
   std::vector<FromEntry> fromItems;
-  for (Range item : splitCommas(r.sub(from + 1, clauseEnd(from)))) fromItems.push_back(parseFromItem(ctx, item));
+  for (Range item : splitCommas(r.sub(from + 1, clauseEnd(from))))
+    fromItems.push_back(parseFromItem(ctx, item));
   Scope scope;
   scope.parent = parent;
   for (const FromEntry& f : fromItems) scope.items.push_back(f.item);
@@ -313,7 +329,8 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
         if (c[k].tok.kind != TokenKind::OuterMark) continue;
         const int owner = owningItem(fromItems, c, k);
         if (owner < 0) throw Error(904, "invalid identifier");
-        if (optional >= 0 && optional != owner) throw Error(1468, "a predicate may reference only one outer-joined table");
+        if (optional >= 0 && optional != owner)
+          throw Error(1468, "a predicate may reference only one outer-joined table");
         optional = owner;
       }
       if (optional >= 0) {
@@ -348,12 +365,16 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
           if (o != k && fromItems[o].item.alias == q) ready = false;
         }
       }
-      if (ready) { pick = p; break; }
+      if (ready) {
+        pick = p;
+        break;
+      }
     }
     const size_t k = optionalOrder[pick];
     optionalOrder.erase(optionalOrder.begin() + static_cast<long>(pick));
     std::string on;
-    for (Range c : onConditions[k]) on += (on.empty() ? "" : " AND ") + ("(" + translateExpr(ctx, c, scope) + ")");
+    for (Range c : onConditions[k])
+      on += (on.empty() ? "" : " AND ") + ("(" + translateExpr(ctx, c, scope) + ")");
     if (fromSql.empty()) throw Error(1417, "a table may be outer joined to at most one other table");
     fromSql += " LEFT JOIN " + itemSql(fromItems[k].item, fromItems[k].sql) + " ON " + on;
     placed.insert(fromItems[k].item.alias);
@@ -372,16 +393,19 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
     const SelectItem item = parseSelectItem(itemRange);
     if (item.star) {
       for (const FromEntry& f : fromItems) {
-        if (!item.starQualifier.empty() && f.item.alias != item.starQualifier && f.item.object != item.starQualifier) {
+        if (!item.starQualifier.empty() && f.item.alias != item.starQualifier &&
+            f.item.object != item.starQualifier) {
           continue;
         }
         if (!f.item.columns) {
           result.columnsKnown = false;
-          list += (list.empty() ? "" : ", ") + (f.item.alias.empty() ? std::string("*") : quoteIdent(f.item.alias) + ".*");
+          list += (list.empty() ? "" : ", ") +
+                  (f.item.alias.empty() ? std::string("*") : quoteIdent(f.item.alias) + ".*");
           continue;
         }
         for (const CatalogColumn& c : *f.item.columns) {
-          const std::string ref = f.item.alias.empty() ? quoteIdent(c.name) : quoteIdent(f.item.alias) + "." + quoteIdent(c.name);
+          const std::string ref =
+              f.item.alias.empty() ? quoteIdent(c.name) : quoteIdent(f.item.alias) + "." + quoteIdent(c.name);
           addColumn(ref, c.name, c.declaredType);
         }
       }
@@ -403,12 +427,14 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
     sql += " WHERE " + w;
   }
   if (group < r.size()) {
-    if (group + 1 >= r.size() || !isWord(r[group + 1], "BY")) throw Error(933, "SQL command not properly ended");
+    if (group + 1 >= r.size() || !isWord(r[group + 1], "BY"))
+      throw Error(933, "SQL command not properly ended");
     sql += " GROUP BY " + translateExpr(ctx, r.sub(group + 2, clauseEnd(group)), scope);
   }
   if (having < r.size()) sql += " HAVING " + translateExpr(ctx, r.sub(having + 1, clauseEnd(having)), scope);
   if (order < r.size()) {
-    if (order + 1 >= r.size() || !isWord(r[order + 1], "BY")) throw Error(933, "SQL command not properly ended");
+    if (order + 1 >= r.size() || !isWord(r[order + 1], "BY"))
+      throw Error(933, "SQL command not properly ended");
     if (orderByOut) {
       *orderByOut = r.sub(order + 2, r.size());
     } else {
@@ -431,7 +457,10 @@ QueryResult translateQuery(Context& ctx, Range r, const Scope* parent) {
     size_t skip = 1;
     if (isWord(r[i], "UNION")) {
       op = "UNION";
-      if (i + 1 < r.size() && isWord(r[i + 1], "ALL")) { op = "UNION ALL"; skip = 2; }
+      if (i + 1 < r.size() && isWord(r[i + 1], "ALL")) {
+        op = "UNION ALL";
+        skip = 2;
+      }
     } else if (isWord(r[i], "MINUS") || isWord(r[i], "EXCEPT")) {
       op = "EXCEPT";
     } else if (isWord(r[i], "INTERSECT")) {
@@ -457,7 +486,8 @@ QueryResult translateQuery(Context& ctx, Range r, const Scope* parent) {
     } else {
       result.sql += " " + operators[k - 1] + " ";
       for (size_t c = 0; c < result.columns.size() && c < b.columns.size(); ++c) {
-        if (result.columns[c].declaredType.empty()) result.columns[c].declaredType = b.columns[c].declaredType;
+        if (result.columns[c].declaredType.empty())
+          result.columns[c].declaredType = b.columns[c].declaredType;
       }
     }
     result.sql += b.sql;

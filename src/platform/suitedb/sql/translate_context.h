@@ -25,8 +25,8 @@ struct Range {
 
 // One table, view, table function or inline view of a FROM clause.
 struct FromItem {
-  std::string alias;                     // upper-case, or exactly as quoted; empty for an unaliased inline view
-  std::string object;                    // qualified name; empty for an inline view
+  std::string alias;   // upper-case, or exactly as quoted; empty for an unaliased inline view
+  std::string object;  // qualified name; empty for an inline view
   std::optional<std::vector<CatalogColumn>> columns;
 };
 

@@ -63,12 +63,12 @@ enum class StatementKind {
   DropTable,
   DropView,
   DropIndex,
-  DropSequence,    // not run on SQLite: `objectName` names it, `sql` is empty
-  Comment,         // COMMENT ON TABLE/COLUMN: accepted and ignored, `sql` is empty
-  SetRole,         // SET ROLE r IDENTIFIED BY p: `roleName`, `rolePassword`; `sql` is empty
-  PlsqlBlock,      // BEGIN/DECLARE …: the engine interprets it; `sql` is empty
-  Commit,          // COMMIT [WORK]
-  Rollback,        // ROLLBACK [WORK]
+  DropSequence,  // not run on SQLite: `objectName` names it, `sql` is empty
+  Comment,       // COMMENT ON TABLE/COLUMN: accepted and ignored, `sql` is empty
+  SetRole,       // SET ROLE r IDENTIFIED BY p: `roleName`, `rolePassword`; `sql` is empty
+  PlsqlBlock,    // BEGIN/DECLARE …: the engine interprets it; `sql` is empty
+  Commit,        // COMMIT [WORK]
+  Rollback,      // ROLLBACK [WORK]
 };
 
 struct SequenceDefinition {
@@ -89,19 +89,19 @@ struct ResultColumn {
 
 struct Translation {
   StatementKind kind = StatementKind::Select;
-  std::string sql;                            // SQLite text; empty for kinds the engine handles itself
-  std::vector<std::string> bindNames;         // bindNames[i] is "?<i+1>", upper-case (":1" gives "1")
-  std::vector<ResultColumn> columns;          // SELECT only, in select-list order; empty when a "*"
-                                              // could not be expanded (then use SQLite's names and decltype)
-  std::vector<std::string> objects;           // suite and dictionary objects named (upper-case, distinct)
-  std::vector<std::string> tableFunctions;    // TABLE(x): fill temp."suitedb_tf_<x>" before running
-  std::vector<std::string> sequences;         // sequences named through NEXTVAL/CURRVAL
-  std::vector<std::string> routines;          // stored routines called (qualified, upper-case)
-  std::optional<SequenceDefinition> sequence; // CreateSequence
-  std::string objectName;                     // DDL: the object created or dropped (qualified, upper-case)
-  bool orReplace = false;                     // CREATE OR REPLACE VIEW: drop the old view first
-  std::string roleName;                       // SetRole
-  std::string rolePassword;                   // SetRole: never put into a message or a log
+  std::string sql;                             // SQLite text; empty for kinds the engine handles itself
+  std::vector<std::string> bindNames;          // bindNames[i] is "?<i+1>", upper-case (":1" gives "1")
+  std::vector<ResultColumn> columns;           // SELECT only, in select-list order; empty when a "*"
+                                               // could not be expanded (then use SQLite's names and decltype)
+  std::vector<std::string> objects;            // suite and dictionary objects named (upper-case, distinct)
+  std::vector<std::string> tableFunctions;     // TABLE(x): fill temp."suitedb_tf_<x>" before running
+  std::vector<std::string> sequences;          // sequences named through NEXTVAL/CURRVAL
+  std::vector<std::string> routines;           // stored routines called (qualified, upper-case)
+  std::optional<SequenceDefinition> sequence;  // CreateSequence
+  std::string objectName;                      // DDL: the object created or dropped (qualified, upper-case)
+  bool orReplace = false;                      // CREATE OR REPLACE VIEW: drop the old view first
+  std::string roleName;                        // SetRole
+  std::string rolePassword;                    // SetRole: never put into a message or a log
 };
 
 // Translates one statement. Throws suitedb::Error (ORA-00900 invalid SQL statement,
