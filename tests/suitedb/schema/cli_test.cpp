@@ -1,5 +1,7 @@
 // The suitedb command line: init, sql, user, clock and jobs, run in process, and the job
 // queue run through the program itself.
+#include "platform/suitedb/cli/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/suitedb/cli/cli.h"
 #include "platform/suitedb/error.h"
 #include "schema_fixture.h"
 
@@ -63,7 +64,8 @@ TEST(SuitedbInit, GeneratedPasswordsAreShownOnceAndOpenTheDatabase) {
 TEST(SuitedbInit, GivenPasswordsAreNeverPrintedAndFilesAreNotOverwritten) {
   TempDir dir;
   const std::string file = dir.file("dado.db");
-  const CliResult r = runCli({"init", file, "--demo", "--password", "Pw-dos-usuarios", "--role-password", "ROLEPW123"});
+  const CliResult r =
+      runCli({"init", file, "--demo", "--password", "Pw-dos-usuarios", "--role-password", "ROLEPW123"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("Pw-dos-usuarios"), std::string::npos);
   EXPECT_EQ(r.out.find("ROLEPW123"), std::string::npos);
@@ -79,8 +81,8 @@ TEST(SuitedbInit, GivenPasswordsAreNeverPrintedAndFilesAreNotOverwritten) {
 TEST(SuitedbInit, PasswordsMayComeFromTheEnvironment) {
   TempDir dir;
   const std::string file = dir.file("ambiente.db");
-  const CliResult r = runCli({"init", file, "--demo"},
-                             {{"SUITEDB_PASSWORD", "senha-ambiente"}, {"SUITEDB_ROLE_PASSWORD", "ROLEAMBIENTE"}});
+  const CliResult r = runCli({"init", file, "--demo"}, {{"SUITEDB_PASSWORD", "senha-ambiente"},
+                                                        {"SUITEDB_ROLE_PASSWORD", "ROLEAMBIENTE"}});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("Password"), std::string::npos);
   auto session = Database::open(file)->connect("GERENTE", "senha-ambiente");
@@ -127,8 +129,9 @@ TEST_F(SuitedbOnDemo, SqlPrintsAHeaderAndTabSeparatedRowsWithNullEmpty) {
 }
 
 TEST_F(SuitedbOnDemo, SqlReadsStatementsAndBlocksFromItsInput) {
-  const CliResult r = sql({}, "SELECT 1 A FROM DUAL;\nBEGIN\n  ZAVRO.PKG_ZAVRO.SET_EMPRESA(4);\nEND;\n/\n"
-                              "select ZAVRO.PKG_ZAVRO.Get_Empresa EMPRESA from dual;\n");
+  const CliResult r = sql({},
+                          "SELECT 1 A FROM DUAL;\nBEGIN\n  ZAVRO.PKG_ZAVRO.SET_EMPRESA(4);\nEND;\n/\n"
+                          "select ZAVRO.PKG_ZAVRO.Get_Empresa EMPRESA from dual;\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "A\n1\nEMPRESA\n4\n");
 }
@@ -154,7 +157,8 @@ TEST_F(SuitedbOnDemo, SqlErrorsPrintTheOracleMessageAndFail) {
                             {{"SUITEDB_PASSWORD", kTestUsersPassword}});
   EXPECT_EQ(noRole.status, 1);
   EXPECT_EQ(noRole.err.rfind("ORA-01031", 0), 0u) << noRole.err;
-  CliResult wrong = runCli({"sql", file_, "--user", "GERENTE", "--password", "errada", "-c", "SELECT 1 FROM DUAL"});
+  CliResult wrong =
+      runCli({"sql", file_, "--user", "GERENTE", "--password", "errada", "-c", "SELECT 1 FROM DUAL"});
   EXPECT_EQ(wrong.status, 1);
   EXPECT_EQ(wrong.err.rfind("ORA-01017", 0), 0u) << wrong.err;
 }
@@ -172,8 +176,8 @@ TEST_F(SuitedbChangingDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
   };
   EXPECT_EQ(grants("primeira-senha"), (std::vector<std::string>{"4", "1"}));
 
-  ASSERT_EQ(runCli({"user", file_, "grant", "NOVO", "--company", "1", "--company", "2", "--revoke-company", "4",
-                    "--no-update", "0"})
+  ASSERT_EQ(runCli({"user", file_, "grant", "NOVO", "--company", "1", "--company", "2", "--revoke-company",
+                    "4", "--no-update", "0"})
                 .status,
             0);
   EXPECT_EQ(grants("primeira-senha"), (std::vector<std::string>{"1", "2", "0"}));
@@ -218,15 +222,18 @@ TEST(SuitedbJobs, DueJobRunsAndIsRescheduledToTomorrowAtItsHour) {
     auto admin = db->adminSession();
     before = db->sysdate().days;
     auto st = admin->prepare(
-        "  BEGIN\r\n     ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what); \r\n  END;");
+        "  BEGIN\r\n     ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , "
+        ":p_what); \r\n  END;");
     st->bind("job", Value(900.0));
     st->bind("p_nextDate", Value(DateTime{before - 1.0 / 24}));
     st->bind("p_interval", Value("trunc(SYSDATE) + 1 +  0.25"));
-    st->bind("p_what", Value(" begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;             "));
+    st->bind("p_what", Value(" begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;   "
+                             "     end;             "));
     st->step();
   }
   const std::string output = dir.file("jobs.out");
-  const std::string command = std::string("\"") + SUITEDB_BINARY + "\" jobs \"" + file + "\" --run > \"" + output + "\" 2>&1";
+  const std::string command =
+      std::string("\"") + SUITEDB_BINARY + "\" jobs \"" + file + "\" --run > \"" + output + "\" 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(output);
   const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -239,13 +246,15 @@ TEST(SuitedbJobs, DueJobRunsAndIsRescheduledToTomorrowAtItsHour) {
   ASSERT_EQ(r.size(), 1u);
   const double next = r[0][0].asDateTime().days;
   // Tomorrow at 06:00 of the day the job ran (either side of a midnight during the test).
-  EXPECT_TRUE(std::abs(next - (std::floor(before) + 1.25)) < 1e-6 || std::abs(next - (std::floor(after) + 1.25)) < 1e-6)
+  EXPECT_TRUE(std::abs(next - (std::floor(before) + 1.25)) < 1e-6 ||
+              std::abs(next - (std::floor(after) + 1.25)) < 1e-6)
       << next;
   EXPECT_FALSE(r[0][1].isNull());
   EXPECT_EQ(r[0][2].asText(), "0");
   EXPECT_EQ(r[0][3].asText(), "N");
-  EXPECT_EQ(column(*admin, "SELECT COUNT(1) FROM SUITEDB_ROUTINE_LOG WHERE ROUTINE = "
-                           "'ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA'"),
+  EXPECT_EQ(column(*admin,
+                   "SELECT COUNT(1) FROM SUITEDB_ROUTINE_LOG WHERE ROUTINE = "
+                   "'ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA'"),
             std::vector<std::string>{"1"});
 
   // Not due any more: a second run does nothing.

@@ -28,7 +28,8 @@ std::vector<Entry> readCorpus() {
     if (line == "/") {
       entries.push_back(current);
       current = {};
-    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 && std::isdigit(static_cast<unsigned char>(line[4]))) {
+    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 &&
+               std::isdigit(static_cast<unsigned char>(line[4]))) {
       current.id = line.substr(3, line.find(' ', 3) - 3);
     } else if (line.rfind("--", 0) != 0 || !current.text.empty()) {
       current.text += (current.text.empty() ? "" : "\r\n") + line;

@@ -51,7 +51,8 @@ std::vector<Row> rows(Session& session, const std::string& sql, const Binds& bin
 
 std::vector<std::string> column(Session& session, const std::string& sql, const Binds& binds) {
   std::vector<std::string> out;
-  for (const Row& row : rows(session, sql, binds)) out.push_back(row.at(0).isNull() ? "<null>" : row.at(0).asText());
+  for (const Row& row : rows(session, sql, binds))
+    out.push_back(row.at(0).isNull() ? "<null>" : row.at(0).asText());
   return out;
 }
 

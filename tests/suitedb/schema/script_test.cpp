@@ -1,8 +1,8 @@
 // Splitting scripts into statements: ";" ends SQL, a "/" line ends a PL/SQL block, and
 // neither counts inside quotes or comments.
-#include <gtest/gtest.h>
-
 #include "platform/suitedb/schema/script.h"
+
+#include <gtest/gtest.h>
 
 namespace suitedb::schema::test {
 namespace {
@@ -16,18 +16,32 @@ struct SplitCase {
 
 TEST(ScriptSplitting, StatementsAndTheirLines) {
   const SplitCase cases[] = {
-      {"two statements", "SELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL;\n", {"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"}, {1, 2}},
+      {"two statements",
+       "SELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL;\n",
+       {"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"},
+       {1, 2}},
       {"statement over lines", "\n\nSELECT 1\n  FROM DUAL\n;", {"SELECT 1\n  FROM DUAL"}, {3}},
       {"semicolon in a quote", "INSERT INTO T VALUES ('a;b');", {"INSERT INTO T VALUES ('a;b')"}, {1}},
       {"doubled quote", "SELECT 'it''s;' FROM DUAL;", {"SELECT 'it''s;' FROM DUAL"}, {1}},
       {"semicolon in a quoted name", "SELECT 1 \"a;b\" FROM DUAL;", {"SELECT 1 \"a;b\" FROM DUAL"}, {1}},
-      {"comments", "-- first; not a statement\nSELECT 1 /* ; */ FROM DUAL; -- tail;\n", {"SELECT 1 /* ; */ FROM DUAL"}, {2}},
-      {"block ends at slash", "BEGIN\n  X(1);\n  COMMIT;\nEND;\n/\nSELECT 1 FROM DUAL;",
-       {"BEGIN\n  X(1);\n  COMMIT;\nEND;", "SELECT 1 FROM DUAL"}, {1, 6}},
+      {"comments",
+       "-- first; not a statement\nSELECT 1 /* ; */ FROM DUAL; -- tail;\n",
+       {"SELECT 1 /* ; */ FROM DUAL"},
+       {2}},
+      {"block ends at slash",
+       "BEGIN\n  X(1);\n  COMMIT;\nEND;\n/\nSELECT 1 FROM DUAL;",
+       {"BEGIN\n  X(1);\n  COMMIT;\nEND;", "SELECT 1 FROM DUAL"},
+       {1, 6}},
       {"lower-case block", "begin y; end;\n  /  \n", {"begin y; end;"}, {1}},
-      {"unterminated tail", "SELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL", {"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"}, {1, 2}},
+      {"unterminated tail",
+       "SELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL",
+       {"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"},
+       {1, 2}},
       {"only comments", "-- nothing\n/* here */\n", {}, {}},
-      {"non-ASCII text", "SELECT 'Descrição;' \"Código\" FROM DUAL;", {"SELECT 'Descrição;' \"Código\" FROM DUAL"}, {1}},
+      {"non-ASCII text",
+       "SELECT 'Descrição;' \"Código\" FROM DUAL;",
+       {"SELECT 'Descrição;' \"Código\" FROM DUAL"},
+       {1}},
   };
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,7 +36,8 @@ void printUsage(std::ostream& out) {
 
 }  // namespace
 
-std::optional<std::string> passwordFrom(const std::optional<std::string>& option, const char* variable, Io& io) {
+std::optional<std::string> passwordFrom(const std::optional<std::string>& option, const char* variable,
+                                        Io& io) {
   if (option) return option;
   if (io.env) return io.env(variable);
   return std::nullopt;

@@ -11,7 +11,8 @@ int runClock(const std::vector<std::string>& args, Io& io) {
   if (options.positional().size() != 1) throw UsageError("give exactly one database file");
   auto db = Database::open(options.positional()[0]);
   if (auto offset = options.value("--offset")) db->setClockOffsetHours(parseNumber("--offset", *offset));
-  io.out << "Clock offset: " << formatNumber(static_cast<double>(db->clockOffsetSeconds()) / 3600) << " hours\n";
+  io.out << "Clock offset: " << formatNumber(static_cast<double>(db->clockOffsetSeconds()) / 3600)
+         << " hours\n";
   io.out << "SYSDATE: " << Value(db->sysdate()).asText() << "\n";
   return 0;
 }

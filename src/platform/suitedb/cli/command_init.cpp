@@ -26,9 +26,11 @@ int runInit(const std::vector<std::string>& args, Io& io) {
   const std::string path = options.positional()[0];
   if (std::filesystem::exists(path)) throw UsageError(path + " already exists; init creates a new database");
   const bool demo = options.has("--demo");
-  if (!demo && options.has("--password")) throw UsageError("--password sets the demo users' password: add --demo");
+  if (!demo && options.has("--password"))
+    throw UsageError("--password sets the demo users' password: add --demo");
 
-  std::optional<std::string> rolePassword = passwordFrom(options.value("--role-password"), "SUITEDB_ROLE_PASSWORD", io);
+  std::optional<std::string> rolePassword =
+      passwordFrom(options.value("--role-password"), "SUITEDB_ROLE_PASSWORD", io);
   std::optional<std::string> usersPassword;
   if (demo) usersPassword = passwordFrom(options.value("--password"), "SUITEDB_PASSWORD", io);
   const bool generatedRole = !rolePassword, generatedUsers = demo && !usersPassword;
@@ -54,7 +56,8 @@ int runInit(const std::vector<std::string>& args, Io& io) {
     io.out << ": " << *usersPassword << "\n";
   }
   if (generatedRole) io.out << "Password of the role ZAVRO_USER: " << *rolePassword << "\n";
-  if (generatedUsers || generatedRole) io.out << "These passwords are shown only now; the database keeps only their hashes.\n";
+  if (generatedUsers || generatedRole)
+    io.out << "These passwords are shown only now; the database keeps only their hashes.\n";
   return 0;
 }
 

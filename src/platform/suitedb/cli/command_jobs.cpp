@@ -15,7 +15,8 @@ int runJobs(const std::vector<std::string>& args, Io& io) {
   if (!options.has("--run")) {
     auto session = db->adminSession();
     auto st = session->prepare(
-        "SELECT JOB, LOG_USER, NEXT_DATE, INTERVAL, LAST_DATE, BROKEN, FAILURES, WHAT FROM DBA_JOBS ORDER BY JOB");
+        "SELECT JOB, LOG_USER, NEXT_DATE, INTERVAL, LAST_DATE, BROKEN, FAILURES, WHAT FROM DBA_JOBS ORDER BY "
+        "JOB");
     runAndPrint(*st, io.out);
     return 0;
   }

@@ -22,8 +22,7 @@ bool isPlainWord(const std::string& text) {
 }
 
 void enableRole(Session& session, const std::string& password) {
-  if (!isPlainWord(password))
-    throw UsageError("the role password may hold only letters, digits, _, $ and #");
+  if (!isPlainWord(password)) throw UsageError("the role password may hold only letters, digits, _, $ and #");
   auto st = session.prepare("SET ROLE ZAVRO_USER IDENTIFIED BY " + password);
   st->step();
 }
@@ -58,14 +57,16 @@ int runSql(const std::vector<std::string>& args, Io& io) {
 
   bool allGood = true;
   if (auto command = options.value("-c")) {
-    for (const auto& statement : schema::splitScript(*command)) allGood = runStatement(*session, statement, io) && allGood;
+    for (const auto& statement : schema::splitScript(*command))
+      allGood = runStatement(*session, statement, io) && allGood;
     return allGood ? 0 : 1;
   }
   schema::ScriptReader reader;
   std::string line;
   while (std::getline(io.in, line)) {
     reader.addLine(line);
-    for (const auto& statement : reader.takeStatements()) allGood = runStatement(*session, statement, io) && allGood;
+    for (const auto& statement : reader.takeStatements())
+      allGood = runStatement(*session, statement, io) && allGood;
   }
   for (const auto& statement : reader.finish()) allGood = runStatement(*session, statement, io) && allGood;
   return allGood ? 0 : 1;

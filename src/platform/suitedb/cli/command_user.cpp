@@ -31,7 +31,8 @@ std::string upper(std::string text) {
   return text;
 }
 
-void execute(Session& session, const std::string& sql, const std::vector<std::pair<std::string, Value>>& binds) {
+void execute(Session& session, const std::string& sql,
+             const std::vector<std::pair<std::string, Value>>& binds) {
   auto st = session.prepare(sql);
   for (const auto& [name, value] : binds) st->bind(name, value);
   st->step();
@@ -42,19 +43,22 @@ void grantCompanies(Session& session, const std::string& user, const Options& op
     execute(session,
             "INSERT INTO ZAVRO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) "
             "SELECT :U, E.CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E "
-            "AND NOT EXISTS (SELECT 1 FROM ZAVRO.USUARIO_EMPRESA X WHERE X.USERNAME = :U AND X.CODIGO_EMPRESA = :E)",
+            "AND NOT EXISTS (SELECT 1 FROM ZAVRO.USUARIO_EMPRESA X WHERE X.USERNAME = :U AND "
+            "X.CODIGO_EMPRESA = :E)",
             {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(parseInteger("--company", company)))}});
   }
   if (options.has("--all-companies")) {
     execute(session,
             "INSERT INTO ZAVRO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) "
             "SELECT :U, E.CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA E "
-            "WHERE NOT EXISTS (SELECT 1 FROM ZAVRO.USUARIO_EMPRESA X WHERE X.USERNAME = :U AND X.CODIGO_EMPRESA = E.CODIGO_EMPRESA)",
+            "WHERE NOT EXISTS (SELECT 1 FROM ZAVRO.USUARIO_EMPRESA X WHERE X.USERNAME = :U AND "
+            "X.CODIGO_EMPRESA = E.CODIGO_EMPRESA)",
             {{"U", Value(user)}});
   }
   for (const std::string& company : options.values("--revoke-company")) {
-    execute(session, "DELETE FROM ZAVRO.USUARIO_EMPRESA WHERE USERNAME = :U AND CODIGO_EMPRESA = :E",
-            {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(parseInteger("--revoke-company", company)))}});
+    execute(
+        session, "DELETE FROM ZAVRO.USUARIO_EMPRESA WHERE USERNAME = :U AND CODIGO_EMPRESA = :E",
+        {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(parseInteger("--revoke-company", company)))}});
   }
 }
 
@@ -65,7 +69,8 @@ void setRestrictions(Session& session, const std::string& user, const Options& o
     long long flag = parseInteger(r.option, *text);
     if (flag != 0 && flag != 1) throw UsageError(std::string(r.option) + " takes 0 or 1");
     const std::string column(r.column);
-    auto update = session.prepare("UPDATE ZAVRO.USUARIO_PERMISSAO SET " + column + " = :V WHERE USERNAME = :U");
+    auto update =
+        session.prepare("UPDATE ZAVRO.USUARIO_PERMISSAO SET " + column + " = :V WHERE USERNAME = :U");
     update->bind("V", Value(static_cast<int64_t>(flag)));
     update->bind("U", Value(user));
     update->step();
@@ -90,7 +95,8 @@ void grant(Database& db, const std::string& user, const Options& options) {
 
 std::string requiredPassword(const Options& options, Io& io) {
   auto password = passwordFrom(options.value("--password"), "SUITEDB_PASSWORD", io);
-  if (!password || password->empty()) throw UsageError("give the password with --password or SUITEDB_PASSWORD");
+  if (!password || password->empty())
+    throw UsageError("give the password with --password or SUITEDB_PASSWORD");
   return *password;
 }
 

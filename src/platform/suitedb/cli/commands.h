@@ -16,6 +16,7 @@ int runUser(const std::vector<std::string>& args, Io& io);
 int runClock(const std::vector<std::string>& args, Io& io);
 
 // The password of an option, or of its environment variable when the option is absent.
-std::optional<std::string> passwordFrom(const std::optional<std::string>& option, const char* variable, Io& io);
+std::optional<std::string> passwordFrom(const std::optional<std::string>& option, const char* variable,
+                                        Io& io);
 
 }  // namespace suitedb::cli

@@ -5,7 +5,8 @@
 #include "platform/suitedb/cli/cli.h"
 
 int main(int argc, char** argv) {
-  suitedb::cli::Io io{std::cin, std::cout, std::cerr, [](std::string_view name) -> std::optional<std::string> {
+  suitedb::cli::Io io{std::cin, std::cout, std::cerr,
+                      [](std::string_view name) -> std::optional<std::string> {
                         const char* value = std::getenv(std::string(name).c_str());
                         if (!value) return std::nullopt;
                         return std::string(value);

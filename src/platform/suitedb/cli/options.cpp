@@ -43,14 +43,16 @@ const std::vector<std::string>& Options::values(std::string_view name) const {
 long long parseInteger(std::string_view option, const std::string& text) {
   char* end = nullptr;
   long long v = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0') throw UsageError(std::string(option) + " needs a whole number, not \"" + text + "\"");
+  if (text.empty() || *end != '\0')
+    throw UsageError(std::string(option) + " needs a whole number, not \"" + text + "\"");
   return v;
 }
 
 double parseNumber(std::string_view option, const std::string& text) {
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0') throw UsageError(std::string(option) + " needs a number, not \"" + text + "\"");
+  if (text.empty() || *end != '\0')
+    throw UsageError(std::string(option) + " needs a number, not \"" + text + "\"");
   return v;
 }
 

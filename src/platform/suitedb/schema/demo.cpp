@@ -19,9 +19,10 @@ std::string companyBody(int company, std::string_view call) {
 }
 
 std::string exposureBody(int company) {
-  return " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" + std::to_string(company) +
-         " ) ;  " + "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " +
-         "    COMMIT; " + " end;      ";
+  return " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" +
+         std::to_string(company) + " ) ;  " +
+         "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " + "    COMMIT; " +
+         " end;      ";
 }
 
 }  // namespace
@@ -34,13 +35,15 @@ const std::vector<std::string_view>& demoUserNames() {
 const std::vector<DemoJob>& demoJobs() {
   static const std::vector<DemoJob> jobs = {
       {200001, kNotificationJob, 0.25,
-       " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;             "},
+       " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;            "
+       " "},
       {101, kNotificationJob, 0.25,
        " begin      ZAVRO_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES;     COMMIT;        end;             "},
       {102, kNotificationJob, 0.2708333333333333,
        companyBody(2, "    zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; ")},
       {103, kNotificationJob, 0.0833333333333333,
-       companyBody(2, "    ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ")},
+       companyBody(
+           2, "    ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ")},
       {104, kNotificationJob, 0.125, companyBody(4, "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA;")},
       {105, kExposureJob, 0.1666666666666667, exposureBody(4)},
   };

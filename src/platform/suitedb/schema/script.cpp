@@ -7,7 +7,9 @@
 namespace suitedb::schema {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string upperWord(std::string_view text, size_t pos) {
   std::string word;
@@ -177,7 +179,8 @@ void runScript(Session& session, std::string_view scriptName, std::string_view s
       // Keep the code; the message loses its "ORA-nnnnn: " prefix, which Error adds again.
       std::string text = e.what();
       if (e.code() != 0 && text.size() > 11) text.erase(0, 11);
-      throw Error(e.code(), text + " (" + std::string(scriptName) + ", line " + std::to_string(statement.line) + ")");
+      throw Error(e.code(),
+                  text + " (" + std::string(scriptName) + ", line " + std::to_string(statement.line) + ")");
     }
   }
 }
