@@ -5,13 +5,15 @@
 // travels as a bound parameter) and sort them by a title click, and returns one
 // column of the chosen row, or Null when the user cancels.
 //
+// The two dialog classes, TF_PesquisaGlobalXE and its older twin TF_PesquisaGlobal7,
+// live in f_pesquisa_global_xe.h and f_pesquisa_global7.h.
+//
 //   db::Variant code = F_PesquisaGlobalXE->Open(
 //       "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZAVRO_VEN.X WHERE CODIGO_EMPRESA = :EMPRESA",
 //       1, 2, 3, forms::pgWordSearch, "Descrição", {{"EMPRESA", company}});
 //
 // One instance lives from library load to release and keeps its search text, its
-// case option and its last statement between calls. TF_PesquisaGlobal7 is the same
-// dialog under its older class name.
+// case option and its last statement between calls.
 
 #include <string>
 #include <utility>
@@ -93,18 +95,6 @@ class TF_PesquisaGlobalBase : public ui::Form {
   void showColumns();
   void fillColumnList(int defaultField);
   std::string searchedColumn() const;
-};
-
-class TF_PesquisaGlobalXE : public TF_PesquisaGlobalBase {
- public:
-  explicit TF_PesquisaGlobalXE(db::Connection& connection)
-      : TF_PesquisaGlobalBase(connection, "TF_PesquisaGlobalXE", "F_PesquisaGlobalXE") {}
-};
-
-class TF_PesquisaGlobal7 : public TF_PesquisaGlobalBase {
- public:
-  explicit TF_PesquisaGlobal7(db::Connection& connection)
-      : TF_PesquisaGlobalBase(connection, "TF_PesquisaGlobal7", "F_PesquisaGlobal7") {}
 };
 
 }  // namespace zavro::forms

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "forms/pesquisa_global.h"
+#include "forms/f_pesquisa_global_xe.h"
 #include "forms_fixture.h"
 #include "platform/ui/interaction.h"
 
