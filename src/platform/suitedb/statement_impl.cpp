@@ -29,13 +29,28 @@ bool isDdl(sql::StatementKind kind) {
          kind == K::DropView || kind == K::DropIndex;
 }
 
-// A value read from a column, typed by the column's declared type.
+// A value read from a column, typed by the column's declared type: numbers in DATE
+// columns are date-times, numbers in text columns are printed as the original does.
 Value typedValue(sqlite3_stmt* st, int column, ColumnKind kind) {
-  const int storage = sqlite3_column_type(st, column);
-  const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
-  if (numeric && kind == ColumnKind::Date) return Value(DateTime{sqlite3_column_double(st, column)});
-  if (numeric && kind == ColumnKind::Text) return Value(columnValue(st, column).asText());
-  return columnValue(st, column);
+  switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER: {
+      const int64_t v = sqlite3_column_int64(st, column);
+      if (kind == ColumnKind::Date) return Value(DateTime{static_cast<double>(v)});
+      if (kind == ColumnKind::Text) return Value(std::to_string(v));
+      return Value(v);
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(st, column);
+      if (kind == ColumnKind::Date) return Value(DateTime{v});
+      if (kind == ColumnKind::Text) return Value(formatNumber(v));
+      return Value(v);
+    }
+    case SQLITE_TEXT:
+      return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                               static_cast<size_t>(sqlite3_column_bytes(st, column))));
+    case SQLITE_NULL: return Value();
+    default: return columnValue(st, column);
+  }
 }
 
 }  // namespace
