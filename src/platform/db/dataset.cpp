@@ -6,6 +6,7 @@
 #include "platform/db/abort.h"
 #include "platform/db/data_source.h"
 #include "platform/db/errors.h"
+#include "platform/db/row_buffers.h"
 
 namespace zavro::db {
 
@@ -44,6 +45,7 @@ Dataset::Dataset() = default;
 
 Dataset::~Dataset() {
   for (auto* s : sources_) s->dataset_ = nullptr;
+  clearRows();
 }
 
 void Dataset::runEvent(const Event& e) {
@@ -81,6 +83,8 @@ void Dataset::close() {
 }
 
 void Dataset::clearRows() {
+  for (auto* list : {&rows_, &deleted_})
+    for (auto& r : *list) RowBuffers::give(std::move(r.values));
   rows_.clear();
   deleted_.clear();
   buffer_.clear();

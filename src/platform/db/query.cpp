@@ -4,6 +4,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/provider_flags.h"
+#include "platform/db/row_buffers.h"
 #include "platform/db/update_sql.h"
 
 namespace zavro::db {
@@ -93,8 +94,7 @@ void Query::loadRows() {
     if (fieldOf[c] >= 0) types[fieldOf[c]] = defs[c].type;
   for (; hasRow; hasRow = statement->step()) {
     // Columns map to fields in order; a repeated name is skipped (its field came first).
-    std::vector<Variant> row;
-    row.reserve(fieldCount);
+    std::vector<Variant> row = RowBuffers::take(fieldCount);
     for (int c = 0; c < columnCount; ++c) {
       if (fieldOf[c] < 0) continue;
       row.push_back(statement->value(c));
