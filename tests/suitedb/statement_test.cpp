@@ -122,6 +122,14 @@ TEST_F(StatementTest, StatementsOutlivingTheirSessionAnswerNotConnected) {
   EXPECT_EQ(oraCodeOf([&] { block->step(); }), 0);
 }
 
+TEST_F(StatementTest, LikeIsCaseSensitiveAndForeignKeysAreEnforced) {
+  EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE 'mat%'"), Value(0));
+  EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE 'Mat%'"), Value(1));
+  run(*admin, "CREATE TABLE ZAVRO_GER.FILHA (CODIGO_EMPRESA NUMBER(9) REFERENCES ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA))");
+  EXPECT_NO_THROW(run(*s, "INSERT INTO ZAVRO_GER.FILHA VALUES (1)"));
+  EXPECT_NE(oraCodeOf([&] { run(*s, "INSERT INTO ZAVRO_GER.FILHA VALUES (99)"); }), -1);
+}
+
 TEST_F(StatementTest, RowsAffectedCountsWrittenRows) {
   EXPECT_EQ(run(*s, "UPDATE ZAVRO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0 WHERE CANCELAR_AUT_PEDIDOS = 1"), 2);
   EXPECT_EQ(run(*s, "DELETE FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = 3"), 1);
@@ -134,6 +142,7 @@ TEST_F(StatementTest, ErrorsCarryTheOriginalCodes) {
   } cases[] = {
       {"SELECT X FROM ZAVRO_FIS.NAO_EXISTE", 942},
       {"SELECT NAO_EXISTE FROM ZAVRO_FIS.EMPRESA", 904},
+      {"SELECT \"NAO_EXISTE\" FROM DUAL", 904},  // double quotes name identifiers only
       {"SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA A, ZAVRO_VEN.PARAMETROS P", 918},
       {"INSERT INTO ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1)", 1},
       {"INSERT INTO ZAVRO_FIS.EMPRESA (RAZAO_SOCIAL) VALUES ('x')", 1400},
