@@ -171,6 +171,19 @@ TEST_F(Typing, ABoundValueEditShowsItsDisplayFormatUntilFocused) {
   EXPECT_EQ(form->value.text(), "R$10,25");
 }
 
+TEST_F(Typing, TheMachineSeparatorsAreASetting) {
+  MemData data({{"VALOR", db::FieldType::Float, 0}}, {{db::Variant(1234.5)}});
+  db::FormatSettings saved = db::formatSettings();
+  db::formatSettings().decimalSeparator = '.';
+  db::formatSettings().thousandSeparator = ',';
+  auto form = makeForm<EditForm>();
+  form->value.setDisplayFormat("##,##0.00");
+  form->value.bind(&data.source, "VALOR");
+  std::string shown = form->value.text();
+  db::formatSettings() = saved;
+  EXPECT_EQ(shown, "1,234.50");
+}
+
 TEST_F(Typing, AnUnboundEditChangedByCodeRunsItsChangeHandler) {
   auto form = makeForm<EditForm>();
   int changes = 0;

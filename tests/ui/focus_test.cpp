@@ -186,6 +186,20 @@ TEST_F(CanFocus, SheetShowHandlersRunWhenTheSheetBecomesShowingAlsoThroughAnOute
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(CanFocus, ReleasingTheActiveSheetSelectsAnother) {
+  auto form = makeForm<FocusForm>();
+  form->release(form->editB);
+  form->release(form->sheetB);
+  form->pages.setActivePage(nullptr);
+  EXPECT_EQ(form->pages.activePage(), nullptr);
+  form->pages.setActivePage(&form->sheetA);
+  TabSheet& extra = form->make<TabSheet>(form->pages, "TabSheetExtra");
+  form->pages.setActivePage(&extra);
+  form->release(extra);
+  EXPECT_EQ(form->pages.activePage(), &form->sheetA);
+  EXPECT_EQ(form->pages.pageCount(), 1);
+}
+
 TEST_F(CanFocus, ARefusedExitKeepsThePageWhenCodeSelectsAnother) {
   auto form = makeForm<FocusForm>();
   form->show();

@@ -3,6 +3,7 @@
 // when left), and the vertical grid (typed rows, value posted at once, focused
 // row, Enter to the next row, display texts).
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/script/script_driver.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/vertical_grid.h"
 #include "ui_fixture.h"
@@ -191,6 +193,23 @@ TEST_F(Grids, AGetDisplayTextHandlerDecidesTheTextShown) {
   stations.setButtonEnabled(true);
   stations.userButtonClick();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Grids, ScriptsReachColumnsAndRowsByName) {
+  std::ostringstream out;
+  ScriptDriver driver(headless, out);
+  ScriptResult result = driver.run(
+      "expect VG_UTILIZA text \"Não\"\n"
+      "cell cxDBVerticalGrid1 VG_UTILIZA \"Sim\"\n"
+      "expect VG_UTILIZA text \"Sim\"\n"
+      "expect VG_UTILIZA focused \"true\"\n"
+      "expect colIncluir visible \"true\"\n"
+      "row cxGrid1 2\n"
+      "expect cxGrid1 item \"2\"\n"
+      "expect cxGrid1 rows \"2\"\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+  form->include.setVisible(false);
+  EXPECT_FALSE(driver.run("expect colIncluir visible \"true\"").ok);
 }
 
 }  // namespace

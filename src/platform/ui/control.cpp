@@ -40,6 +40,7 @@ void Control::addChild(Control* child) {
 void Control::removeChild(Control* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
   child->parent_ = nullptr;
+  childRemoved(child);
   changed(Property::Children);
 }
 

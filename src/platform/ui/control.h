@@ -149,6 +149,8 @@ class Control : public Component {
   virtual void keyPressDefault(char32_t& /*key*/) {}
   // Whether the control keeps Tab, Enter (for moving inside it) and arrows.
   virtual bool wantsTab() const { return false; }
+  // A child control left this one (released or moved elsewhere).
+  virtual void childRemoved(Control* /*child*/) {}
 
   void runNotify(const NotifyEvent& handler) {
     if (handler) handler(*this);

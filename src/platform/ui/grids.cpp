@@ -137,6 +137,12 @@ void DbGrid::setColumns(std::vector<DbGridColumn> columns) {
   changed(Property::Columns);
 }
 
+void DbGrid::setColumnVisible(int index, bool visible) {
+  if (index < 0 || index >= static_cast<int>(columns_.size())) return;
+  columns_[static_cast<std::size_t>(index)].visible = visible;
+  changed(Property::Columns);
+}
+
 std::vector<DbGridColumn> DbGrid::shownColumns() const {
   std::vector<DbGridColumn> out;
   if (columns_.empty()) {
@@ -195,6 +201,21 @@ GridColumn::~GridColumn() {
   auto& cols = grid_->columns_;
   cols.erase(std::remove(cols.begin(), cols.end(), this), cols.end());
   grid_->changed(Property::Columns);
+}
+
+void GridColumn::setVisible(bool v) {
+  visible = v;
+  if (grid_) grid_->changed(Property::Columns);
+}
+
+void GridColumn::setEditable(bool e) {
+  editable = e;
+  if (grid_) grid_->changed(Property::Columns);
+}
+
+void GridColumn::setCaption(std::string c) {
+  caption = std::move(c);
+  if (grid_) grid_->changed(Property::Columns);
 }
 
 void GridColumn::userButtonClick() {

@@ -82,6 +82,8 @@ class DbGrid : public GridBase {
   std::vector<DbGridColumn> shownColumns() const;
   // Number of fields shown (visible columns).
   int fieldsShown() const;
+  // Shows or hides a column (by index in columns()), telling renderers.
+  void setColumnVisible(int index, bool visible);
   int selectedIndex() const { return selectedIndex_; }
   void setSelectedIndex(int index);
   bool rowSelect = false;
@@ -130,6 +132,10 @@ class GridColumn : public Component {
   std::function<void(GridColumn& column, std::string& text)> onValidate;
 
   void userButtonClick();
+  // Setters that tell renderers; the fields may be set directly while building.
+  void setVisible(bool v);
+  void setEditable(bool e);
+  void setCaption(std::string c);
 
  private:
   friend class DataGrid;

@@ -71,6 +71,13 @@ void PageControl::setActivePage(TabSheet* page) {
   if (f) f->updateSheetShows();
 }
 
+void PageControl::childRemoved(Control* child) {
+  if (child != active_) return;
+  auto rest = pages();
+  active_ = rest.empty() ? nullptr : rest.front();
+  changed(Property::ActivePage);
+}
+
 void PageControl::userChoose(std::string_view caption) {
   for (TabSheet* sheet : pages()) {
     if (!sheet->tabVisible() || !sameCaption(sheet->caption(), caption)) continue;

@@ -53,6 +53,9 @@ class PageControl : public Control {
   bool acceptsFocus() const override { return true; }
   std::optional<std::string> propertyText(std::string_view property) const override;
 
+ protected:
+  void childRemoved(Control* child) override;
+
  private:
   friend class TabSheet;
   void tabsChanged() { changed(Property::Tabs); }

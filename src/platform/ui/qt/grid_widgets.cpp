@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "platform/ui/grids.h"
@@ -131,6 +132,15 @@ std::vector<GridCol> dataGridColumns(const DataGrid& grid) {
   return cols;
 }
 
+// Columns as wide as their titles and contents, the last one filling the rest.
+void fitColumns(QTableView* view) {
+  if (view->model()->columnCount() == 0 || view->horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
+    return;
+  view->resizeColumnsToContents();
+  for (int i = 0; i < view->model()->columnCount(); ++i)
+    view->setColumnWidth(i, std::clamp(view->columnWidth(i) + 16, 60, 360));
+}
+
 // The view, the model and the wiring both grid kinds share.
 QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, ColumnsOf columnsOf,
                          std::function<void(QTableView*)> afterSync) {
@@ -156,12 +166,13 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, ColumnsOf
     *syncing = false;
   };
   Binding& b = r.bind(grid, view, view);
-  b.sync = [model, showCurrent, syncing](Property p) {
+  b.sync = [view, model, showCurrent, syncing](Property p) {
     switch (p) {
       case Property::Rows: case Property::Columns: case Property::Value: case Property::Text:
       case Property::ReadOnly:
         *syncing = true;
         model->reload();
+        fitColumns(view);
         *syncing = false;
         showCurrent();
         break;

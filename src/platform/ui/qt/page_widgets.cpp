@@ -86,6 +86,8 @@ QWidget* makeTabControl(Renderer& r, Control& c, QWidget* parent) {
     while (bar->count() > 0) bar->removeTab(bar->count() - 1);
     for (const std::string& tab : control.tabs()) bar->addTab(qs(tab));
     bar->setCurrentIndex(control.tabIndex());
+    // Tabs made while the page is hidden do not resize the bar on their own.
+    bar->setFixedHeight(bar->count() > 0 ? bar->sizeHint().height() : 0);
   };
   Binding& b = r.bind(c, frame, bar);
   b.sync = [show](Property p) {

@@ -22,6 +22,7 @@ constexpr Property kInitial[] = {
     Property::Checked,  Property::Value,    Property::ActivePage, Property::Tabs,    Property::Columns,
     Property::Rows,     Property::CurrentRow, Property::Selection, Property::Expanded,
 };
+constexpr const char* kModelColored = "zavroModelColored";
 constexpr Property kCommon[] = {Property::Visible, Property::Enabled, Property::Hint, Property::Font,
                                 Property::Color};
 
@@ -188,12 +189,16 @@ void Renderer::applyCommon(Binding& b, Property what) {
       w->setToolTip(qs(c.hint()));
       break;
     case Property::Font: {
+      // A widget that is bold by its kind (toolbar buttons) stays bold.
       QFont f = w->font();
-      f.setBold(c.fontBold());
+      f.setBold(c.fontBold() || w->property(kBoldByKind).toBool());
       w->setFont(f);
       break;
     }
     case Property::Color: {
+      // The widget's own colours stay until the model gives it one.
+      if (c.color() == Color::Default && !w->property(kModelColored).toBool()) break;
+      w->setProperty(kModelColored, c.color() != Color::Default);
       QColor color = colorOf(c.color());
       QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
       bool textOnly = qobject_cast<QLabel*>(w) || qobject_cast<QToolButton*>(w);

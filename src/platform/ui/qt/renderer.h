@@ -124,6 +124,9 @@ QWidget* makeRadioButton(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeComboBox(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeLookupComboBox(Renderer& r, Control& c, QWidget* parent);
 
+// Widget property: the widget is bold by its kind, whatever the model's font says.
+constexpr const char* kBoldByKind = "zavroBoldByKind";
+
 // Colours the model names, as the screen shows them.
 QColor colorOf(Color color);
 

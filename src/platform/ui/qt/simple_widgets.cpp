@@ -39,9 +39,7 @@ QWidget* makeSpeedButton(Renderer& r, Control& c, QWidget* parent) {
   bool inToolbar = dynamic_cast<Toolbar*>(c.parent()) != nullptr;
   if (inToolbar) {
     // Toolbar buttons: caption in bold navy, a comfortable fixed height.
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
+    button->setProperty(kBoldByKind, true);
     QPalette pal = button->palette();
     pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     button->setPalette(pal);

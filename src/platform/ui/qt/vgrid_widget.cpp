@@ -185,6 +185,9 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   tree->setUniformRowHeights(true);
+  tree->setAlternatingRowColors(false);
+  tree->setIndentation(14);
+  tree->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; border-bottom: 1px solid #e3e6ea; }"));
   tree->setMinimumHeight(160);
   tree->header()->setStretchLastSection(false);
   tree->header()->setSectionResizeMode(kCaption, QHeaderView::Interactive);

@@ -6,9 +6,11 @@
 #include "platform/db/field.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/script/script_context.h"
 #include "platform/ui/user_input.h"
+#include "platform/ui/vertical_grid.h"
 
 namespace zavro::ui {
 namespace {
@@ -91,11 +93,27 @@ db::Field& fieldNamed(db::Dataset& ds, const std::string& column) {
   return *f;
 }
 
-std::optional<std::string> menuItemProperty(const MenuItem& item, std::string_view property) {
-  auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-  if (property == "caption" || property == "text") return item.caption();
-  if (property == "enabled") return flag(item.enabled());
-  if (property == "visible") return flag(item.visible());
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+// Properties of the components that are not controls: menu items, grid columns
+// and vertical-grid rows.
+std::optional<std::string> partProperty(const Component& c, std::string_view property) {
+  if (auto* item = dynamic_cast<const MenuItem*>(&c)) {
+    if (property == "caption" || property == "text") return item->caption();
+    if (property == "enabled") return flag(item->enabled());
+    if (property == "visible") return flag(item->visible());
+  } else if (auto* column = dynamic_cast<const GridColumn*>(&c)) {
+    if (property == "caption") return column->caption;
+    if (property == "visible") return flag(column->visible);
+    if (property == "readonly") return flag(!column->editable);
+  } else if (auto* row = dynamic_cast<const VGridRow*>(&c)) {
+    if (property == "caption") return row->caption();
+    if (property == "text") return row->displayText();
+    if (property == "visible") return flag(row->visible());
+    if (property == "readonly") return flag(row->readOnly() || !row->editing());
+    if (property == "enabled") return flag(row->buttonEnabled());
+    if (property == "focused") return flag(row->grid().focusedRow() == row);
+  }
   return std::nullopt;
 }
 
@@ -179,8 +197,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
        [](ScriptDriver& d, const Args& a) {
          Form& form = d.activeForm();
          std::optional<std::string> value;
-         if (auto* item = form.find<MenuItem>(a[1])) {
-           value = menuItemProperty(*item, a[2]);
+         Component* part = form.findComponent(a[1]);
+         if (part && !dynamic_cast<Control*>(part)) {
+           value = partProperty(*part, a[2]);
          } else {
            value = controlNamed(form, a[1]).propertyText(a[2]);
          }
