@@ -1,0 +1,34 @@
+#pragma once
+// The shape most rules of the save share: a condition on the record, a message box,
+// tab sheets to select, a control to focus, then the abort. The sections declare
+// such rules as rows of a table and run them with aplica().
+
+#include <array>
+
+#include "parametros/save/save_support.h"
+#include "platform/ui/interaction.h"
+
+namespace zavro::parametros::save {
+
+struct Check {
+  bool (*fails)(const Registro&);
+  const char* message;
+  ui::MessageIcon icon = ui::MessageIcon::Error;
+  std::array<const char*, 2> tabs{};  // captions, outside in; selected before the focus moves
+  const char* focus = nullptr;
+};
+
+// Shows the message, selects the tabs, moves the focus and aborts.
+[[noreturn]] void recusa(const Tela& tela, const std::string& message, ui::MessageIcon icon,
+                         std::array<const char*, 2> tabs = {}, const char* focus = nullptr);
+
+// Runs the rule: nothing when the record passes, recusa() when it fails.
+void aplica(const Check& check, const Registro& r, const Tela& tela);
+
+// Runs every rule of a table in order.
+template <size_t N>
+void aplica(const std::array<Check, N>& checks, const Registro& r, const Tela& tela) {
+  for (const Check& c : checks) aplica(c, r, tela);
+}
+
+}  // namespace zavro::parametros::save
