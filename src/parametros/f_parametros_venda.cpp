@@ -1,11 +1,178 @@
 #include "parametros/f_parametros_venda.h"
 
+#include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/main_table_sql.h"
+#include "platform/db/provider_flags.h"
+#include "session/global_library.h"
+
 namespace zavro::parametros {
 
 TF_ParametrosVenda* F_ParametrosVenda = nullptr;
 
-TF_ParametrosVenda::TF_ParametrosVenda() : ui::Form("TF_ParametrosVenda", "F_ParametrosVenda") {
+namespace {
+
+struct DisplayFormat {
+  const char* format;
+  std::vector<std::string> fields;
+};
+
+const std::vector<DisplayFormat>& displayFormats() {
+  static const std::vector<DisplayFormat> formats = {
+      {"##0.00", {"PERCENTUAL_LIMITE_TROCA", "RETENCAO_ICMS_FRETE_ALIQUOTA", "TEMPERATURA_MINIMA", "TEMPERATURA_MAXIMA"}},
+      {"R$###,###,##0.00", {"VALOR_MINIMO_BOLETO", "TAXA_ADICIONAL"}},
+      {",0.00", {"VALOR_PAUTA_FIS"}},
+      {"###,###,##0", {"PESO_MINIMO_BALANCAO", "PESO_MAXIMO_BALANCAO", "TARA_MINIMA_BALANCAO", "TARA_MAXIMA_BALANCAO"}},
+      {"###,###,##0.000", {"PESO_MEDIO_GANCHO", "PESO_MEDIO_PALLET", "LIMITE_QUEBRA_PESO"}},
+  };
+  return formats;
+}
+
+constexpr const char* kObservacaoSql =
+    "SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, OBSERVACAO\n"
+    "FROM ZAVRO_VEN.PARAMETROS P\n"
+    "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+// The editor made for one action: named by the library-wide reference while it
+// lives, released (and the reference cleared) on every path.
+struct EditorScope {
+  ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
+  explicit EditorScope(TF_ParametrosVenda& lista) : editor(ui::makeForm<TF_ParametrosVendaDetalhe>(lista)) {
+    F_ParametrosVendaDetalhe = editor.get();
+  }
+  ~EditorScope() {
+    if (F_ParametrosVendaDetalhe == editor.get()) F_ParametrosVendaDetalhe = nullptr;
+  }
+};
+
+}  // namespace
+
+TF_ParametrosVenda::TF_ParametrosVenda() : TF_ParametrosVenda(session::sessionConnection()) {}
+
+TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
+    : TCF_EntryGridXE(connection, "TF_ParametrosVenda", "F_ParametrosVenda"),
+      cxGridParametros(make<ui::DataGrid>(this, "cxGridParametros")),
+      cxGridParametrosDBTVCODIGO_EMPRESA(
+          make<ui::GridColumn>(cxGridParametros, "cxGridParametrosDBTVCODIGO_EMPRESA", "Empresa", "CODIGO_EMPRESA")),
+      cxGridParametrosDBTVRAZAO_SOCIAL(make<ui::GridColumn>(cxGridParametros, "cxGridParametrosDBTVRAZAO_SOCIAL",
+                                                            "Razão Social", "RAZAO_SOCIAL")),
+      Q_ObservacaoBloqueioDevolucao(&connection),
+      DS_ObservacaoBloqueioDevolucao(&Q_ObservacaoBloqueioDevolucao),
+      Q_ValidaJob(&connection),
+      Q_AtualizaParametrosNotificacao(&connection),
+      Q_AtualizaParametrosCancelamento(&connection),
+      Q_AtualizaParametroPontualidade(&connection),
+      Q_AtualizaParametroInatividade(&connection),
+      Q_AtualizaParametroInadimplencia(&connection),
+      Q_AtualizaParametroMaiorAcumulo(&connection) {
   setCaption("Parâmetros Módulo de Vendas");
+  btnFiltro.setVisible(false);
+  btnImprime.setVisible(false);
+
+  cxGridParametros.setAlign(ui::Align::Client);
+  cxGridParametros.setDataSource(&dsMainTable);
+  cxGridParametros.editing = false;
+  cxGridParametros.inserting = false;
+  cxGridParametros.deleting = false;
+  cxGridParametros.groupByBox = false;
+  cxGridParametros.fitColumns = true;
+  cxGridParametrosDBTVCODIGO_EMPRESA.editable = false;
+  cxGridParametrosDBTVRAZAO_SOCIAL.editable = false;
+
+  MainTable.sql().clear();
+  for (std::string& line : mainTableSqlLines()) MainTable.sql().add(std::move(line));
+  MainTable.setCachedUpdates(true);
+  MainTable.setRequiredCheck(false);
+  MainTable.setUpdateTarget({"zavro_ven.parametros", {"CODIGO_EMPRESA"}, nonBaseColumnNames()});
+  MainTable.afterInsert = [this](db::Dataset& d) { MainTableAfterInsert(d); };
+
+  Q_ObservacaoBloqueioDevolucao.setName("Q_ObservacaoBloqueioDevolucao");
+  Q_ObservacaoBloqueioDevolucao.setSql(kObservacaoSql);
+  Q_ObservacaoBloqueioDevolucao.setCachedUpdates(true);
+  Q_ObservacaoBloqueioDevolucao.setUpdateTarget({"zavro_ven.parametros", {"CODIGO_EMPRESA"}, {}});
+  Q_ObservacaoBloqueioDevolucao.beforeOpen = [this](db::Dataset&) { Q_ObservacaoBloqueioDevolucaoBeforeOpen(); };
+
+  const std::pair<db::Query*, const char*> named[] = {
+      {&Q_ValidaJob, "Q_ValidaJob"},
+      {&Q_AtualizaParametrosNotificacao, "Q_AtualizaParametrosNotificacao"},
+      {&Q_AtualizaParametrosCancelamento, "Q_AtualizaParametrosCancelamento"},
+      {&Q_AtualizaParametroPontualidade, "Q_AtualizaParametroPontualidade"},
+      {&Q_AtualizaParametroInatividade, "Q_AtualizaParametroInatividade"},
+      {&Q_AtualizaParametroInadimplencia, "Q_AtualizaParametroInadimplencia"},
+      {&Q_AtualizaParametroMaiorAcumulo, "Q_AtualizaParametroMaiorAcumulo"},
+  };
+  for (const auto& [query, name] : named) query->setName(name);
+
+  btnNovo.onClick = [this](ui::Component&) { btnNovoClick(); };
+  btnAltera.onClick = [this](ui::Component&) { btnAlteraClick(); };
+  btnExclui.onClick = [this](ui::Component&) { btnExcluiClick(); };
+  btnLocaliza.onClick = [this](ui::Component&) { btnLocalizaClick(); };
+  cxGridParametros.onDblClick = [this](ui::Component&) { cxGridParametrosDBTVDblClick(); };
+  onShow = [this](ui::Component&) { FormShow(); };
+}
+
+TF_ParametrosVenda::~TF_ParametrosVenda() {
+  if (F_ParametrosVenda == this) F_ParametrosVenda = nullptr;
+  releaseComponents();
+}
+
+void TF_ParametrosVenda::FormCreate() { TCF_EntryGridXE::FormCreate(); }
+
+void TF_ParametrosVenda::FormShow() { btnLocalizaClick(); }
+
+void TF_ParametrosVenda::btnLocalizaClick() {
+  MainTable.close();
+  MainTable.open();
+}
+
+void TF_ParametrosVenda::reopenAt(const db::Variant& company) {
+  btnLocalizaClick();
+  if (!company.isNull()) MainTable.locate("CODIGO_EMPRESA", company);
+}
+
+void TF_ParametrosVenda::btnNovoClick() {
+  db::Variant company;
+  try {
+    EditorScope scope(*this);
+    scope.editor->NovoRegistro(MainTable);
+    if (MainTable.active() && !MainTable.isEmpty()) company = MainTable.fieldByName("CODIGO_EMPRESA").value();
+  } catch (...) {
+    btnLocalizaClick();
+    throw;
+  }
+  reopenAt(company);
+}
+
+void TF_ParametrosVenda::btnAlteraClick() {
+  const db::Variant company =
+      MainTable.active() && !MainTable.isEmpty() ? MainTable.fieldByName("CODIGO_EMPRESA").value() : db::Variant{};
+  try {
+    EditorScope scope(*this);
+    scope.editor->AlteraRegistro(MainTable);
+  } catch (...) {
+    reopenAt(company);
+    throw;
+  }
+  reopenAt(company);
+}
+
+void TF_ParametrosVenda::btnExcluiClick() {
+  EditorScope scope(*this);
+  scope.editor->ExcluiRegistro(MainTable, true);
+}
+
+void TF_ParametrosVenda::Q_ObservacaoBloqueioDevolucaoBeforeOpen() {
+  db::Param& p = Q_ObservacaoBloqueioDevolucao.paramByName("CODIGO_EMPRESA");
+  p.setDataType(db::ParamType::Float);
+  const db::Field* company = MainTable.active() ? MainTable.findField("CODIGO_EMPRESA") : nullptr;
+  p.setValue(company && !company->isNull() ? db::Variant(company->asFloat()) : db::Variant{});
+}
+
+void TF_ParametrosVenda::MainTableAfterOpen(db::Dataset& dataset) {
+  TCF_EntryGridXE::MainTableAfterOpen(dataset);
+  db::SetFlagKey(dataset, {"CODIGO_EMPRESA"});
+  db::SetFlagField(dataset, nonBaseColumnNames(), db::ProviderFlags{});
+  for (const DisplayFormat& f : displayFormats())
+    for (const std::string& name : f.fields) dataset.fieldByName(name).setDisplayFormat(f.format);
 }
 
 }  // namespace zavro::parametros

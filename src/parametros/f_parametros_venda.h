@@ -1,20 +1,66 @@
 #pragma once
 // TF_ParametrosVenda: the sales parameters list form, "Parâmetros Módulo de Vendas".
-// Ex_F_ParametrosVenda creates it with ui::makeForm<TF_ParametrosVenda>() and shows
-// it; the list of parameter records, its toolbar and the editor are built on the
-// list form base.
+// One line per parameters record of the companies the session user may see; the
+// current row of MainTable is the parameters record the editor edits in place.
+// Ex_F_ParametrosVenda creates it with ui::makeForm<TF_ParametrosVenda>() (on the
+// session's connection) and shows it.
 
-#include "platform/ui/form.h"
+#include <string>
+#include <vector>
+
+#include "forms/entry_grid.h"
+#include "platform/ui/grids.h"
 
 namespace zavro::parametros {
 
-class TF_ParametrosVenda : public ui::Form {
+class TF_ParametrosVendaDetalhe;
+
+class TF_ParametrosVenda : public forms::TCF_EntryGridXE {
  public:
-  TF_ParametrosVenda();
+  TF_ParametrosVenda();  // on the library session's connection
+  explicit TF_ParametrosVenda(db::Connection& connection);
+  ~TF_ParametrosVenda() override;
+
+  ui::DataGrid& cxGridParametros;
+  ui::GridColumn& cxGridParametrosDBTVCODIGO_EMPRESA;
+  ui::GridColumn& cxGridParametrosDBTVRAZAO_SOCIAL;
+
+  // Second view of the record's row for the free text OBSERVACAO (bound :CODIGO_EMPRESA).
+  db::Query Q_ObservacaoBloqueioDevolucao;
+  db::DataSource DS_ObservacaoBloqueioDevolucao;
+
+  // Queries of the save's scheduled jobs and post-save writes (their statements
+  // are set where the save is built).
+  db::Query Q_ValidaJob;
+  db::Query Q_AtualizaParametrosNotificacao;
+  db::Query Q_AtualizaParametrosCancelamento;
+  db::Query Q_AtualizaParametroPontualidade;
+  db::Query Q_AtualizaParametroInatividade;
+  db::Query Q_AtualizaParametroInadimplencia;
+  db::Query Q_AtualizaParametroMaiorAcumulo;
+
+  void btnNovoClick();
+  void btnAlteraClick();
+  void btnExcluiClick();
+  void btnLocalizaClick();
+  void cxGridParametrosDBTVDblClick() { btnAlteraClick(); }
+  void Q_ObservacaoBloqueioDevolucaoBeforeOpen();
+
+  // Fills the defaults of a new parameters record (defaults.cpp).
+  void MainTableAfterInsert(db::Dataset& dataset);
+
+ protected:
+  void FormCreate() override;
+  void MainTableAfterOpen(db::Dataset& dataset) override;
+
+ private:
+  void FormShow();
+  // Reopens the list and moves back to the company (when it is still listed).
+  void reopenAt(const db::Variant& company);
 };
 
-// The open list form (the latest one when several are open); the editor reaches
-// the parameters record through it. Null while no list form exists.
+// The open list form (the latest one when several are open). Null while no list
+// form exists. The editor does not use it: it edits the list form that made it.
 extern TF_ParametrosVenda* F_ParametrosVenda;
 
 }  // namespace zavro::parametros
