@@ -171,6 +171,35 @@ TEST_F(Typing, ABoundValueEditShowsItsDisplayFormatUntilFocused) {
   EXPECT_EQ(form->value.text(), "R$10,25");
 }
 
+TEST_F(Typing, ATimeEditShowsAndStoresTheTimeOfDayAsAFraction) {
+  MemData data({{"HORA_INICIAL", db::FieldType::Float, 0}}, {{db::Variant(0.25)}});
+  auto form = makeForm<EditForm>();
+  ValueEdit& time = form->make<ValueEdit>(form.get(), "cxdbedtHoraInicial", ValueKind::Time, "TcxDBTimeEdit");
+  time.bind(&data.source, "HORA_INICIAL");
+  form->show();
+  EXPECT_EQ(time.text(), "06:00");
+  user::typeText(time, "18:30");
+  user::leave(*form);
+  EXPECT_DOUBLE_EQ(data.table.fieldByName("HORA_INICIAL").asFloat(), 18 / 24.0 + 30 / 1440.0);
+  user::typeText(time, "25:00");
+  user::leave(*form);
+  EXPECT_TRUE(time.focused());  // an impossible hour keeps the focus
+  ASSERT_EQ(headless.messages().size(), 1u);
+  EXPECT_EQ(headless.messages()[0].message.icon, MessageIcon::Error);
+}
+
+TEST_F(Typing, ABoundEditTakesTheEditMaskOfItsField) {
+  MemData data({{"DATA_INICIO", db::FieldType::Text, 10}}, {{db::Variant()}});
+  data.table.fieldByName("DATA_INICIO").setEditMask("99/99/9999;1;_");
+  auto form = makeForm<EditForm>();
+  form->plain.bind(&data.source, "DATA_INICIO");
+  ASSERT_NE(form->plain.editMask(), nullptr);
+  form->show();
+  user::typeText(form->plain, "31122026");
+  user::leave(*form);
+  EXPECT_EQ(data.table.fieldByName("DATA_INICIO").asString(), "31/12/2026");
+}
+
 TEST_F(Typing, TheMachineSeparatorsAreASetting) {
   MemData data({{"VALOR", db::FieldType::Float, 0}}, {{db::Variant(1234.5)}});
   db::FormatSettings saved = db::formatSettings();

@@ -1,6 +1,7 @@
 #include "platform/ui/edits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/field.h"
 #include "platform/db/format.h"
@@ -222,6 +223,8 @@ void Edit::storeText(const std::string& text) { field()->setAsString(text); }
 void Edit::loadFromField() {
   if (writing_ || !isDataBound()) return;
   FlagScope loading(loading_);
+  if (db::Field* f = field(); f && !f->editMask().empty() && (!mask_ || mask_->source() != f->editMask()))
+    setEditMask(f->editMask());
   replaceText(fieldText(), false);
   modified_ = false;
 }
@@ -293,7 +296,44 @@ std::string ValueEdit::fieldText() const {
   bool numeric = kind_ == ValueKind::Currency || kind_ == ValueKind::Number || kind_ == ValueKind::Spin;
   if (!showEditText_ && numeric && !displayFormat_.empty() && !f->isNull())
     return db::formatFloat(displayFormat_, f->asFloat());
+  if (kind_ == ValueKind::Time) {
+    if (f->isNull()) return {};
+    double days = f->dataType() == db::FieldType::DateTime ? f->asDateTime().days : f->asFloat();
+    return db::formatDateTime("hh:nn", db::DateTime{days - std::floor(days)});
+  }
   return Edit::fieldText();
+}
+
+void ValueEdit::storeText(const std::string& text) {
+  if (kind_ != ValueKind::Time) {
+    Edit::storeText(text);
+    return;
+  }
+  db::Field& f = *field();
+  std::string trimmed;
+  for (char c : text)
+    if (c != ' ' && c != '_') trimmed.push_back(c);
+  if (trimmed.empty() || trimmed == ":") {
+    f.clear();
+    return;
+  }
+  std::size_t colon = trimmed.find(':');
+  int hours = 0, minutes = 0;
+  try {
+    hours = std::stoi(trimmed.substr(0, colon));
+    minutes = colon == std::string::npos ? 0 : std::stoi(trimmed.substr(colon + 1));
+  } catch (const std::exception&) {
+    throw db::ConversionError("'" + text + "' is not a valid time");
+  }
+  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+    throw db::ConversionError("'" + text + "' is not a valid time");
+  double fraction = hours / 24.0 + minutes / 1440.0;
+  if (f.dataType() == db::FieldType::DateTime) {
+    double day = f.isNull() ? 0.0 : std::floor(f.asDateTime().days);  // the date part stays
+    f.setAsDateTime(db::DateTime{day + fraction});
+  } else {
+    f.setAsFloat(fraction);
+  }
 }
 
 }  // namespace zavro::ui

@@ -108,6 +108,7 @@ enum class ValueKind { Date, Time, Spin, Currency, Number };
 
 // Typed editors: the text is what the user types; the field receives it converted
 // by the data layer. A display format shows numbers when the editor is not focused.
+// A bound edit whose field carries an edit mask uses that mask.
 class ValueEdit : public Edit {
  public:
   ValueEdit(Control* parent, std::string name, ValueKind kind, std::string className);
@@ -117,7 +118,9 @@ class ValueEdit : public Edit {
   double minValue = 0, maxValue = 0;  // spin limits; both 0: none
 
  protected:
+  // Time editors show "hh:nn" and store the time of day as a fraction of a day.
   std::string fieldText() const override;
+  void storeText(const std::string& text) override;
 
  private:
   ValueKind kind_;

@@ -285,14 +285,17 @@ bool Form::processPendingClose() {
   if (!pendingClose_) return false;
   pendingClose_ = false;
   if (!showing_) return false;
+  // A close that is refused (or fails) clears the result, so the run goes on.
   ModalResult wanted = modalResult_;
+  modalResult_ = ModalResult::None;
   bool closed = false;
-  struct Restore {
+  struct Settle {
     Form& form;
     ModalResult wanted;
-    bool& closed;
-    ~Restore() { form.modalResult_ = closed ? wanted : ModalResult::None; }
-  } restore{*this, wanted, closed};
+    const bool& closed;
+    ~Settle() { form.modalResult_ = closed ? wanted : ModalResult::None; }
+  } settle{*this, wanted, closed};
+  modalResult_ = wanted;
   closed = close();
   return closed;
 }
