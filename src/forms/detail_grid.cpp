@@ -154,27 +154,33 @@ void TCF_DetailGridXE::ConsultaRegistro(db::Query& MTable) {
 
 // ---- steps
 
-void TCF_DetailGridXE::Novo() { MainTable->insert(); }
+db::Query& TCF_DetailGridXE::mainTable() const {
+  if (!MainTable) throw std::logic_error(name() + " has no MainTable: no record operation started it");
+  return *MainTable;
+}
 
-void TCF_DetailGridXE::Altera() { MainTable->edit(); }
+void TCF_DetailGridXE::Novo() { mainTable().insert(); }
 
-void TCF_DetailGridXE::Cancela() { MainTable->cancelUpdates(); }
+void TCF_DetailGridXE::Altera() { mainTable().edit(); }
+
+void TCF_DetailGridXE::Cancela() { mainTable().cancelUpdates(); }
 
 void TCF_DetailGridXE::Grava() {
   // A record shown read-only is never written, whatever path asks for it.
   if (somenteLeitura_) throw db::Abort();
-  db::Connection& connection = connectionOf(*MainTable);
+  db::Query& table = mainTable();
+  db::Connection& connection = connectionOf(table);
   if (!connection.inTransaction()) connection.startTransaction();
   try {
-    if (MainTable->isEditing()) MainTable->post();
-    MainTable->applyUpdates(-1);
+    if (table.isEditing()) table.post();
+    table.applyUpdates(-1);
     if (connection.inTransaction()) connection.commit();
   } catch (...) {
     if (connection.inTransaction()) connection.rollback();
     Altera();
     throw;
   }
-  MainTable->commitUpdates();
+  table.commitUpdates();
 }
 
 void TCF_DetailGridXE::ExecutaOnExit() {

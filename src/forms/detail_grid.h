@@ -104,6 +104,7 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   void saveAndDisableControls();
   void showAndSettle();
   db::Connection& connectionOf(db::Query& table) const;
+  db::Query& mainTable() const;
 
   std::vector<TSavedObject> savedObjects_;
   bool somenteLeitura_ = false;
