@@ -38,7 +38,9 @@ struct Fixture {
     db->createUser("BENCH", "bench");
     db->setRolePassword("ZAVRO_USER", kRolePassword);
     auto admin = db->adminSession();
-    auto ddl = admin->prepare("CREATE TABLE ZAVRO_GER.BENCH (ID NUMBER(9) NOT NULL PRIMARY KEY, NOME VARCHAR2(60), VALOR NUMBER(15,2))");
+    auto ddl = admin->prepare(
+        "CREATE TABLE ZAVRO_GER.BENCH (ID NUMBER(9) NOT NULL PRIMARY KEY, NOME VARCHAR2(60), VALOR "
+        "NUMBER(15,2))");
     ddl->step();
     admin->startTransaction();
     auto insert = admin->prepare("INSERT INTO ZAVRO_GER.BENCH (ID, NOME, VALOR) VALUES (:ID, :NOME, :VALOR)");
@@ -98,7 +100,8 @@ void SqlitePointLookup(benchmark::State& state) {
     sqlite3_bind_int64(st, 1, id % kRows + 1);
     sqlite3_step(st);
     consume(sqlite3_column_int64(st, 0));
-    consume(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
+    consume(
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
     consume(sqlite3_column_double(st, 2));
     sqlite3_reset(st);
     ++id;
@@ -131,7 +134,8 @@ void SqliteScan1000(benchmark::State& state) {
     int rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
       consume(sqlite3_column_int64(st, 0));
-      consume(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
+      consume(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                          sqlite3_column_bytes(st, 1)));
       consume(sqlite3_column_double(st, 2));
       ++rows;
     }

@@ -15,15 +15,19 @@ TEST_F(ClockTest, SysdateIsTheClockPlusTheStoredOffset) {
   const struct {
     int64_t offsetSeconds;
     CivilDateTime expected;
-  } cases[] = {{0, {2024, 5, 10, 9, 15, 30}}, {3 * 3600, {2024, 5, 10, 12, 15, 30}},
-               {3 * 3600 + 1, {2024, 5, 10, 12, 15, 31}}, {-10 * 3600, {2024, 5, 9, 23, 15, 30}}};
+  } cases[] = {{0, {2024, 5, 10, 9, 15, 30}},
+               {3 * 3600, {2024, 5, 10, 12, 15, 30}},
+               {3 * 3600 + 1, {2024, 5, 10, 12, 15, 31}},
+               {-10 * 3600, {2024, 5, 9, 23, 15, 30}}};
   for (const auto& c : cases) {
     db->setClockOffsetSeconds(c.offsetSeconds);
-    EXPECT_EQ(scalar(*s, "SELECT SYSDATE \"Data\" FROM DUAL"), Value(DateTime{toDayCount(c.expected)})) << c.offsetSeconds;
+    EXPECT_EQ(scalar(*s, "SELECT SYSDATE \"Data\" FROM DUAL"), Value(DateTime{toDayCount(c.expected)}))
+        << c.offsetSeconds;
   }
   db->setClockOffsetHours(3);
   EXPECT_EQ(db->clockOffsetSeconds(), 3 * 3600);
-  EXPECT_DOUBLE_EQ(scalar(*s, "SELECT SYSDATE - 1 FROM DUAL").asFloat(), toDayCount({2024, 5, 9, 12, 15, 30}));
+  EXPECT_DOUBLE_EQ(scalar(*s, "SELECT SYSDATE - 1 FROM DUAL").asFloat(),
+                   toDayCount({2024, 5, 9, 12, 15, 30}));
 }
 
 TEST_F(ClockTest, TheOffsetIsKeptInTheDatabase) {

@@ -15,16 +15,21 @@ class ConcurrencyTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    run(*admin, "CREATE TABLE ZAVRO_GER.CARGA (ORIGEM NUMBER(2) NOT NULL, N NUMBER(9) NOT NULL, PRIMARY KEY (ORIGEM, N))");
+    run(*admin,
+        "CREATE TABLE ZAVRO_GER.CARGA (ORIGEM NUMBER(2) NOT NULL, N NUMBER(9) NOT NULL, PRIMARY KEY (ORIGEM, "
+        "N))");
   }
 
   pid_t spawnHelper(int origin, int rows, const char* mode) {
     const std::string path = db->path();
     const std::string originText = std::to_string(origin);
     const std::string rowsText = std::to_string(rows);
-    std::vector<char*> argv = {const_cast<char*>(SUITEDB_WRITER_HELPER), const_cast<char*>(path.c_str()),
-                               const_cast<char*>(originText.c_str()), const_cast<char*>(rowsText.c_str()),
-                               const_cast<char*>(mode), nullptr};
+    std::vector<char*> argv = {const_cast<char*>(SUITEDB_WRITER_HELPER),
+                               const_cast<char*>(path.c_str()),
+                               const_cast<char*>(originText.c_str()),
+                               const_cast<char*>(rowsText.c_str()),
+                               const_cast<char*>(mode),
+                               nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, SUITEDB_WRITER_HELPER, nullptr, nullptr, argv.data(), environ) != 0) return -1;
     return pid;

@@ -17,7 +17,8 @@ class JobsTest : public EngineTest {
     db->setFixedClock(&now);
   }
   void createJob(int64_t job, double nextDate, const std::string& what) {
-    auto st = s->prepare("BEGIN ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job, :p_nextDate, :p_interval, :p_what); END;");
+    auto st = s->prepare(
+        "BEGIN ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job, :p_nextDate, :p_interval, :p_what); END;");
     st->bind("job", static_cast<double>(job));
     st->bind("p_nextDate", DateTime{nextDate});
     st->bind("p_interval", "trunc(SYSDATE) + 1 +  0.25");

@@ -44,8 +44,9 @@ TEST_F(RoutinesTest, PermissionsComeFromTheUsersRows) {
   EXPECT_EQ(scalar(*s, "SELECT NVL(zavro.pkg_zavro.get_NO_INSERT,0) NO_INSERT FROM DUAL"), Value(0));
   EXPECT_EQ(scalar(*s, "SELECT zavro.pkg_zavro.get_NO_UPDATE FROM DUAL"), Value(1));
   EXPECT_TRUE(scalar(*s, "SELECT zavro.pkg_zavro.get_NO_DELETE FROM DUAL").isNull());
-  EXPECT_EQ(scalar(*s, "select count(*) from zavro_fis.empresa where zavro.permissao_empresa(codigo_empresa) = 1"),
-            Value(1));
+  EXPECT_EQ(
+      scalar(*s, "select count(*) from zavro_fis.empresa where zavro.permissao_empresa(codigo_empresa) = 1"),
+      Value(1));
   run(*admin, "DELETE FROM ZAVRO.USUARIO_PERMISSAO");
   EXPECT_TRUE(scalar(*s, "SELECT zavro.pkg_zavro.get_NO_INSERT FROM DUAL").isNull());
 }
@@ -57,7 +58,9 @@ TEST_F(RoutinesTest, GetEmpresaIsNullUntilACompanyIsSet) {
 }
 
 TEST_F(RoutinesTest, AccountsHaveChildrenThroughTheirParentColumn) {
-  run(*admin, "CREATE TABLE ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL NUMBER(9), CODIGO_CONTA_CONTABIL_PAI NUMBER(9))");
+  run(*admin,
+      "CREATE TABLE ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL NUMBER(9), CODIGO_CONTA_CONTABIL_PAI "
+      "NUMBER(9))");
   run(*admin, "INSERT INTO ZAVRO_FIS.CONTA_CONTABIL VALUES (1, NULL)");
   run(*admin, "INSERT INTO ZAVRO_FIS.CONTA_CONTABIL VALUES (2, 1)");
   EXPECT_EQ(call("ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(:A)", 1.0), Value(1));
@@ -66,7 +69,8 @@ TEST_F(RoutinesTest, AccountsHaveChildrenThroughTheirParentColumn) {
 
 TEST_F(RoutinesTest, TheTableFunctionListsTheSubstitutionFields) {
   auto st = s->prepare(
-      "SELECT T.CAMPO \"Campo\",   T.SIGNIFICADO \"Significado\"   FROM TABLE(ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) T");
+      "SELECT T.CAMPO \"Campo\",   T.SIGNIFICADO \"Significado\"   FROM "
+      "TABLE(ZAVRO_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) T");
   ASSERT_EQ(st->columns().size(), 2u);
   EXPECT_EQ(st->columns()[0].name, "Campo");
   bool found = false;
@@ -83,7 +87,8 @@ TEST_F(RoutinesTest, TheTableFunctionListsTheSubstitutionFields) {
 }
 
 TEST_F(RoutinesTest, RoutinesRegisteredByTheHostAreCallableCaseInsensitively) {
-  db->registerRoutine("Zavro.Pkg_Teste.Dobro", [](RoutineCall& c) { return Value(c.args.at(0).asInteger() * 2); });
+  db->registerRoutine("Zavro.Pkg_Teste.Dobro",
+                      [](RoutineCall& c) { return Value(c.args.at(0).asInteger() * 2); });
   auto fresh = userSession();  // the translator sees routines registered before the statement is prepared
   auto st = fresh->prepare("SELECT ZAVRO.PKG_TESTE.DOBRO(:A) FROM DUAL");
   st->bind("A", 21);

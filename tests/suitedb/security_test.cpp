@@ -10,7 +10,8 @@ namespace {
 using SecurityTest = EngineTest;
 
 TEST_F(SecurityTest, PasswordsAreStoredOnlyAsArgon2idHashes) {
-  auto st = admin->prepare("SELECT PASSWORD_HASH FROM SUITEDB_USERS UNION ALL SELECT PASSWORD_HASH FROM SUITEDB_ROLES");
+  auto st = admin->prepare(
+      "SELECT PASSWORD_HASH FROM SUITEDB_USERS UNION ALL SELECT PASSWORD_HASH FROM SUITEDB_ROLES");
   int rows = 0;
   while (st->step()) {
     const std::string hash = st->value(0).asText();
@@ -70,7 +71,8 @@ TEST_F(SecurityTest, SuiteObjectsAnswerOra01031UntilTheRoleIsEnabled) {
   EXPECT_EQ(scalar(*s, "SELECT DUMMY FROM DUAL"), Value("X"));
   EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM DBA_JOBS"), Value(0));
   EXPECT_EQ(scalar(*s, "SELECT USERNAME FROM ALL_USERS"), Value("GERENTE"));
-  EXPECT_EQ(scalar(*s, "SELECT ACCOUNT_STATUS FROM DBA_USERS U WHERE U.DEFAULT_TABLESPACE = 'USERS'"), Value("OPEN"));
+  EXPECT_EQ(scalar(*s, "SELECT ACCOUNT_STATUS FROM DBA_USERS U WHERE U.DEFAULT_TABLESPACE = 'USERS'"),
+            Value("OPEN"));
 
   run(*s, std::string("SET ROLE ZAVRO_USER IDENTIFIED BY ") + kRolePassword);
   EXPECT_TRUE(s->roleEnabled());

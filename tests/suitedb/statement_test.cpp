@@ -15,7 +15,8 @@ class StatementTest : public EngineTest {
 };
 
 TEST_F(StatementTest, BindNamesAreCaseInsensitiveAndRepeatable) {
-  auto st = s->prepare("SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo AND :CODIGO = 2");
+  auto st =
+      s->prepare("SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo AND :CODIGO = 2");
   EXPECT_EQ(st->parameterNames(), std::vector<std::string>{"CODIGO"});
   st->bind("Codigo", 2.0);
   ASSERT_TRUE(st->step());
@@ -36,12 +37,15 @@ TEST_F(StatementTest, IntegralFloatBindsMatchTextHoldingTheInteger) {
 }
 
 TEST_F(StatementTest, EmptyTextAndUnsetBindsAreNull) {
-  auto update = s->prepare("UPDATE ZAVRO_FIS.EMPRESA SET CODIGO_TEXTO = :T, RAZAO_SOCIAL = :R WHERE CODIGO_EMPRESA = 1");
+  auto update = s->prepare(
+      "UPDATE ZAVRO_FIS.EMPRESA SET CODIGO_TEXTO = :T, RAZAO_SOCIAL = :R WHERE CODIGO_EMPRESA = 1");
   update->bind("T", "");
   EXPECT_FALSE(update->step());
   EXPECT_EQ(update->rowsAffected(), 1);
-  EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_TEXTO IS NULL AND RAZAO_SOCIAL IS NULL"),
-            Value(1));
+  EXPECT_EQ(
+      scalar(*s,
+             "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_TEXTO IS NULL AND RAZAO_SOCIAL IS NULL"),
+      Value(1));
 }
 
 TEST_F(StatementTest, DateTimesBindAndReadAsDayCounts) {
@@ -64,9 +68,12 @@ TEST_F(StatementTest, ColumnMetadataCarriesNamesAndDeclaredTypes) {
     const char* type;
     int precision;
     int scale;
-  } expected[] = {{"CODIGO_EMPRESA", "NUMBER", 9, 0}, {"RAZAO_SOCIAL", "VARCHAR2", 60, 0},
-                  {"PARTICIPA_CREDITO_COBRANCA", "NUMBER", 1, 0}, {"CAPITAL", "NUMBER", 15, 2},
-                  {"FUNDACAO", "DATE", 0, 0}, {"Razão Social", "VARCHAR2", 60, 0}};
+  } expected[] = {{"CODIGO_EMPRESA", "NUMBER", 9, 0},
+                  {"RAZAO_SOCIAL", "VARCHAR2", 60, 0},
+                  {"PARTICIPA_CREDITO_COBRANCA", "NUMBER", 1, 0},
+                  {"CAPITAL", "NUMBER", 15, 2},
+                  {"FUNDACAO", "DATE", 0, 0},
+                  {"Razão Social", "VARCHAR2", 60, 0}};
   ASSERT_EQ(st->columns().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
     const ColumnMeta& c = st->columns()[i];
@@ -125,13 +132,16 @@ TEST_F(StatementTest, StatementsOutlivingTheirSessionAnswerNotConnected) {
 TEST_F(StatementTest, LikeIsCaseSensitiveAndForeignKeysAreEnforced) {
   EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE 'mat%'"), Value(0));
   EXPECT_EQ(scalar(*s, "SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE 'Mat%'"), Value(1));
-  run(*admin, "CREATE TABLE ZAVRO_GER.FILHA (CODIGO_EMPRESA NUMBER(9) REFERENCES ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA))");
+  run(*admin,
+      "CREATE TABLE ZAVRO_GER.FILHA (CODIGO_EMPRESA NUMBER(9) REFERENCES ZAVRO_FIS.EMPRESA "
+      "(CODIGO_EMPRESA))");
   EXPECT_NO_THROW(run(*s, "INSERT INTO ZAVRO_GER.FILHA VALUES (1)"));
   EXPECT_NE(oraCodeOf([&] { run(*s, "INSERT INTO ZAVRO_GER.FILHA VALUES (99)"); }), -1);
 }
 
 TEST_F(StatementTest, RowsAffectedCountsWrittenRows) {
-  EXPECT_EQ(run(*s, "UPDATE ZAVRO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0 WHERE CANCELAR_AUT_PEDIDOS = 1"), 2);
+  EXPECT_EQ(run(*s, "UPDATE ZAVRO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0 WHERE CANCELAR_AUT_PEDIDOS = 1"),
+            2);
   EXPECT_EQ(run(*s, "DELETE FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = 3"), 1);
 }
 

@@ -75,7 +75,8 @@ TEST_F(TransactionTest, CommitInsideABlockCommitsTheOpenTransaction) {
   s->startTransaction();
   run(*s, "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 2 WHERE CODIGO_CLIENTE = 10");
   auto block = s->prepare(
-      "BEGIN\n  UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = :ATIVO_SAFE_TRACE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE;\n"
+      "BEGIN\n  UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = :ATIVO_SAFE_TRACE WHERE CODIGO_CLIENTE = "
+      ":CODIGO_CLIENTE;\n"
       "  COMMIT;\nEND;");
   block->bind("ATIVO_SAFE_TRACE", 3.0);
   block->bind("CODIGO_CLIENTE", 11.0);
@@ -90,8 +91,9 @@ TEST_F(TransactionTest, AFailingBlockUndoesOnlyItsOwnWork) {
   s->startTransaction();
   run(*s, "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 4 WHERE CODIGO_CLIENTE = 10");
   EXPECT_EQ(oraCodeOf([&] {
-              run(*s, "BEGIN UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 6 WHERE CODIGO_CLIENTE = 11; "
-                      "ZAVRO.NAO_EXISTE(1); END;");
+              run(*s,
+                  "BEGIN UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 6 WHERE CODIGO_CLIENTE = 11; "
+                  "ZAVRO.NAO_EXISTE(1); END;");
             }),
             6550);
   EXPECT_TRUE(s->inTransaction());
@@ -102,8 +104,9 @@ TEST_F(TransactionTest, AFailingBlockUndoesOnlyItsOwnWork) {
 
 TEST_F(TransactionTest, AFailingBlockInAutocommitLeavesNothing) {
   EXPECT_EQ(oraCodeOf([&] {
-              run(*s, "BEGIN UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 6 WHERE CODIGO_CLIENTE = 11; "
-                      "ZAVRO.NAO_EXISTE; END;");
+              run(*s,
+                  "BEGIN UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 6 WHERE CODIGO_CLIENTE = 11; "
+                  "ZAVRO.NAO_EXISTE; END;");
             }),
             6550);
   EXPECT_FALSE(s->inTransaction());

@@ -1,8 +1,9 @@
+#include "platform/suitedb/value.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/suitedb/calendar.h"
 #include "platform/suitedb/error.h"
-#include "platform/suitedb/value.h"
 
 namespace suitedb {
 namespace {
@@ -11,8 +12,8 @@ TEST(FormatNumber, PrintsAsTheOriginal) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{5, "5"}, {0.5, ".5"}, {-0.25, "-.25"}, {1234567.125, "1234567.125"}, {0, "0"}, {-3, "-3"},
-               {0.1, ".1"}, {1e15, "1000000000000000"}};
+  } cases[] = {{5, "5"}, {0.5, ".5"}, {-0.25, "-.25"}, {1234567.125, "1234567.125"},
+               {0, "0"}, {-3, "-3"},  {0.1, ".1"},     {1e15, "1000000000000000"}};
   for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 }
 

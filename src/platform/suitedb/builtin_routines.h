@@ -7,10 +7,10 @@ namespace suitedb::detail {
 
 void registerBuiltinRoutines(RoutineRegistry& registry);
 
-void registerSessionRoutines(RoutineRegistry& registry);   // NLS, PKG_ZAVRO, PERMISSAO_EMPRESA
-void registerFormatRoutines(RoutineRegistry& registry);    // hours, digits, CPF/CNPJ, accounts
-void registerJobRoutines(RoutineRegistry& registry);       // job create/drop procedures
-void registerStandInRoutines(RoutineRegistry& registry);   // other modules' routines: logged runs
-void registerTableFunctions(RoutineRegistry& registry);    // PPL_VARIAVEIS_DADOS_INFCPL
+void registerSessionRoutines(RoutineRegistry& registry);  // NLS, PKG_ZAVRO, PERMISSAO_EMPRESA
+void registerFormatRoutines(RoutineRegistry& registry);   // hours, digits, CPF/CNPJ, accounts
+void registerJobRoutines(RoutineRegistry& registry);      // job create/drop procedures
+void registerStandInRoutines(RoutineRegistry& registry);  // other modules' routines: logged runs
+void registerTableFunctions(RoutineRegistry& registry);   // PPL_VARIAVEIS_DADOS_INFCPL
 
 }  // namespace suitedb::detail

@@ -33,7 +33,8 @@ constexpr int64_t kEpochShift = 25569;  // days from 1899-12-30 to 1970-01-01
 }  // namespace
 
 double toDayCount(const CivilDateTime& c) {
-  const int64_t days = daysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) + kEpochShift;
+  const int64_t days =
+      daysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) + kEpochShift;
   const int seconds = c.hour * 3600 + c.minute * 60 + c.second;
   return static_cast<double>(days) + seconds / 86400.0;
 }

@@ -74,9 +74,9 @@ class Session {
   virtual Database& database() = 0;
 
   // Session state kept by the engine and the stored routines.
-  virtual bool roleEnabled() const = 0;           // SET ROLE ZAVRO_USER IDENTIFIED BY … succeeded
-  virtual bool nlsApplied() const = 0;            // ZAVRO.SET_NLS_PARAMETERS ran
-  virtual Value currentCompany() const = 0;       // ZAVRO.PKG_ZAVRO.SET_EMPRESA; Null before
+  virtual bool roleEnabled() const = 0;      // SET ROLE ZAVRO_USER IDENTIFIED BY … succeeded
+  virtual bool nlsApplied() const = 0;       // ZAVRO.SET_NLS_PARAMETERS ran
+  virtual Value currentCompany() const = 0;  // ZAVRO.PKG_ZAVRO.SET_EMPRESA; Null before
   virtual void setCurrentCompany(const Value& company) = 0;
   virtual void markNlsApplied() = 0;
 };

@@ -44,7 +44,8 @@ std::shared_ptr<Database> Database::create(const std::string& path) {
 
 namespace detail {
 
-DatabaseImpl::DatabaseImpl(std::string path, ConnectionPtr control) : path_(std::move(path)), control_(std::move(control)) {
+DatabaseImpl::DatabaseImpl(std::string path, ConnectionPtr control)
+    : path_(std::move(path)), control_(std::move(control)) {
   const auto offset = readSetting(control_.get(), "CLOCK_OFFSET_SECONDS");
   offsetSeconds_ = offset ? std::stoll(*offset) : 0;
 }
@@ -63,7 +64,8 @@ std::unique_ptr<Session> DatabaseImpl::connect(const std::string& user, const st
     }
   }
   // The same answer for an unknown user and a wrong password.
-  if (name.empty() || !verifyPassword(hash, password)) throw Error(1017, "invalid username/password; logon denied");
+  if (name.empty() || !verifyPassword(hash, password))
+    throw Error(1017, "invalid username/password; logon denied");
   if (status.rfind("LOCKED", 0) == 0) throw Error(28000, "the account is locked");
   return openSession(name, SessionKind::User);
 }
@@ -76,7 +78,9 @@ void DatabaseImpl::registerRoutine(const std::string& qualifiedName, RoutineFn f
   routines_.add(qualifiedName, std::move(fn));
 }
 
-std::unique_ptr<Session> DatabaseImpl::adminSession() { return openSession("SYSTEM", SessionKind::Admin); }
+std::unique_ptr<Session> DatabaseImpl::adminSession() {
+  return openSession("SYSTEM", SessionKind::Admin);
+}
 
 void DatabaseImpl::createUser(const std::string& user, const std::string& password) {
   const std::string name = upperName(user);
@@ -84,7 +88,8 @@ void DatabaseImpl::createUser(const std::string& user, const std::string& passwo
   const std::string hash = hashPassword(password, minimalHashCost_);
   std::lock_guard lock(controlMutex_);
   RawQuery exists(control_.get(),
-                  "SELECT 1 FROM SUITEDB_USERS WHERE USERNAME = ?1 UNION ALL SELECT 1 FROM SUITEDB_ROLES WHERE ROLE = ?1");
+                  "SELECT 1 FROM SUITEDB_USERS WHERE USERNAME = ?1 UNION ALL SELECT 1 FROM SUITEDB_ROLES "
+                  "WHERE ROLE = ?1");
   exists.bind(1, name);
   if (exists.step()) throw Error(1920, "user name '" + name + "' conflicts with another user or role name");
   RawQuery(control_.get(),
@@ -136,7 +141,8 @@ void DatabaseImpl::verifyRolePassword(const std::string& role, const std::string
     if (!q.step()) throw Error(1924, "role '" + name + "' not granted or does not exist");
     hash = q.value(0).asText();
   }
-  if (!verifyPassword(hash, password)) throw Error(1979, "missing or invalid password for role '" + name + "'");
+  if (!verifyPassword(hash, password))
+    throw Error(1979, "missing or invalid password for role '" + name + "'");
 }
 
 void DatabaseImpl::setClockOffsetSeconds(int64_t seconds) {

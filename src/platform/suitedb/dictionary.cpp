@@ -58,7 +58,9 @@ COMMIT;
 
 }  // namespace
 
-void createDictionary(sqlite3* db) { exec(db, kDictionary); }
+void createDictionary(sqlite3* db) {
+  exec(db, kDictionary);
+}
 
 bool hasDictionary(sqlite3* db) {
   RawQuery q(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'SUITEDB_SETTINGS'");
@@ -73,8 +75,9 @@ std::optional<std::string> readSetting(sqlite3* db, const std::string& name) {
 }
 
 void writeSetting(sqlite3* db, const std::string& name, const std::string& value) {
-  RawQuery q(db, "INSERT INTO SUITEDB_SETTINGS (NAME, VALUE) VALUES (?1, ?2) "
-                 "ON CONFLICT (NAME) DO UPDATE SET VALUE = excluded.VALUE");
+  RawQuery q(db,
+             "INSERT INTO SUITEDB_SETTINGS (NAME, VALUE) VALUES (?1, ?2) "
+             "ON CONFLICT (NAME) DO UPDATE SET VALUE = excluded.VALUE");
   q.bind(1, name).bind(2, value).run();
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr int kFailuresBeforeBroken = 16;
 
 int64_t jobNumber(const Value& job) {
-  if (job.isNull()) throw Error(6550, "line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to job procedure");
+  if (job.isNull())
+    throw Error(6550,
+                "line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to job procedure");
   return job.asInteger();
 }
 
@@ -27,7 +29,8 @@ std::vector<DueJob> dueJobs(SessionImpl& admin, double now) {
              "ORDER BY NEXT_DATE, JOB");
   q.bind(1, now);
   std::vector<DueJob> jobs;
-  while (q.step()) jobs.push_back({q.value(0).asInteger(), q.value(1).asText(), q.value(2).asText(), q.value(3).asText()});
+  while (q.step())
+    jobs.push_back({q.value(0).asInteger(), q.value(1).asText(), q.value(2).asText(), q.value(3).asText()});
   return jobs;
 }
 
@@ -114,7 +117,8 @@ bool runOne(DatabaseImpl& db, SessionImpl& admin, const DueJob& job, JobRun& res
 
 }  // namespace
 
-void submitJob(SessionImpl& s, const Value& job, const Value& nextDate, const Value& interval, const Value& what) {
+void submitJob(SessionImpl& s, const Value& job, const Value& nextDate, const Value& interval,
+               const Value& what) {
   const int64_t number = jobNumber(job);
   SessionImpl::WriteScope scope(s);
   RawQuery exists(s.handle(), "SELECT 1 FROM DBA_JOBS WHERE JOB = ?1");
@@ -138,7 +142,8 @@ void removeJob(SessionImpl& s, const Value& job) {
   SessionImpl::WriteScope scope(s);
   RawQuery q(s.handle(), "DELETE FROM DBA_JOBS WHERE JOB = ?1");
   q.bind(1, number).run();
-  if (q.changes() == 0) throw Error(23421, "job number " + std::to_string(number) + " is not a job in the job queue");
+  if (q.changes() == 0)
+    throw Error(23421, "job number " + std::to_string(number) + " is not a job in the job queue");
   scope.succeed();
 }
 

@@ -7,7 +7,8 @@
 namespace suitedb::detail {
 
 // ORA-00001 when the number is taken.
-void submitJob(SessionImpl& s, const Value& job, const Value& nextDate, const Value& interval, const Value& what);
+void submitJob(SessionImpl& s, const Value& job, const Value& nextDate, const Value& interval,
+               const Value& what);
 // ORA-23421 when there is no such job.
 void removeJob(SessionImpl& s, const Value& job);
 

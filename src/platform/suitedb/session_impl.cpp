@@ -32,17 +32,17 @@ TypeInfo parseType(const std::string& declared) {
     info.meta.hasPrecision = true;
   }
   static const std::map<std::string, std::pair<std::string, ColumnKind>> kTypes = {
-      {"NUMBER", {"NUMBER", ColumnKind::Number}},     {"NUMERIC", {"NUMBER", ColumnKind::Number}},
-      {"DECIMAL", {"NUMBER", ColumnKind::Number}},    {"INTEGER", {"NUMBER", ColumnKind::Number}},
-      {"INT", {"NUMBER", ColumnKind::Number}},        {"SMALLINT", {"NUMBER", ColumnKind::Number}},
-      {"FLOAT", {"FLOAT", ColumnKind::Number}},       {"REAL", {"FLOAT", ColumnKind::Number}},
-      {"DOUBLE", {"FLOAT", ColumnKind::Number}},      {"VARCHAR2", {"VARCHAR2", ColumnKind::Text}},
-      {"VARCHAR", {"VARCHAR2", ColumnKind::Text}},    {"NVARCHAR2", {"VARCHAR2", ColumnKind::Text}},
-      {"TEXT", {"VARCHAR2", ColumnKind::Text}},       {"CHAR", {"CHAR", ColumnKind::Text}},
-      {"NCHAR", {"CHAR", ColumnKind::Text}},          {"CLOB", {"CLOB", ColumnKind::Text}},
-      {"NCLOB", {"CLOB", ColumnKind::Text}},          {"LONG", {"CLOB", ColumnKind::Text}},
-      {"DATE", {"DATE", ColumnKind::Date}},           {"TIMESTAMP", {"DATE", ColumnKind::Date}},
-      {"DATETIME", {"DATE", ColumnKind::Date}},       {"BLOB", {"BLOB", ColumnKind::Other}},
+      {"NUMBER", {"NUMBER", ColumnKind::Number}},  {"NUMERIC", {"NUMBER", ColumnKind::Number}},
+      {"DECIMAL", {"NUMBER", ColumnKind::Number}}, {"INTEGER", {"NUMBER", ColumnKind::Number}},
+      {"INT", {"NUMBER", ColumnKind::Number}},     {"SMALLINT", {"NUMBER", ColumnKind::Number}},
+      {"FLOAT", {"FLOAT", ColumnKind::Number}},    {"REAL", {"FLOAT", ColumnKind::Number}},
+      {"DOUBLE", {"FLOAT", ColumnKind::Number}},   {"VARCHAR2", {"VARCHAR2", ColumnKind::Text}},
+      {"VARCHAR", {"VARCHAR2", ColumnKind::Text}}, {"NVARCHAR2", {"VARCHAR2", ColumnKind::Text}},
+      {"TEXT", {"VARCHAR2", ColumnKind::Text}},    {"CHAR", {"CHAR", ColumnKind::Text}},
+      {"NCHAR", {"CHAR", ColumnKind::Text}},       {"CLOB", {"CLOB", ColumnKind::Text}},
+      {"NCLOB", {"CLOB", ColumnKind::Text}},       {"LONG", {"CLOB", ColumnKind::Text}},
+      {"DATE", {"DATE", ColumnKind::Date}},        {"TIMESTAMP", {"DATE", ColumnKind::Date}},
+      {"DATETIME", {"DATE", ColumnKind::Date}},    {"BLOB", {"BLOB", ColumnKind::Other}},
   };
   auto it = kTypes.find(base);
   if (it == kTypes.end()) {
@@ -71,14 +71,16 @@ bool startsBlock(std::string_view text) {
   }
   auto word = upperName(text.substr(i, 7));
   auto isWordEnd = [&](size_t n) {
-    return i + n >= text.size() || !(std::isalnum(static_cast<unsigned char>(text[i + n])) || text[i + n] == '_');
+    return i + n >= text.size() ||
+           !(std::isalnum(static_cast<unsigned char>(text[i + n])) || text[i + n] == '_');
   };
   return (word.rfind("BEGIN", 0) == 0 && isWordEnd(5)) || (word.rfind("DECLARE", 0) == 0 && isWordEnd(7));
 }
 
 }  // namespace
 
-SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, std::string user, SessionKind kind)
+SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, std::string user,
+                         SessionKind kind)
     : db_(std::move(db)), conn_(std::move(conn)), user_(std::move(user)), kind_(kind) {
   roleEnabled_ = kind_ != SessionKind::User;
   registerSessionFunctions(conn_.get(), *this);
@@ -101,7 +103,9 @@ SessionImpl::~SessionImpl() {
   cache_.clear();
 }
 
-std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) { return makeStatement(*this, entryFor(sql)); }
+std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) {
+  return makeStatement(*this, entryFor(sql));
+}
 
 std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
   if (auto it = cache_.find(text); it != cache_.end()) return it->second;
@@ -120,7 +124,8 @@ std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
       indexes.push_back(static_cast<int>(i + 1));
     }
   }
-  for (const auto* names : {&entry->translation.objects, &entry->translation.routines, &entry->translation.sequences})
+  for (const auto* names :
+       {&entry->translation.objects, &entry->translation.routines, &entry->translation.sequences})
     for (const std::string& name : *names)
       if (name.find('.') != std::string::npos) entry->namesSuiteObjects = true;
   // SET ROLE carries a password: its text is not kept.
@@ -169,7 +174,8 @@ void SessionImpl::checkPrivileges(const CacheEntry& entry) const {
 }
 
 void SessionImpl::checkRoutinePrivilege(const std::string& qualifiedName) const {
-  if (!roleEnabled_ && qualifiedName.find('.') != std::string::npos) throw Error(1031, "insufficient privileges");
+  if (!roleEnabled_ && qualifiedName.find('.') != std::string::npos)
+    throw Error(1031, "insufficient privileges");
 }
 
 void SessionImpl::fillTableFunctions(const sql::Translation& t) {
@@ -223,7 +229,8 @@ int64_t SessionImpl::nextval(const std::string& sequence) {
   const std::string name = upperName(sequence);
   WriteScope scope(*this);
   RawQuery q(conn_.get(),
-             "SELECT LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG FROM SUITEDB_SEQUENCES WHERE NAME = ?1");
+             "SELECT LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG FROM SUITEDB_SEQUENCES "
+             "WHERE NAME = ?1");
   q.bind(1, name);
   if (!q.step()) throw Error(2289, "sequence does not exist");
   int64_t value = q.value(0).asInteger();
@@ -232,11 +239,15 @@ int64_t SessionImpl::nextval(const std::string& sequence) {
   const int64_t maxValue = q.value(3).asInteger();
   const bool cycle = q.value(4).asText() == "Y";
   if ((increment > 0 && value > maxValue) || (increment < 0 && value < minValue)) {
-    if (!cycle) throw Error(8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+    if (!cycle)
+      throw Error(8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     value = increment > 0 ? minValue : maxValue;
   }
   const int64_t next = value + increment;
-  RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2").bind(1, next).bind(2, name).run();
+  RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2")
+      .bind(1, next)
+      .bind(2, name)
+      .run();
   sequenceHighWater_[name] = next;
   currvals_[name] = value;
   scope.succeed();
@@ -259,9 +270,10 @@ void SessionImpl::createSequence(const sql::SequenceDefinition& def) {
   const int64_t minValue = def.minValue.value_or(def.incrementBy > 0 ? 1 : -999999999999999999LL);
   const int64_t maxValue = def.maxValue.value_or(def.incrementBy > 0 ? 999999999999999999LL : -1);
   WriteScope scope(*this);
-  RawQuery(conn_.get(),
-           "INSERT INTO SUITEDB_SEQUENCES (NAME, LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG) "
-           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+  RawQuery(
+      conn_.get(),
+      "INSERT INTO SUITEDB_SEQUENCES (NAME, LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
       .bind(1, name)
       .bind(2, def.startWith)
       .bind(3, def.incrementBy)
@@ -344,7 +356,10 @@ void SessionImpl::commitWork() {
 
 void SessionImpl::restoreSequences() {
   for (const auto& [name, last] : sequenceHighWater_)
-    RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2").bind(1, last).bind(2, name).run();
+    RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2")
+        .bind(1, last)
+        .bind(2, name)
+        .run();
 }
 
 void SessionImpl::rollbackWork() {

@@ -9,7 +9,9 @@
 namespace suitedb::detail {
 namespace {
 
-SessionImpl& sessionOf(sqlite3_context* ctx) { return *static_cast<SessionImpl*>(sqlite3_user_data(ctx)); }
+SessionImpl& sessionOf(sqlite3_context* ctx) {
+  return *static_cast<SessionImpl*>(sqlite3_user_data(ctx));
+}
 
 // Runs a function body; an error travels to SQLite as its "ORA-nnnnn: text" message.
 template <typename Body>
@@ -59,8 +61,8 @@ struct FunctionDef {
 };
 
 constexpr FunctionDef kFunctions[] = {
-    {"suitedb_user", 0, true, userFn},       {"suitedb_sysdate", 0, false, sysdateFn},
-    {"suitedb_call", -1, false, callFn},     {"suitedb_nextval", 1, false, nextvalFn},
+    {"suitedb_user", 0, true, userFn},        {"suitedb_sysdate", 0, false, sysdateFn},
+    {"suitedb_call", -1, false, callFn},      {"suitedb_nextval", 1, false, nextvalFn},
     {"suitedb_currval", 1, false, currvalFn},
 };
 
@@ -75,21 +77,29 @@ void registerSessionFunctions(sqlite3* db, SessionImpl& session) {
 
 Value fromSqliteValue(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Value(static_cast<int64_t>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
-    case SQLITE_TEXT: return Value(textArg(v));
+    case SQLITE_INTEGER:
+      return Value(static_cast<int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+      return Value(textArg(v));
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
       return Value(Blob{std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(v)))});
     }
-    default: return Value();
+    default:
+      return Value();
   }
 }
 
 void setResult(sqlite3_context* ctx, const Value& v) {
   switch (v.type()) {
-    case ValueType::Null: sqlite3_result_null(ctx); return;
-    case ValueType::Integer: sqlite3_result_int64(ctx, v.asInteger()); return;
+    case ValueType::Null:
+      sqlite3_result_null(ctx);
+      return;
+    case ValueType::Integer:
+      sqlite3_result_int64(ctx, v.asInteger());
+      return;
     case ValueType::Float: {
       const double d = v.asFloat();
       if (d == std::trunc(d) && std::fabs(d) < 9.2e18)
@@ -98,7 +108,9 @@ void setResult(sqlite3_context* ctx, const Value& v) {
         sqlite3_result_double(ctx, d);
       return;
     }
-    case ValueType::DateTime: sqlite3_result_double(ctx, v.asDateTime().days); return;
+    case ValueType::DateTime:
+      sqlite3_result_double(ctx, v.asDateTime().days);
+      return;
     case ValueType::Text: {
       const std::string text = v.asText();
       if (text.empty())

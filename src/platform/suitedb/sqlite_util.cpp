@@ -58,8 +58,12 @@ StmtPtr prepareRaw(sqlite3* db, std::string_view sql, bool persistent) {
 
 void bindValue(sqlite3_stmt* st, int index, const Value& value) {
   switch (value.type()) {
-    case ValueType::Null: sqlite3_bind_null(st, index); return;
-    case ValueType::Integer: sqlite3_bind_int64(st, index, value.asInteger()); return;
+    case ValueType::Null:
+      sqlite3_bind_null(st, index);
+      return;
+    case ValueType::Integer:
+      sqlite3_bind_int64(st, index, value.asInteger());
+      return;
     case ValueType::Float: {
       const double v = value.asFloat();
       if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
@@ -76,7 +80,9 @@ void bindValue(sqlite3_stmt* st, int index, const Value& value) {
         sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
       return;
     }
-    case ValueType::DateTime: sqlite3_bind_double(st, index, value.asDateTime().days); return;
+    case ValueType::DateTime:
+      sqlite3_bind_double(st, index, value.asDateTime().days);
+      return;
     case ValueType::Blob: {
       const std::string bytes = value.asText();
       if (bytes.empty())
@@ -90,17 +96,21 @@ void bindValue(sqlite3_stmt* st, int index, const Value& value) {
 
 Value columnValue(sqlite3_stmt* st, int column) {
   switch (sqlite3_column_type(st, column)) {
-    case SQLITE_INTEGER: return Value(static_cast<int64_t>(sqlite3_column_int64(st, column)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, column));
+    case SQLITE_INTEGER:
+      return Value(static_cast<int64_t>(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(st, column));
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
       return Value(std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, column))));
     }
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
-      return Value(Blob{std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(st, column)))});
+      return Value(
+          Blob{std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(st, column)))});
     }
-    default: return Value();
+    default:
+      return Value();
   }
 }
 

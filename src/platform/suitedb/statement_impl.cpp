@@ -18,8 +18,10 @@ bool isSqlKind(sql::StatementKind kind) {
     case K::CreateIndex:
     case K::DropTable:
     case K::DropView:
-    case K::DropIndex: return true;
-    default: return false;
+    case K::DropIndex:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -48,8 +50,10 @@ Value typedValue(sqlite3_stmt* st, int column, ColumnKind kind) {
     case SQLITE_TEXT:
       return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
                                static_cast<size_t>(sqlite3_column_bytes(st, column))));
-    case SQLITE_NULL: return Value();
-    default: return columnValue(st, column);
+    case SQLITE_NULL:
+      return Value();
+    default:
+      return columnValue(st, column);
   }
 }
 
@@ -63,7 +67,10 @@ std::unique_ptr<Statement> makeStatement(SessionImpl& session, std::shared_ptr<C
 // --- SqlStatement ---
 
 SqlStatement::SqlStatement(SessionImpl& session, std::shared_ptr<CacheEntry> entry)
-    : session_(session), alive_(session.aliveFlag()), entry_(std::move(entry)), st_(session_.takeStatement(*entry_)) {}
+    : session_(session),
+      alive_(session.aliveFlag()),
+      entry_(std::move(entry)),
+      st_(session_.takeStatement(*entry_)) {}
 
 SqlStatement::~SqlStatement() {
   if (!*alive_) return;  // the session closed: only the prepared statement is left to free
@@ -88,7 +95,9 @@ void SqlStatement::bind(std::string_view name, const Value& value) {
   for (int index : it->second) bindValue(st_.get(), index, value);
 }
 
-void SqlStatement::clearBindings() { sqlite3_clear_bindings(st_.get()); }
+void SqlStatement::clearBindings() {
+  sqlite3_clear_bindings(st_.get());
+}
 
 void SqlStatement::bindAll(const BindValues& values) {
   for (const auto& [name, indexes] : entry_->bindIndexes) {
@@ -139,7 +148,8 @@ bool SqlStatement::advance() {
   const int rc = sqlite3_step(st_.get());
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) {
-    rowsAffected_ = entry_->translation.kind == sql::StatementKind::Select ? 0 : sqlite3_changes64(session_.handle());
+    rowsAffected_ =
+        entry_->translation.kind == sql::StatementKind::Select ? 0 : sqlite3_changes64(session_.handle());
     finishRun(true);
     if (isDdl(entry_->translation.kind)) session_.invalidateCaches();
     return false;
@@ -149,7 +159,8 @@ bool SqlStatement::advance() {
     throwSqliteError(session_.handle(), rc);
   } catch (...) {
     sqlite3_reset(st_.get());
-    if (session_.txState() == TxState::Explicit && !entry_->translation.sequences.empty()) session_.restoreSequences();
+    if (session_.txState() == TxState::Explicit && !entry_->translation.sequences.empty())
+      session_.restoreSequences();
     finishRun(false);
     started_ = false;
     throw;
@@ -167,7 +178,8 @@ void SqlStatement::finishRun(bool ok) {
 }
 
 Value SqlStatement::value(int column) const {
-  if (!hasRow_ || column < 0 || static_cast<size_t>(column) >= entry_->kinds.size() || !*alive_) return Value();
+  if (!hasRow_ || column < 0 || static_cast<size_t>(column) >= entry_->kinds.size() || !*alive_)
+    return Value();
   if (buffered_) return buffer_[bufferPos_][static_cast<size_t>(column)];
   return rawValue(column);
 }
@@ -207,14 +219,27 @@ int64_t ActionStatement::run() {
   using K = sql::StatementKind;
   const sql::Translation& t = entry_->translation;
   switch (t.kind) {
-    case K::SetRole: session_.enableRole(t.roleName, t.rolePassword); return 0;
-    case K::Commit: session_.commitWork(); return 0;
-    case K::Rollback: session_.rollbackWork(); return 0;
-    case K::Comment: return 0;
-    case K::CreateSequence: session_.createSequence(*t.sequence); return 0;
-    case K::DropSequence: session_.dropSequence(t.objectName); return 0;
-    case K::PlsqlBlock: return plsql::runBlock(*entry_->block, binds_, session_);
-    default: return 0;
+    case K::SetRole:
+      session_.enableRole(t.roleName, t.rolePassword);
+      return 0;
+    case K::Commit:
+      session_.commitWork();
+      return 0;
+    case K::Rollback:
+      session_.rollbackWork();
+      return 0;
+    case K::Comment:
+      return 0;
+    case K::CreateSequence:
+      session_.createSequence(*t.sequence);
+      return 0;
+    case K::DropSequence:
+      session_.dropSequence(t.objectName);
+      return 0;
+    case K::PlsqlBlock:
+      return plsql::runBlock(*entry_->block, binds_, session_);
+    default:
+      return 0;
   }
 }
 

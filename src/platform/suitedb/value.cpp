@@ -48,57 +48,81 @@ std::string formatNumber(double v) {
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   std::string s(buf, res.ptr);
   // The original prints no zero before the decimal point: .5 and -.5.
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   return s;
 }
 
 int64_t Value::asInteger() const {
   switch (type()) {
-    case ValueType::Null: return 0;
-    case ValueType::Integer: return std::get<int64_t>(v_);
-    case ValueType::Float: return static_cast<int64_t>(std::get<double>(v_));
-    case ValueType::Text: return static_cast<int64_t>(textToNumber(std::get<std::string>(v_)));
-    case ValueType::DateTime: return static_cast<int64_t>(std::get<DateTime>(v_).days);
-    case ValueType::Blob: break;
+    case ValueType::Null:
+      return 0;
+    case ValueType::Integer:
+      return std::get<int64_t>(v_);
+    case ValueType::Float:
+      return static_cast<int64_t>(std::get<double>(v_));
+    case ValueType::Text:
+      return static_cast<int64_t>(textToNumber(std::get<std::string>(v_)));
+    case ValueType::DateTime:
+      return static_cast<int64_t>(std::get<DateTime>(v_).days);
+    case ValueType::Blob:
+      break;
   }
   throw Error(932, "inconsistent datatypes: expected NUMBER got BLOB");
 }
 
 double Value::asFloat() const {
   switch (type()) {
-    case ValueType::Null: return 0;
-    case ValueType::Integer: return static_cast<double>(std::get<int64_t>(v_));
-    case ValueType::Float: return std::get<double>(v_);
-    case ValueType::Text: return textToNumber(std::get<std::string>(v_));
-    case ValueType::DateTime: return std::get<DateTime>(v_).days;
-    case ValueType::Blob: break;
+    case ValueType::Null:
+      return 0;
+    case ValueType::Integer:
+      return static_cast<double>(std::get<int64_t>(v_));
+    case ValueType::Float:
+      return std::get<double>(v_);
+    case ValueType::Text:
+      return textToNumber(std::get<std::string>(v_));
+    case ValueType::DateTime:
+      return std::get<DateTime>(v_).days;
+    case ValueType::Blob:
+      break;
   }
   throw Error(932, "inconsistent datatypes: expected NUMBER got BLOB");
 }
 
 std::string Value::asText() const {
   switch (type()) {
-    case ValueType::Null: return {};
-    case ValueType::Integer: return std::to_string(std::get<int64_t>(v_));
-    case ValueType::Float: return formatNumber(std::get<double>(v_));
-    case ValueType::Text: return std::get<std::string>(v_);
-    case ValueType::DateTime: return formatDateTime(std::get<DateTime>(v_).days);
-    case ValueType::Blob: return std::get<Blob>(v_).bytes;
+    case ValueType::Null:
+      return {};
+    case ValueType::Integer:
+      return std::to_string(std::get<int64_t>(v_));
+    case ValueType::Float:
+      return formatNumber(std::get<double>(v_));
+    case ValueType::Text:
+      return std::get<std::string>(v_);
+    case ValueType::DateTime:
+      return formatDateTime(std::get<DateTime>(v_).days);
+    case ValueType::Blob:
+      return std::get<Blob>(v_).bytes;
   }
   return {};
 }
 
 DateTime Value::asDateTime() const {
   switch (type()) {
-    case ValueType::DateTime: return std::get<DateTime>(v_);
-    case ValueType::Blob: throw Error(932, "inconsistent datatypes: expected DATE got BLOB");
+    case ValueType::DateTime:
+      return std::get<DateTime>(v_);
+    case ValueType::Blob:
+      throw Error(932, "inconsistent datatypes: expected DATE got BLOB");
     case ValueType::Text: {
       double v = 0;
-      if (!parseNumber(std::get<std::string>(v_), v)) throw Error(1858, "a non-numeric character was found where a numeric was expected");
+      if (!parseNumber(std::get<std::string>(v_), v))
+        throw Error(1858, "a non-numeric character was found where a numeric was expected");
       return DateTime{v};
     }
-    default: return DateTime{asFloat()};
+    default:
+      return DateTime{asFloat()};
   }
 }
 

@@ -36,9 +36,9 @@ class Value {
   ValueType type() const { return static_cast<ValueType>(v_.index()); }
   bool isNull() const { return type() == ValueType::Null; }
 
-  int64_t asInteger() const;      // Null reads as 0; text is parsed; floats are truncated
-  double asFloat() const;         // Null reads as 0
-  std::string asText() const;     // Null reads as empty; numbers as the original prints them (5, .5)
+  int64_t asInteger() const;   // Null reads as 0; text is parsed; floats are truncated
+  double asFloat() const;      // Null reads as 0
+  std::string asText() const;  // Null reads as empty; numbers as the original prints them (5, .5)
   DateTime asDateTime() const;
 
   friend bool operator==(const Value&, const Value&) = default;

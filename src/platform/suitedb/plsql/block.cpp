@@ -20,7 +20,8 @@ class Parser {
   std::shared_ptr<const Block> run() {
     auto block = std::make_shared<Block>();
     for (const Token& t : toks_)
-      if (t.kind == Token::Bind && std::find(block->bindNames.begin(), block->bindNames.end(), t.text) == block->bindNames.end())
+      if (t.kind == Token::Bind &&
+          std::find(block->bindNames.begin(), block->bindNames.end(), t.text) == block->bindNames.end())
         block->bindNames.push_back(t.text);
     if (cur().isWord("DECLARE")) unexpected("when expecting one of the following: begin");
     expectWord("BEGIN");
@@ -39,7 +40,8 @@ class Parser {
 
   [[noreturn]] void unexpected(const std::string& expecting) const {
     const Token& t = cur();
-    const std::string symbol = t.kind == Token::End ? "end-of-file" : std::string(src_.substr(t.begin, t.end - t.begin));
+    const std::string symbol =
+        t.kind == Token::End ? "end-of-file" : std::string(src_.substr(t.begin, t.end - t.begin));
     throw Error(6550, "line " + std::to_string(t.line) + ", column " + std::to_string(t.column) +
                           ":\nPLS-00103: Encountered the symbol \"" + symbol + "\" " + expecting);
   }
@@ -147,7 +149,8 @@ class Parser {
       a.literal = t.text.empty() ? Value() : Value(t.text);
     } else if (e - b == 1 && t.isWord("NULL")) {
       a.literal = Value();
-    } else if ((e - b == 1 && t.kind == Token::Number && t.text.find('.') == std::string::npos && t.text.size() < 18)) {
+    } else if ((e - b == 1 && t.kind == Token::Number && t.text.find('.') == std::string::npos &&
+                t.text.size() < 18)) {
       a.literal = Value(static_cast<int64_t>(std::stoll(t.text)));
     } else {
       a.kind = Argument::Expression;
@@ -162,8 +165,10 @@ class Parser {
       if (toks_[i].isSymbol("(")) ++depth;
       if (toks_[i].isSymbol(")") && --depth == 0) return i;
     }
-    throw Error(6550, "line " + std::to_string(toks_[open].line) + ", column " + std::to_string(toks_[open].column) +
-                          ":\nPLS-00103: Encountered the symbol \"end-of-file\" when expecting one of the following: )");
+    throw Error(
+        6550,
+        "line " + std::to_string(toks_[open].line) + ", column " + std::to_string(toks_[open].column) +
+            ":\nPLS-00103: Encountered the symbol \"end-of-file\" when expecting one of the following: )");
   }
 
   int depthBetween(size_t b, size_t e) const {
@@ -194,7 +199,8 @@ class Parser {
     size_t last = toks_[b].begin;
     for (size_t i = b; i < e; ++i) {
       const Token& t = toks_[i];
-      if (t.kind == Token::Word && i + 2 < e && toks_[i + 1].isSymbol(".") && toks_[i + 2].kind == Token::Word &&
+      if (t.kind == Token::Word && i + 2 < e && toks_[i + 1].isSymbol(".") &&
+          toks_[i + 2].kind == Token::Word &&
           std::find(records_.begin(), records_.end(), t.text) != records_.end()) {
         out.append(src_.substr(last, t.begin - last));
         out.push_back(':');
@@ -219,6 +225,8 @@ std::string recordBindName(const std::string& record, const std::string& column)
   return "SUITEDB_REC_" + record + "_" + column;
 }
 
-std::shared_ptr<const Block> parseBlock(std::string_view text) { return Parser(text).run(); }
+std::shared_ptr<const Block> parseBlock(std::string_view text) {
+  return Parser(text).run();
+}
 
 }  // namespace suitedb::plsql

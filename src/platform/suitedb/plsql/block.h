@@ -27,11 +27,11 @@ struct Step {
   Kind kind = Null;
   int line = 1;
   int column = 1;
-  std::string name;             // Call: qualified name, upper-case
-  std::vector<Argument> args;   // Call
-  std::string sql;              // Sql: the statement; ForLoop: the cursor's SELECT
-  std::string record;           // ForLoop: the record name, upper-case
-  StepList body;                // ForLoop
+  std::string name;            // Call: qualified name, upper-case
+  std::vector<Argument> args;  // Call
+  std::string sql;             // Sql: the statement; ForLoop: the cursor's SELECT
+  std::string record;          // ForLoop: the record name, upper-case
+  StepList body;               // ForLoop
 };
 
 struct Block {

@@ -26,9 +26,14 @@ class Interpreter {
  private:
   void runStep(const Step& s) {
     switch (s.kind) {
-      case Step::Null: return;
-      case Step::Commit: session_.commitWork(); return;
-      case Step::Rollback: session_.rollbackWork(); return;
+      case Step::Null:
+        return;
+      case Step::Commit:
+        session_.commitWork();
+        return;
+      case Step::Rollback:
+        session_.rollbackWork();
+        return;
       case Step::Sql: {
         auto st = sqlStatement(s, s.sql);
         while (st->step()) {
@@ -36,15 +41,19 @@ class Interpreter {
         rows_ += st->rowsAffected();
         return;
       }
-      case Step::ForLoop: return forLoop(s);
-      case Step::Call: return call(s);
+      case Step::ForLoop:
+        return forLoop(s);
+      case Step::Call:
+        return call(s);
     }
   }
 
   std::unique_ptr<SqlStatement> sqlStatement(const Step& s, const std::string& text) {
     auto entry = session_.entryFor(text);
-    if (entry->translation.kind != sql::StatementKind::Select && entry->translation.kind != sql::StatementKind::Insert &&
-        entry->translation.kind != sql::StatementKind::Update && entry->translation.kind != sql::StatementKind::Delete)
+    if (entry->translation.kind != sql::StatementKind::Select &&
+        entry->translation.kind != sql::StatementKind::Insert &&
+        entry->translation.kind != sql::StatementKind::Update &&
+        entry->translation.kind != sql::StatementKind::Delete)
       throw Error(6550, position(s) + "PLS-00103: Encountered a statement that is not allowed in a block");
     for (const std::string& name : entry->parameterNames)
       if (name.rfind("SUITEDB_REC_", 0) == 0 && !values_.count(name))
@@ -81,7 +90,8 @@ class Interpreter {
         auto it = values_.find(a.bindName);
         return it == values_.end() ? Value() : it->second;
       }
-      case Argument::Literal: return a.literal;
+      case Argument::Literal:
+        return a.literal;
       case Argument::Expression: {
         auto st = sqlStatement(s, "SELECT " + a.expression + " FROM DUAL");
         return st->step() ? st->value(0) : Value();
@@ -93,8 +103,8 @@ class Interpreter {
   void call(const Step& s) {
     const auto fn = session_.db().routines().find(s.name);
     if (!fn)
-      throw Error(6550, position(s) + "PLS-00201: identifier '" + s.name + "' must be declared\nORA-06550: " +
-                            position(s) + "PL/SQL: Statement ignored");
+      throw Error(6550, position(s) + "PLS-00201: identifier '" + s.name +
+                            "' must be declared\nORA-06550: " + position(s) + "PL/SQL: Statement ignored");
     session_.checkRoutinePrivilege(s.name);
     std::vector<Value> args;
     for (const Argument& a : s.args) args.push_back(evaluate(s, a));

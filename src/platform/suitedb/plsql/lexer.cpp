@@ -54,7 +54,8 @@ class Lexer {
   }
 
   [[noreturn]] void fail(const std::string& what) const {
-    throw Error(6550, "line " + std::to_string(line_) + ", column " + std::to_string(column()) + ":\nPLS-00103: " + what);
+    throw Error(6550, "line " + std::to_string(line_) + ", column " + std::to_string(column()) +
+                          ":\nPLS-00103: " + what);
   }
 
   void skipBlanksAndComments() {
@@ -100,7 +101,8 @@ class Lexer {
         t.text += s_[pos_];
         advance();
       }
-      if (pos_ >= s_.size()) fail("Encountered the symbol \"end-of-file\" when expecting a closing double quote");
+      if (pos_ >= s_.size())
+        fail("Encountered the symbol \"end-of-file\" when expecting a closing double quote");
       advance();
       return;
     }
@@ -116,7 +118,8 @@ class Lexer {
         (c == '.' && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
       t.kind = Token::Number;
       const size_t start = pos_;
-      while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) advance();
+      while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.'))
+        advance();
       t.text = std::string(s_.substr(start, pos_ - start));
       return;
     }
@@ -149,6 +152,8 @@ class Lexer {
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(std::string_view source) {
+  return Lexer(source).run();
+}
 
 }  // namespace suitedb::plsql

@@ -11,8 +11,8 @@ namespace suitedb::plsql {
 struct Token {
   enum Kind { Word, QuotedName, String, Number, Bind, Symbol, End };
   Kind kind = End;
-  std::string text;   // Word: upper-case; Bind: upper-case name without ':'; others as written
-  size_t begin = 0;   // offsets into the source
+  std::string text;  // Word: upper-case; Bind: upper-case name without ':'; others as written
+  size_t begin = 0;  // offsets into the source
   size_t end = 0;
   int line = 1;
   int column = 1;

@@ -17,13 +17,17 @@ void registerBuiltinRoutines(RoutineRegistry& registry) {
 
 void requireArguments(const RoutineCall& call, size_t count, const std::string& routine) {
   if (call.args.size() != count)
-    throw Error(6550, "line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to '" + routine + "'");
+    throw Error(6550, "line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to '" +
+                          routine + "'");
 }
 
-std::string suiteTable(const std::string& qualifiedName) { return sql::sqliteTableName(qualifiedName); }
+std::string suiteTable(const std::string& qualifiedName) {
+  return sql::sqliteTableName(qualifiedName);
+}
 
 Value normalisedNumber(const Value& v) {
-  if (v.type() == ValueType::Float && v.asFloat() == std::trunc(v.asFloat()) && std::fabs(v.asFloat()) < 9.2e18)
+  if (v.type() == ValueType::Float && v.asFloat() == std::trunc(v.asFloat()) &&
+      std::fabs(v.asFloat()) < 9.2e18)
     return Value(static_cast<int64_t>(v.asFloat()));
   if (v.type() == ValueType::Text) {
     const std::string t = v.asText();

@@ -23,8 +23,8 @@ Value hoursText(const Value& v) {
   const int64_t minutes = std::llround(v.asFloat() * 1440.0);
   const int64_t absolute = minutes < 0 ? -minutes : minutes;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", minutes < 0 ? "-" : "", static_cast<long long>(absolute / 60),
-                static_cast<long long>(absolute % 60));
+  std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", minutes < 0 ? "-" : "",
+                static_cast<long long>(absolute / 60), static_cast<long long>(absolute % 60));
   return Value(std::string(buf));
 }
 
@@ -51,7 +51,11 @@ struct FormatRoutine {
 
 const FormatRoutine kFormatRoutines[] = {
     {"ZAVRO.CONVERTE_NUMERO_EM_HORAS", hoursText},
-    {"ZAVRO.SO_NUMERO", [](const Value& v) { const std::string d = digitsOf(v.asText()); return d.empty() ? Value() : Value(d); }},
+    {"ZAVRO.SO_NUMERO",
+     [](const Value& v) {
+       const std::string d = digitsOf(v.asText());
+       return d.empty() ? Value() : Value(d);
+     }},
     {"ZAVRO.FORMATA_CPF", [](const Value& v) { return formatDocument(v, "999.999.999-99"); }},
     {"ZAVRO.FORMATA_CNPJ", [](const Value& v) { return formatDocument(v, "99.999.999/9999-99"); }},
 };

@@ -7,7 +7,9 @@
 
 namespace suitedb::detail {
 
-inline SessionImpl& sessionOf(RoutineCall& call) { return static_cast<SessionImpl&>(call.session); }
+inline SessionImpl& sessionOf(RoutineCall& call) {
+  return static_cast<SessionImpl&>(call.session);
+}
 
 // PLS-00306 when the call does not pass `count` arguments.
 void requireArguments(const RoutineCall& call, size_t count, const std::string& routine);

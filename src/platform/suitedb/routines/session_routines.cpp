@@ -12,7 +12,8 @@ RoutineFn userPermission(const std::string& column, const std::string& routine) 
   return [column, routine](RoutineCall& call) -> Value {
     requireArguments(call, 0, routine);
     SessionImpl& s = sessionOf(call);
-    RawQuery q(s.handle(), "SELECT " + column + " FROM " + suiteTable("ZAVRO.USUARIO_PERMISSAO") + " WHERE USERNAME = ?1");
+    RawQuery q(s.handle(), "SELECT " + column + " FROM " + suiteTable("ZAVRO.USUARIO_PERMISSAO") +
+                               " WHERE USERNAME = ?1");
     q.bind(1, s.user());
     return q.step() ? q.value(0) : Value();
   };

@@ -34,7 +34,8 @@ void recordRun(RoutineCall& call, const std::string& name) {
   }
   SessionImpl::WriteScope scope(s);
   RawQuery(s.handle(),
-           "INSERT INTO SUITEDB_ROUTINE_LOG (ROUTINE, ARGUMENTS, USERNAME, COMPANY, RUN_DATE) VALUES (?1, ?2, ?3, ?4, ?5)")
+           "INSERT INTO SUITEDB_ROUTINE_LOG (ROUTINE, ARGUMENTS, USERNAME, COMPANY, RUN_DATE) VALUES (?1, "
+           "?2, ?3, ?4, ?5)")
       .bind(1, name)
       .bind(2, arguments)
       .bind(3, s.user())
