@@ -29,14 +29,15 @@ CREATE TABLE ZAVRO_VEN.PARAMETROS (
   ID_SETOR_INDUSTRIA NUMBER(9),
   VALOR_MINIMO_BOLETO NUMBER(15,2) CHECK (VALOR_MINIMO_BOLETO >= 0),
   ATIVO NUMBER(1),
+  NIVEL NUMBER(2),
   HORA NUMBER(4),
   SEQ NUMBER(8),
   DATA_ALTERACAO DATE);
 INSERT INTO ZAVRO_FIS.EMPRESA VALUES (1, 'Matriz');
 INSERT INTO ZAVRO_FIS.EMPRESA VALUES (2, 'Filial');
 INSERT INTO ZAVRO_FIS.EMPRESA VALUES (3, 'Nova');
-INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (1, 'primeira', 10, 12.5, 1, 1230, 12345678, TO_DATE('05/03/2026 14:30', 'DD/MM/YYYY HH24:MI'));
-INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (2, NULL, 20, 0, 0, 0, 0, NULL);
+INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (1, 'primeira', 10, 12.5, 1, 99, 1230, 12345678, TO_DATE('05/03/2026 14:30', 'DD/MM/YYYY HH24:MI'));
+INSERT INTO ZAVRO_VEN.PARAMETROS VALUES (2, NULL, 20, 0, 0, -99, 0, 0, NULL);
 )SQL";
 
 constexpr const char* kRecordSql =
@@ -120,7 +121,7 @@ class SuitedbTest : public ::testing::Test {
 
 TEST_F(SuitedbTest, TypeMappingEdgeCases) {
   Query q(&connection);
-  q.setSql("SELECT ATIVO, HORA, SEQ, CODIGO_EMPRESA, VALOR_MINIMO_BOLETO, DATA_ALTERACAO, OBSERVACAO, "
+  q.setSql("SELECT ATIVO, NIVEL, HORA, SEQ, CODIGO_EMPRESA, VALOR_MINIMO_BOLETO, DATA_ALTERACAO, OBSERVACAO, "
            "COUNT(*) OVER () TOTAL FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
   q.open();
   struct Case {
@@ -129,6 +130,7 @@ TEST_F(SuitedbTest, TypeMappingEdgeCases) {
     Variant value;
   } cases[] = {
       {"ATIVO", FieldType::Int8, Variant(int64_t{1})},                // NUMBER(1)
+      {"NIVEL", FieldType::Int8, Variant(int64_t{99})},               // NUMBER(2)
       {"HORA", FieldType::Int16, Variant(int64_t{1230})},             // NUMBER(4)
       {"SEQ", FieldType::Int32, Variant(int64_t{12345678})},          // NUMBER(8)
       {"CODIGO_EMPRESA", FieldType::Number, Variant(int64_t{1})},     // NUMBER(9): default mapping
@@ -145,6 +147,7 @@ TEST_F(SuitedbTest, TypeMappingEdgeCases) {
   q.next();
   EXPECT_EQ(q.fieldByName("VALOR_MINIMO_BOLETO").value(), Variant(0.0));  // a double even when integral
   EXPECT_TRUE(q.fieldByName("DATA_ALTERACAO").isNull());
+  EXPECT_EQ(q.fieldByName("NIVEL").asInteger(), -99);
   EXPECT_EQ(q.fieldByName("TOTAL").asInteger(), 2);
 }
 
