@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/db/errors.h"
 #include "platform/db/format.h"
 #include "platform/ui/headless_interaction.h"
 #include "session/helpers.h"
@@ -38,8 +39,9 @@ TEST_F(HelpersTest, RetornaCampoReturnsTextOrNull) {
   EXPECT_EQ(RetornaCampo("ZAVRO_VEN.ENTIDADE E, ZAVRO_VEN.LAYOUT_EXP L", "L.DESCRICAO", "E.ID_ENTIDADE",
                          "L.ID_LAYOUT_EXP = 4", 7.0),
             db::Variant("Padrão"));
-  // A key typed as text never becomes SQL text.
-  EXPECT_TRUE(RetornaCampo("ZAVRO_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", "7 OR 1=1").isNull());
+  // A key typed as text never becomes SQL text: compared with the number column it is
+  // an invalid number, not a condition.
+  EXPECT_THROW(RetornaCampo("ZAVRO_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", "7 OR 1=1"), db::DatabaseError);
 }
 
 TEST(RetornaCampoSql, OneLineWithoutConditionTwoWithIt) {
@@ -77,6 +79,9 @@ TEST_F(HelpersTest, ProximoSequencialTrimsTheNameAndRewordsEveryError) {
 
 TEST_F(HelpersTest, DataHoraServidorFollowsTheDatabaseClock) {
   database->setClockOffsetSeconds(-86400);
+  connection().close();  // the offset is read when a session starts
+  connection().setPassword(kPassword);
+  connection().open();
   const double expected = database->sysdate().days;
   EXPECT_NEAR(session::DataHoraServidor().days, expected, 2.0 / 86400);
 }

@@ -1,0 +1,157 @@
+// zavro-host: plays the suite's application around the plug-in. Loads it, hands it
+// the connection settings, selects the company, opens the sales parameters screen
+// (in a window, headless under a script, or as PNG pictures) and releases it.
+// The password never appears in any output.
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/settings_text.h"
+#include "host/host_options.h"
+#include "host/plugin.h"
+#include "session/decimal_text.h"
+#include "session/secret_text.h"
+
+namespace {
+
+using namespace zavro;
+
+std::string readFile(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(std::string("cannot read the ") + what + " " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The host's text is 8-bit (Windows-1252): characters beyond it become "?".
+std::string toWindows1252(const std::string& utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+    } else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const unsigned code = ((b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+      out += code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : '?';
+      i += 2;
+    } else {
+      out += '?';
+      ++i;
+      while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    }
+  }
+  return out;
+}
+
+session::SecretText settingsText(const host::HostOptions& o) {
+  if (!o.settingsFile.empty()) return session::SecretText{readFile(o.settingsFile, "settings file")};
+  std::string text = "SERVER NAME=" + o.database + "\r\nUSER NAME=" + o.user + "\r\nPASSWORD=" + o.password;
+  if (o.company) text += "\r\nDEFAULT COMPANY=" + *o.company;
+  session::SecretText converted{toWindows1252(text)};
+  session::wipeText(text);
+  return converted;
+}
+
+double companyOf(const std::string& text) {
+  if (auto v = session::parseDecimal(text, '.')) return *v;
+  return session::companyFromParameter(text, ',');
+}
+
+class Run {
+ public:
+  Run(const host::HostOptions& o, const std::string& secret) : options_(o), secret_(secret) {}
+
+  int operator()() {
+    host::Plugin plugin(options_.plugin);
+    const std::string script = options_.scriptFile.empty() ? "" : readFile(options_.scriptFile, "script");
+    ZavroHostSession s{};
+    s.version = ZAVRO_HOST_INTERFACE_VERSION;
+    s.presentation = presentation();
+    s.script = script.c_str();
+    s.folder = options_.screenshotDir.c_str();
+    const int attached = plugin.ZavroHost_Control(&s, ZAVRO_HOST_ATTACH);
+    if (attached == ZAVRO_HOST_NOT_AVAILABLE)
+      return fail("this build of the plug-in has no Qt rendering; use --script FILE");
+    if (attached != ZAVRO_HOST_OK) return fail("the plug-in refused the host session");
+
+    int status = session(plugin, s);
+    plugin.LibExit();
+    plugin.ZavroHost_Control(&s, ZAVRO_HOST_DETACH);
+    if (status == 0 && s.errors > 0) status = fail(std::string("the screen reported an error: ") + s.lastError);
+    return status;
+  }
+
+ private:
+  int presentation() const {
+    switch (options_.presentation) {
+      case host::Presentation::Script: return ZAVRO_PRESENT_SCRIPT;
+      case host::Presentation::Screenshots: return ZAVRO_PRESENT_SCREENSHOTS;
+      case host::Presentation::Windows: break;
+    }
+    return ZAVRO_PRESENT_WINDOWS;
+  }
+
+  int session(host::Plugin& plugin, ZavroHostSession& s) {
+    double company = 0;
+    {
+      session::SecretText text = settingsText(options_);
+      const frame::SettingsText parsed = frame::SettingsText::fromHost(text.reveal().c_str());
+      company = companyOf(options_.company.value_or(parsed.value(frame::kDefaultCompany)));
+      plugin.DBSyncXE(nullptr, nullptr, text.reveal().c_str());
+    }
+    if (s.errors > 0) return fail(std::string("connecting to the database failed: ") + s.lastError);
+    plugin.SetEmpresa(company);
+    if (s.errors > 0) return fail(std::string("selecting the company failed: ") + s.lastError);
+    plugin.Ex_F_ParametrosVenda(nullptr, options_.modal ? 1 : 0);
+    if (s.errors > 0) return fail(std::string("opening the screen failed: ") + s.lastError);
+    if (!options_.modal && plugin.ZavroHost_Control(&s, ZAVRO_HOST_RUN) != ZAVRO_HOST_OK)
+      return fail(s.lastError);
+    if (options_.presentation == host::Presentation::Script) {
+      if (s.scriptResult == -1) return fail("the script did not run: no screen was shown");
+      if (s.scriptResult != 0) return fail(s.lastError);
+    }
+    if (options_.presentation == host::Presentation::Screenshots)
+      std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir << "\n";
+    return 0;
+  }
+
+  int fail(const std::string& text) {
+    std::cerr << "zavro-host: " << session::withoutSecret(text, secret_) << "\n";
+    return 1;
+  }
+
+  const host::HostOptions& options_;
+  const std::string& secret_;
+};
+
+#ifndef ZAVRO_PLUGIN_PATH
+#define ZAVRO_PLUGIN_PATH "libparametros_venda.so"
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::HostOptions options;
+  try {
+    options = host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), ZAVRO_PLUGIN_PATH);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "zavro-host: " << e.what() << "\n" << host::usageText();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << host::usageText();
+    return 0;
+  }
+  try {
+    return Run(options, options.password)();
+  } catch (const std::exception& e) {
+    std::cerr << "zavro-host: " << session::withoutSecret(e.what(), options.password) << "\n";
+    return 1;
+  }
+}
