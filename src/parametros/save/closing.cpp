@@ -88,7 +88,9 @@ void despesaPedagio(Registro& r, const Tela& tela) {
 
 // Step 50: the registration type the user may use; the one rule that warns and saves.
 void tipoCadastro(Registro& r, const Tela& tela) {
-  const std::string texto = tela.controlText("DBEdittipocadastro").value_or(r.text("CODIGO_TIPO_CADASTRO"));
+  // The edit shows CODIGO_TIPO_CADASTRO; without the column, its text.
+  const std::string texto = r.has("CODIGO_TIPO_CADASTRO") ? r.text("CODIGO_TIPO_CADASTRO")
+                                                           : tela.controlText("DBEdittipocadastro").value_or("");
   if (texto.find_first_not_of(" \t\r\n") == std::string::npos) {
     r.clear("ID_TIPO_CADASTRO");
     return;

@@ -150,7 +150,9 @@ void jobCompartilhado(SaveContext& c, char tipo) {
 
   std::string rotina;
   if (j.tipo == 'D') {
-    rotina = tela.controlText("edtRotinaInadimplencia").value_or(r.text("ROTINA_BLOQUEIO_INADIMPLENCIA"));
+    // The edit shows the column; the column is what the job calls.
+    rotina = r.has("ROTINA_BLOQUEIO_INADIMPLENCIA") ? r.text("ROTINA_BLOQUEIO_INADIMPLENCIA")
+                                                     : tela.controlText("edtRotinaInadimplencia").value_or("");
     if (!nomeDeRotina(rotina))
       recusa(tela, kRotinaInvalida, MessageIcon::Error, {}, "edtRotinaInadimplencia");
   }

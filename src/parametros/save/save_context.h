@@ -18,12 +18,14 @@
 namespace zavro::parametros::save {
 
 struct SaveContext {
+  explicit SaveContext(db::Query& row, ui::Form* editorForm = nullptr) : record(row), editor(editorForm) {}
+
   // The MainTable row being posted (insert or edit state). Columns the query does not
   // select read as Null and are not assigned.
   db::Query& record;
   // The editor: controls are looked up by name, focused only when they can take the
   // focus, tab sheets selected by caption. Null when no editor shows the record.
-  ui::Form* editor = nullptr;
+  ui::Form* editor;
 
   // Editor items that are not controls. Unset values are read from the database
   // (the company's name, the unified chart-of-accounts flag, the Safe Trace customers).

@@ -57,8 +57,7 @@ std::unique_ptr<db::Query> SaveTest::abre(int empresa) {
 }
 
 SaveContext SaveTest::contexto(db::Query& record) {
-  SaveContext c{record};
-  c.editor = useEditor ? editor.get() : nullptr;
+  SaveContext c(record, useEditor ? editor.get() : nullptr);
   c.safeTraceCustomers = safeTraceCustomers;
   return c;
 }
