@@ -31,11 +31,16 @@ const char* columnType(int c) {
 
 suitedb::Value sampleValue(int row, int c) {
   switch (c % 5) {
-    case 0: return int64_t{row * 1000 + c};
-    case 1: return (row + c) / 4.0;
-    case 2: return "texto " + std::to_string(row) + "/" + std::to_string(c);
-    case 3: return int64_t{(row + c) % 2};
-    default: return suitedb::DateTime{46000.0 + row + c / 1000.0};
+    case 0:
+      return int64_t{row * 1000 + c};
+    case 1:
+      return (row + c) / 4.0;
+    case 2:
+      return "texto " + std::to_string(row) + "/" + std::to_string(c);
+    case 3:
+      return int64_t{(row + c) % 2};
+    default:
+      return suitedb::DateTime{46000.0 + row + c / 1000.0};
   }
 }
 

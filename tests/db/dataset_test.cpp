@@ -11,7 +11,9 @@ namespace {
 class DatasetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    table.setFieldDefs({{"ID", FieldType::Int32}, {"USUARIO", FieldType::Text, 30}, {"VALOR", FieldType::Float},
+    table.setFieldDefs({{"ID", FieldType::Int32},
+                        {"USUARIO", FieldType::Text, 30},
+                        {"VALOR", FieldType::Float},
                         {"OBS", FieldType::Memo}});
     table.setRows({{1, "ana", 10.0, Variant()}, {2, "João", 20.0, Variant()}, {3, "carla", Variant(), "x"}});
     table.open();
@@ -97,8 +99,8 @@ TEST_F(DatasetTest, EventsRunInOrder) {
   table.next();
   table.deleteRecord();
   table.close();
-  EXPECT_EQ(log, (std::vector<std::string>{"before-open", "after-open", "after-scroll", "before-insert", "new-record",
-                                           "after-insert", "before-post", "after-post",
+  EXPECT_EQ(log, (std::vector<std::string>{"before-open", "after-open", "after-scroll", "before-insert",
+                                           "new-record", "after-insert", "before-post", "after-post",
                                            "after-delete", "after-scroll", "after-close"}));
 }
 
@@ -219,7 +221,9 @@ class RecordingLink : public DataLink {
   void activeChanged() override { events.push_back("active"); }
   void editingChanged() override { events.push_back("editing"); }
   void dataSetChanged() override { events.push_back("dataset"); }
-  void recordChanged(Field* f) override { events.push_back("record:" + (f ? f->fieldName() : std::string())); }
+  void recordChanged(Field* f) override {
+    events.push_back("record:" + (f ? f->fieldName() : std::string()));
+  }
   void dataSetScrolled() override { events.push_back("scrolled"); }
   void updateData() override { events.push_back("update"); }
 };
@@ -233,8 +237,8 @@ TEST_F(DatasetTest, DataLinksAreToldOfChanges) {
   table.edit();
   table.fieldByName("USUARIO").setAsString("b");
   table.post();
-  EXPECT_EQ(link.events,
-            (std::vector<std::string>{"scrolled", "editing", "record:USUARIO", "update", "editing", "dataset"}));
+  EXPECT_EQ(link.events, (std::vector<std::string>{"scrolled", "editing", "record:USUARIO", "update",
+                                                   "editing", "dataset"}));
 
   link.events.clear();
   table.disableControls();

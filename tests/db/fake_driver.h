@@ -93,7 +93,8 @@ class FakeDriver : public Driver {
  public:
   explicit FakeDriver(FakeServer& s) : s_(s) {}
   std::unique_ptr<DriverConnection> connect(const ConnectRequest& r) override {
-    if (r.password != "secret") throw DatabaseError(1017, "ORA-01017: invalid username/password; logon denied");
+    if (r.password != "secret")
+      throw DatabaseError(1017, "ORA-01017: invalid username/password; logon denied");
     s_.lastPassword = r.password;
     return std::make_unique<FakeConnection>(s_);
   }
@@ -105,7 +106,11 @@ class FakeDriver : public Driver {
 inline ColumnInfo number(const std::string& name, int precision, int scale = 0) {
   return {name, "NUMBER", precision, scale, true};
 }
-inline ColumnInfo text(const std::string& name, int size = 100) { return {name, "VARCHAR2", size, 0, true}; }
-inline ColumnInfo date(const std::string& name) { return {name, "DATE", 0, 0, false}; }
+inline ColumnInfo text(const std::string& name, int size = 100) {
+  return {name, "VARCHAR2", size, 0, true};
+}
+inline ColumnInfo date(const std::string& name) {
+  return {name, "DATE", 0, 0, false};
+}
 
 }  // namespace zavro::db::testing

@@ -1,3 +1,5 @@
+#include "platform/db/query.h"
+
 #include <gtest/gtest.h>
 
 #include "db/fake_driver.h"
@@ -5,7 +7,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/provider_flags.h"
-#include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 
 namespace zavro::db {
@@ -45,7 +46,8 @@ class QueryTest : public ::testing::Test {
   }
 
   static constexpr const char* kRecordSql =
-      "SELECT P.CODIGO_EMPRESA, P.OBSERVACAO, P.VALOR, E.RAZAO_SOCIAL, E.CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS P, "
+      "SELECT P.CODIGO_EMPRESA, P.OBSERVACAO, P.VALOR, E.RAZAO_SOCIAL, E.CODIGO_EMPRESA FROM "
+      "ZAVRO_VEN.PARAMETROS P, "
       "ZAVRO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA";
   FakeServer server;
   Connection connection;
@@ -129,7 +131,8 @@ TEST_F(QueryTest, EditingTheSqlClosesTheQueryAndKeepsParameterValues) {
 TEST_F(QueryTest, FieldsAreTypedByTheMappingRulesAndDuplicatesKeptOnce) {
   Query q;
   openRecord(q);
-  EXPECT_EQ(q.fieldNames(), (std::vector<std::string>{"CODIGO_EMPRESA", "OBSERVACAO", "VALOR", "RAZAO_SOCIAL"}));
+  EXPECT_EQ(q.fieldNames(),
+            (std::vector<std::string>{"CODIGO_EMPRESA", "OBSERVACAO", "VALOR", "RAZAO_SOCIAL"}));
   EXPECT_EQ(q.fieldByName("CODIGO_EMPRESA").dataType(), FieldType::Int16);
   EXPECT_EQ(q.fieldByName("VALOR").dataType(), FieldType::Float);
   EXPECT_EQ(q.fieldByName("RAZAO_SOCIAL").asString(), "Empresa 1");
@@ -163,7 +166,8 @@ TEST_F(QueryTest, UpdateWritesChangedFieldsLocatedByTheKeyAlone) {
   EXPECT_TRUE(server.executed.empty());  // cached: nothing written on post
   q.applyUpdates(-1);
   ASSERT_EQ(server.executed.size(), 1u);
-  EXPECT_EQ(server.executed[0].sql, "UPDATE ZAVRO_VEN.PARAMETROS SET OBSERVACAO = :N1 WHERE CODIGO_EMPRESA = :O2");
+  EXPECT_EQ(server.executed[0].sql,
+            "UPDATE ZAVRO_VEN.PARAMETROS SET OBSERVACAO = :N1 WHERE CODIGO_EMPRESA = :O2");
   EXPECT_EQ(server.executed[0].binds.at("N1"), Variant("nova"));
   EXPECT_EQ(server.executed[0].binds.at("O2"), Variant(int64_t{1}));
 }
@@ -180,10 +184,10 @@ TEST_F(QueryTest, InsertWritesFieldsInUpdateAndDeleteUsesTheKey) {
   q.first();
   q.deleteRecord();
   q.applyUpdates(-1);
-  EXPECT_EQ(executedSql(), (std::vector<std::string>{
-                               "INSERT INTO ZAVRO_VEN.PARAMETROS (CODIGO_EMPRESA, OBSERVACAO, VALOR) "
-                               "VALUES (:N1, :N2, :N3)",
-                               "DELETE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :O1"}));
+  EXPECT_EQ(executedSql(),
+            (std::vector<std::string>{"INSERT INTO ZAVRO_VEN.PARAMETROS (CODIGO_EMPRESA, OBSERVACAO, VALOR) "
+                                      "VALUES (:N1, :N2, :N3)",
+                                      "DELETE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :O1"}));
   EXPECT_EQ(server.executed[0].binds.at("N3"), Variant(1.25));
   EXPECT_TRUE(server.executed[0].binds.at("N2").isNull());
   EXPECT_EQ(server.executed[1].binds.at("O1"), Variant(int64_t{1}));

@@ -62,7 +62,8 @@ TEST(SqlLines, TitleClickAndSearchEditing) {
   SqlLines sql;
   int changes = 0;
   sql.onChange = [&] { ++changes; };
-  sql.setText("SELECT * FROM (\nselect a \"Código\" from t\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
+  sql.setText(
+      "SELECT * FROM (\nselect a \"Código\" from t\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
   EXPECT_EQ(sql.count(), 5);
   // Replace the order: delete the last ORDER BY marker and every line after it.
   for (int click = 0; click < 2; ++click) {
@@ -78,9 +79,10 @@ TEST(SqlLines, TitleClickAndSearchEditing) {
   sql.removeRange(where, sql.lastIndexContaining("/* Clausula ORDER BY */"));
   sql.insert(where, "/* Clausula WHERE */");
   sql.insert(where + 1, "WHERE \"Código\" = :valor");
-  EXPECT_EQ(sql.text(),
-            "SELECT * FROM (\nselect a \"Código\" from t\n)\n/* Clausula WHERE */\nWHERE \"Código\" = :valor\n"
-            "/* Clausula ORDER BY */\nORDER BY \"Código\"");
+  EXPECT_EQ(
+      sql.text(),
+      "SELECT * FROM (\nselect a \"Código\" from t\n)\n/* Clausula WHERE */\nWHERE \"Código\" = :valor\n"
+      "/* Clausula ORDER BY */\nORDER BY \"Código\"");
   EXPECT_EQ(sql.lastIndexContaining("nothing"), -1);
   EXPECT_GT(changes, 0);
   EXPECT_THROW(sql.removeRange(3, 99), std::out_of_range);

@@ -121,20 +121,21 @@ class SuitedbTest : public ::testing::Test {
 
 TEST_F(SuitedbTest, TypeMappingEdgeCases) {
   Query q(&connection);
-  q.setSql("SELECT ATIVO, NIVEL, HORA, SEQ, CODIGO_EMPRESA, VALOR_MINIMO_BOLETO, DATA_ALTERACAO, OBSERVACAO, "
-           "COUNT(*) OVER () TOTAL FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
+  q.setSql(
+      "SELECT ATIVO, NIVEL, HORA, SEQ, CODIGO_EMPRESA, VALOR_MINIMO_BOLETO, DATA_ALTERACAO, OBSERVACAO, "
+      "COUNT(*) OVER () TOTAL FROM ZAVRO_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA");
   q.open();
   struct Case {
     const char* field;
     FieldType type;
     Variant value;
   } cases[] = {
-      {"ATIVO", FieldType::Int8, Variant(int64_t{1})},                // NUMBER(1)
-      {"NIVEL", FieldType::Int8, Variant(int64_t{99})},               // NUMBER(2)
-      {"HORA", FieldType::Int16, Variant(int64_t{1230})},             // NUMBER(4)
-      {"SEQ", FieldType::Int32, Variant(int64_t{12345678})},          // NUMBER(8)
-      {"CODIGO_EMPRESA", FieldType::Number, Variant(int64_t{1})},     // NUMBER(9): default mapping
-      {"VALOR_MINIMO_BOLETO", FieldType::Float, Variant(12.5)},       // NUMBER(15,2)
+      {"ATIVO", FieldType::Int8, Variant(int64_t{1})},             // NUMBER(1)
+      {"NIVEL", FieldType::Int8, Variant(int64_t{99})},            // NUMBER(2)
+      {"HORA", FieldType::Int16, Variant(int64_t{1230})},          // NUMBER(4)
+      {"SEQ", FieldType::Int32, Variant(int64_t{12345678})},       // NUMBER(8)
+      {"CODIGO_EMPRESA", FieldType::Number, Variant(int64_t{1})},  // NUMBER(9): default mapping
+      {"VALOR_MINIMO_BOLETO", FieldType::Float, Variant(12.5)},    // NUMBER(15,2)
       {"DATA_ALTERACAO", FieldType::DateTime, Variant(DateTime{46086 + 14.5 / 24})},
       {"OBSERVACAO", FieldType::Text, Variant("primeira")},
   };
@@ -153,8 +154,10 @@ TEST_F(SuitedbTest, TypeMappingEdgeCases) {
 
 TEST_F(SuitedbTest, ParametersRepeatedInsidePlsqlAndBesideLiteralColons) {
   Query q(&connection);
-  q.setSql("SELECT TO_CHAR(DATA_ALTERACAO, 'HH24:MI') HORA_TEXTO, 'CODIGO_EMPRESA: '||:Empresa CHAVE\n"
-           "FROM ZAVRO_VEN.PARAMETROS /* :nada */ WHERE CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA = :empresa + 100");
+  q.setSql(
+      "SELECT TO_CHAR(DATA_ALTERACAO, 'HH24:MI') HORA_TEXTO, 'CODIGO_EMPRESA: '||:Empresa CHAVE\n"
+      "FROM ZAVRO_VEN.PARAMETROS /* :nada */ WHERE CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA = :empresa + "
+      "100");
   ASSERT_EQ(q.params().count(), 1);
   q.paramByName("EMPRESA").setAsString("1");
   q.open();
@@ -162,12 +165,14 @@ TEST_F(SuitedbTest, ParametersRepeatedInsidePlsqlAndBesideLiteralColons) {
   EXPECT_EQ(q.fieldByName("CHAVE").asString(), "CODIGO_EMPRESA: 1");
 
   Query block(&connection);
-  block.setSql("BEGIN\n  UPDATE ZAVRO_VEN.PARAMETROS SET OBSERVACAO = :texto WHERE CODIGO_EMPRESA = :empresa;\n"
-               "  UPDATE ZAVRO_VEN.PARAMETROS SET ATIVO = 0 WHERE CODIGO_EMPRESA = :EMPRESA;\nEND;");
+  block.setSql(
+      "BEGIN\n  UPDATE ZAVRO_VEN.PARAMETROS SET OBSERVACAO = :texto WHERE CODIGO_EMPRESA = :empresa;\n"
+      "  UPDATE ZAVRO_VEN.PARAMETROS SET ATIVO = 0 WHERE CODIGO_EMPRESA = :EMPRESA;\nEND;");
   block.paramByName("texto").setAsString("it's: bound");
   block.paramByName("empresa").setAsFloat(1);
   block.execSql();
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("it's: bound"));
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("it's: bound"));
   EXPECT_TRUE(sameValue(read("SELECT ATIVO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant(0)));
 }
 
@@ -195,9 +200,11 @@ TEST_F(SuitedbTest, CachedUpdatesRoundTrip) {
   connection.commit();
   q.commitUpdates();
   EXPECT_FALSE(q.updatesPending());
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("alterada"));
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("alterada"));
   EXPECT_TRUE(read("SELECT CODIGO_EMPRESA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2").isNull());
-  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3").asFloat(), 7.25);
+  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3").asFloat(),
+            7.25);
 
   // Cancel: the pending change is undone in the cache and never written.
   q.first();
@@ -217,7 +224,9 @@ TEST_F(SuitedbTest, UpdateLeavesColumnsOthersChangedAlone) {
   // Two queries over the same row: the second one writes only the column it changed,
   // located by the key alone, so the first one's saved column survives.
   Query main(&connection), obs(&connection);
-  main.setSql("SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  main.setSql(
+      "SELECT CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA "
+      "= 1");
   obs.setSql(main.sql().text());
   for (Query* q : {&main, &obs}) {
     q->setCachedUpdates(true);
@@ -230,8 +239,10 @@ TEST_F(SuitedbTest, UpdateLeavesColumnsOthersChangedAlone) {
   main.fieldByName("ID_SETOR_INDUSTRIA").setAsInteger(99);
   save(main);
   save(obs);
-  EXPECT_EQ(read("SELECT ID_SETOR_INDUSTRIA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asInteger(), 99);
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("bloqueio"));
+  EXPECT_EQ(read("SELECT ID_SETOR_INDUSTRIA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asInteger(),
+            99);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("bloqueio"));
 }
 
 TEST_F(SuitedbTest, RejectedSaveRaisesAndLosesNothing) {
@@ -246,13 +257,16 @@ TEST_F(SuitedbTest, RejectedSaveRaisesAndLosesNothing) {
   EXPECT_EQ(q.state(), DatasetState::Edit);
   EXPECT_EQ(q.fieldByName("OBSERVACAO").asString(), "não pode sumir");
   EXPECT_EQ(q.fieldByName("VALOR_MINIMO_BOLETO").asFloat(), -1);
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("primeira"));
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("primeira"));
 
   // The user corrects the value and saves again: everything typed is written.
   q.fieldByName("VALOR_MINIMO_BOLETO").setAsFloat(3);
   save(q);
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), Variant("não pode sumir"));
-  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asFloat(), 3);
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("não pode sumir"));
+  EXPECT_EQ(read("SELECT VALOR_MINIMO_BOLETO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").asFloat(),
+            3);
 }
 
 TEST_F(SuitedbTest, RejectedInsertStaysInTheCacheAndRejectedDeleteComesBack) {
@@ -266,7 +280,8 @@ TEST_F(SuitedbTest, RejectedInsertStaysInTheCacheAndRejectedDeleteComesBack) {
   EXPECT_EQ(q.fieldByName("OBSERVACAO").asString(), "duplicada");
   q.fieldByName("CODIGO_EMPRESA").setAsInteger(3);
   save(q);
-  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"), Variant("duplicada"));
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"),
+            Variant("duplicada"));
 
   // A delete the database refuses (here: the row vanished meanwhile) raises; after
   // the rollback, cancelling the cache brings the row back.
@@ -286,7 +301,8 @@ TEST_F(SuitedbTest, ClientDatasetHoldsTheWholeResultAndReopensAfterSqlChanges) {
   Query provider(&connection);
   ClientDataset result(&provider);
   provider.sql().add("SELECT * FROM (");
-  provider.sql().add("SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão_Social\" FROM ZAVRO_FIS.EMPRESA");
+  provider.sql().add(
+      "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão_Social\" FROM ZAVRO_FIS.EMPRESA");
   provider.sql().add(")");
   provider.sql().add("/* Clausula WHERE */");
   provider.sql().add("/* Clausula ORDER BY */");

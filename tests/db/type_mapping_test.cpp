@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/db/type_mapping.h"
+
+#include <gtest/gtest.h>
 
 namespace zavro::db {
 namespace {

@@ -24,7 +24,8 @@ TEST_F(FormatTest, NullReadsAsZeroEmptyOrDayZero) {
 
 TEST_F(FormatTest, TextsShortAndLongSurviveCopiesAndMoves) {
   const std::string longText(100, 'x');
-  for (const std::string& text : {std::string(), std::string("14 bytes texto"), std::string("15 bytes textos"), longText}) {
+  for (const std::string& text :
+       {std::string(), std::string("14 bytes texto"), std::string("15 bytes textos"), longText}) {
     Variant v(text);
     Variant copy = v;
     Variant moved = std::move(copy);
@@ -60,8 +61,12 @@ TEST_F(FormatTest, NumbersToText) {
   struct Case {
     Variant value;
     std::string text;
-  } cases[] = {{Variant(5), "5"},          {Variant(5.0), "5"},       {Variant(0.5), "0,5"},
-               {Variant(-1234.25), "-1234,25"}, {Variant(1e20), "1E20"}, {Variant(0.1 + 0.2), "0,3"},
+  } cases[] = {{Variant(5), "5"},
+               {Variant(5.0), "5"},
+               {Variant(0.5), "0,5"},
+               {Variant(-1234.25), "-1234,25"},
+               {Variant(1e20), "1E20"},
+               {Variant(0.1 + 0.2), "0,3"},
                {Variant(int64_t{1} << 40), "1099511627776"}};
   for (const auto& c : cases) EXPECT_EQ(c.value.asText(), c.text);
 }
@@ -103,13 +108,15 @@ TEST_F(FormatTest, DatesAreDayCountsSince18991230) {
   EXPECT_EQ(encodeDate(1900, 1, 1).days, 2);
   EXPECT_EQ(encodeDate(2026, 12, 15).days, 46371);
   const DateParts p = decodeDateTime(encodeDateTime(2024, 2, 29, 23, 59, 58));
-  EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.minute, p.second), std::make_tuple(2024, 2, 29, 23, 59, 58));
+  EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.minute, p.second),
+            std::make_tuple(2024, 2, 29, 23, 59, 58));
 }
 
 TEST_F(FormatTest, DateTextUsesTheShortDateFormat) {
   EXPECT_EQ(dateTimeToText(encodeDate(2026, 3, 5)), "05/03/2026");
   EXPECT_EQ(dateTimeToText(encodeDateTime(2026, 3, 5, 14, 7, 9)), "05/03/2026 14:07:09");
-  EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:mm:ss", encodeDateTime(2026, 3, 5, 14, 7, 9)), "05/03/2026 14:07:09");
+  EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:mm:ss", encodeDateTime(2026, 3, 5, 14, 7, 9)),
+            "05/03/2026 14:07:09");
   EXPECT_EQ(formatDateTime("hh:nn", encodeDateTime(2026, 3, 5, 8, 30, 0)), "08:30");
   formatSettings().dateSeparator = '-';
   EXPECT_EQ(dateTimeToText(encodeDate(2026, 3, 5)), "05-03-2026");

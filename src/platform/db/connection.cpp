@@ -41,8 +41,10 @@ void Connection::wipePassword() {
 }
 
 void Connection::setParam(const std::string& name, const std::string& value) {
-  if (value.empty()) params_.erase(name);
-  else params_[name] = value;
+  if (value.empty())
+    params_.erase(name);
+  else
+    params_[name] = value;
 }
 
 std::string Connection::param(const std::string& name) const {
@@ -50,7 +52,9 @@ std::string Connection::param(const std::string& name) const {
   return it == params_.end() ? std::string() : it->second;
 }
 
-bool Connection::hasParam(const std::string& name) const { return params_.count(name) > 0; }
+bool Connection::hasParam(const std::string& name) const {
+  return params_.count(name) > 0;
+}
 
 void Connection::open() {
   if (connected()) return;
@@ -99,7 +103,9 @@ void Connection::rollback() {
   endTransaction(false);
 }
 
-bool Connection::inTransaction() const { return link_ && link_->inTransaction(); }
+bool Connection::inTransaction() const {
+  return link_ && link_->inTransaction();
+}
 
 void Connection::endTransaction(bool committed) {
   const auto observers = observers_;  // an observer may unregister while told

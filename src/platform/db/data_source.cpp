@@ -6,7 +6,9 @@
 
 namespace zavro::db {
 
-DataSource::DataSource(Dataset* dataset) { setDataSet(dataset); }
+DataSource::DataSource(Dataset* dataset) {
+  setDataSet(dataset);
+}
 
 DataSource::~DataSource() {
   setDataSet(nullptr);
@@ -21,7 +23,9 @@ void DataSource::setDataSet(Dataset* dataset) {
   notify(DataEvent::ActiveChanged, nullptr);
 }
 
-DatasetState DataSource::state() const { return dataset_ ? dataset_->state() : DatasetState::Inactive; }
+DatasetState DataSource::state() const {
+  return dataset_ ? dataset_->state() : DatasetState::Inactive;
+}
 
 void DataSource::setEnabled(bool e) {
   if (e == enabled_) return;
@@ -43,15 +47,22 @@ void DataSource::notify(DataEvent event, Field* field) {
     case DataEvent::RecordChanged:
       if (onDataChange) onDataChange(*this, field);
       break;
-    case DataEvent::UpdateData: break;
+    case DataEvent::UpdateData:
+      break;
   }
 }
 
-void DataSource::attach(DataLink* link) { links_.push_back(link); }
+void DataSource::attach(DataLink* link) {
+  links_.push_back(link);
+}
 
-void DataSource::detach(DataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
+void DataSource::detach(DataLink* link) {
+  links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+}
 
-DataLink::~DataLink() { setDataSource(nullptr); }
+DataLink::~DataLink() {
+  setDataSource(nullptr);
+}
 
 void DataLink::setDataSource(DataSource* source) {
   if (source == source_) return;
@@ -61,22 +72,38 @@ void DataLink::setDataSource(DataSource* source) {
   activeChanged();
 }
 
-Dataset* DataLink::dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+Dataset* DataLink::dataSet() const {
+  return source_ ? source_->dataSet() : nullptr;
+}
 
 bool DataLink::active() const {
   return source_ && source_->enabled() && dataSet() && dataSet()->active();
 }
 
-bool DataLink::editing() const { return active() && dataSet()->isEditing(); }
+bool DataLink::editing() const {
+  return active() && dataSet()->isEditing();
+}
 
 void DataLink::dispatch(DataEvent event, Field* field) {
   switch (event) {
-    case DataEvent::ActiveChanged: activeChanged(); break;
-    case DataEvent::StateChanged: editingChanged(); break;
-    case DataEvent::DataSetChanged: dataSetChanged(); break;
-    case DataEvent::RecordChanged: recordChanged(field); break;
-    case DataEvent::Scrolled: dataSetScrolled(); break;
-    case DataEvent::UpdateData: updateData(); break;
+    case DataEvent::ActiveChanged:
+      activeChanged();
+      break;
+    case DataEvent::StateChanged:
+      editingChanged();
+      break;
+    case DataEvent::DataSetChanged:
+      dataSetChanged();
+      break;
+    case DataEvent::RecordChanged:
+      recordChanged(field);
+      break;
+    case DataEvent::Scrolled:
+      dataSetScrolled();
+      break;
+    case DataEvent::UpdateData:
+      updateData();
+      break;
   }
 }
 

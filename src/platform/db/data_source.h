@@ -63,8 +63,8 @@ class DataLink {
   DataSource* dataSource() const { return source_; }
   void setDataSource(DataSource* source);
   Dataset* dataSet() const;
-  bool active() const;     // the dataset is open
-  bool editing() const;    // the dataset is inserting or editing
+  bool active() const;   // the dataset is open
+  bool editing() const;  // the dataset is inserting or editing
 
  protected:
   friend class DataSource;
@@ -90,10 +90,10 @@ class FieldDataLink : public DataLink {
   Field* field() const;
 
   // Called by the link; a control sets those it needs.
-  std::function<void()> onDataChange;    // the field's value (or the whole row) changed: reload
+  std::function<void()> onDataChange;     // the field's value (or the whole row) changed: reload
   std::function<void()> onEditingChange;  // the dataset entered or left insert/edit
   std::function<void()> onActiveChange;
-  std::function<void()> onUpdateData;     // write pending input into the field now
+  std::function<void()> onUpdateData;  // write pending input into the field now
 
  protected:
   void activeChanged() override;

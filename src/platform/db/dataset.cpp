@@ -1,7 +1,8 @@
 #include "platform/db/dataset.h"
 
-#include <algorithm>
 #include <unicode/unistr.h>
+
+#include <algorithm>
 
 #include "platform/db/abort.h"
 #include "platform/db/data_source.h"
@@ -21,9 +22,9 @@ std::string foldCase(const std::string& s) {
 }
 
 bool equalsNoCaseAscii(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 bool locateMatch(const Variant& fieldValue, const Variant& wanted, const LocateOptions& options) {
@@ -98,7 +99,8 @@ std::vector<int> Dataset::define(const std::vector<FieldDef>& defs) {
   std::vector<int> map;
   map.reserve(defs.size());
   for (const auto& def : defs) {
-    auto dup = std::find_if(next.begin(), next.end(), [&](const auto& f) { return f->fieldName() == def.name; });
+    auto dup =
+        std::find_if(next.begin(), next.end(), [&](const auto& f) { return f->fieldName() == def.name; });
     if (dup != next.end()) {
       map.push_back(-1);
       continue;
@@ -108,7 +110,8 @@ std::vector<int> Dataset::define(const std::vector<FieldDef>& defs) {
     auto old = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) {
       return f && f->fieldName() == def.name && f->dataType() == def.type;
     });
-    std::unique_ptr<Field> f = old != fields_.end() ? std::move(*old) : std::make_unique<Field>(*this, def.name, def.type, def.size);
+    std::unique_ptr<Field> f =
+        old != fields_.end() ? std::move(*old) : std::make_unique<Field>(*this, def.name, def.type, def.size);
     f->size_ = def.size;
     f->index_ = static_cast<int>(next.size());
     map.push_back(f->index_);
@@ -125,7 +128,9 @@ void Dataset::addRow(std::vector<Variant> values) {
   rows_.push_back(std::move(row));
 }
 
-std::vector<Variant> Dataset::nullRow() const { return std::vector<Variant>(fields_.size()); }
+std::vector<Variant> Dataset::nullRow() const {
+  return std::vector<Variant>(fields_.size());
+}
 
 // ---- fields ---------------------------------------------------------------
 
@@ -274,8 +279,9 @@ void Dataset::writeBufferToRow() {
     return;
   }
   Row& row = rows_[cur_];
-  const bool changed = !std::equal(buffer_.begin(), buffer_.end(), row.values.begin(), row.values.end(), sameValue) ||
-                       std::find(bufferLobModified_.begin(), bufferLobModified_.end(), true) != bufferLobModified_.end();
+  const bool changed =
+      !std::equal(buffer_.begin(), buffer_.end(), row.values.begin(), row.values.end(), sameValue) ||
+      std::find(bufferLobModified_.begin(), bufferLobModified_.end(), true) != bufferLobModified_.end();
   if (!changed) return;
   if (cachedUpdates_) {
     if (row.applied) {
@@ -318,7 +324,8 @@ void Dataset::deleteRecord() {
     resolve(RowChange{RowStatus::Deleted, row.values, row.values});
   } else if (!(row.status == RowStatus::Inserted && !row.applied)) {
     Row gone = std::move(row);
-    if (!gone.original || gone.applied) gone.original = std::make_shared<const std::vector<Variant>>(gone.values);
+    if (!gone.original || gone.applied)
+      gone.original = std::make_shared<const std::vector<Variant>>(gone.values);
     gone.status = RowStatus::Deleted;
     gone.applied = false;
     gone.changeSeq = nextChangeSeq_++;
@@ -387,14 +394,16 @@ void Dataset::setRecNo(int recNo) {
   scrolled();
 }
 
-bool Dataset::locate(const std::vector<std::string>& names, const std::vector<Variant>& values, LocateOptions options) {
+bool Dataset::locate(const std::vector<std::string>& names, const std::vector<Variant>& values,
+                     LocateOptions options) {
   if (names.size() != values.size()) throw DatasetError("Locate needs one value per field");
   requireBrowse("search in");
   std::vector<int> indexes;
   for (const auto& n : names) indexes.push_back(fieldByName(n).index());
   for (size_t r = 0; r < rows_.size(); ++r) {
     bool all = true;
-    for (size_t k = 0; k < indexes.size() && all; ++k) all = locateMatch(rows_[r].values[indexes[k]], values[k], options);
+    for (size_t k = 0; k < indexes.size() && all; ++k)
+      all = locateMatch(rows_[r].values[indexes[k]], values[k], options);
     if (all) {
       cur_ = static_cast<int>(r);
       eof_ = bof_ = false;
@@ -419,12 +428,14 @@ void Dataset::setCachedUpdates(bool on) {
 
 bool Dataset::updatesPending() const {
   auto pending = [](const Row& r) { return r.status != RowStatus::Unchanged && !r.applied; };
-  return std::any_of(rows_.begin(), rows_.end(), pending) || std::any_of(deleted_.begin(), deleted_.end(), pending);
+  return std::any_of(rows_.begin(), rows_.end(), pending) ||
+         std::any_of(deleted_.begin(), deleted_.end(), pending);
 }
 
 RowStatus Dataset::updateStatus() const {
   const Row* row = currentRow();
-  return row && !isEditing() ? row->status : (state_ == DatasetState::Insert ? RowStatus::Inserted : RowStatus::Unchanged);
+  return row && !isEditing() ? row->status
+                             : (state_ == DatasetState::Insert ? RowStatus::Inserted : RowStatus::Unchanged);
 }
 
 int Dataset::applyUpdates(int maxErrors) {
@@ -435,7 +446,8 @@ int Dataset::applyUpdates(int maxErrors) {
     if (r.status != RowStatus::Unchanged && !r.applied) pending.push_back(&r);
   for (auto& r : deleted_)
     if (!r.applied) pending.push_back(&r);
-  std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->changeSeq < b->changeSeq; });
+  std::sort(pending.begin(), pending.end(),
+            [](const Row* a, const Row* b) { return a->changeSeq < b->changeSeq; });
 
   const uint64_t transaction = currentTransactionId();
   const std::vector<Variant> noOriginal = nullRow();
@@ -516,9 +528,13 @@ void Dataset::enableControls() {
   if (--controlsDisabled_ == 0) notify(DataEvent::DataSetChanged);
 }
 
-void Dataset::attachSource(DataSource* s) { sources_.push_back(s); }
+void Dataset::attachSource(DataSource* s) {
+  sources_.push_back(s);
+}
 
-void Dataset::detachSource(DataSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
+void Dataset::detachSource(DataSource* s) {
+  sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+}
 
 void Dataset::notify(DataEvent event, Field* field) {
   if (controlsDisabled_ > 0 && event != DataEvent::UpdateData) return;

@@ -98,7 +98,7 @@ class Dataset {
   // Fields in query order (a column selected twice under one name is one field).
   int fieldCount() const { return static_cast<int>(fields_.size()); }
   Field& field(int index) const { return *fields_.at(index); }
-  Field* findField(const std::string& name) const;  // exact name first, then case-insensitive
+  Field* findField(const std::string& name) const;    // exact name first, then case-insensitive
   Field& fieldByName(const std::string& name) const;  // FieldNotFound when missing
   std::vector<std::string> fieldNames() const;
 
@@ -160,10 +160,10 @@ class Dataset {
     std::vector<Variant> values;
     std::shared_ptr<const std::vector<Variant>> original;  // stored values once changed
     RowStatus status = RowStatus::Unchanged;
-    uint64_t changeSeq = 0;     // order of the change in the log
-    bool applied = false;       // written to the database, log not yet cleared
-    uint64_t appliedIn = 0;     // transaction it was written in (0: committed at once)
-    size_t loadIndex = 0;       // position when loaded, to put deleted rows back
+    uint64_t changeSeq = 0;  // order of the change in the log
+    bool applied = false;    // written to the database, log not yet cleared
+    uint64_t appliedIn = 0;  // transaction it was written in (0: committed at once)
+    size_t loadIndex = 0;    // position when loaded, to put deleted rows back
     std::vector<bool> lobModified;
   };
 
@@ -187,10 +187,10 @@ class Dataset {
   int cur_ = 0;
   bool eof_ = true;
   bool bof_ = true;
-  std::vector<Variant> buffer_;       // edit buffer while inserting or editing
+  std::vector<Variant> buffer_;  // edit buffer while inserting or editing
   std::vector<bool> bufferLobModified_;
   bool bufferModified_ = false;
-  int insertAt_ = 0;                  // where the row being inserted goes when posted
+  int insertAt_ = 0;  // where the row being inserted goes when posted
   bool cachedUpdates_ = false;
   bool requiredCheck_ = true;
   int controlsDisabled_ = 0;

@@ -26,7 +26,8 @@ class DatasetError : public std::runtime_error {
 // A field or parameter name that the dataset does not have.
 class FieldNotFound : public DatasetError {
  public:
-  explicit FieldNotFound(const std::string& name) : DatasetError("Field '" + name + "' not found"), name_(name) {}
+  explicit FieldNotFound(const std::string& name)
+      : DatasetError("Field '" + name + "' not found"), name_(name) {}
   const std::string& name() const { return name_; }
 
  private:

@@ -12,9 +12,12 @@ namespace {
 
 int64_t integerLimit(FieldType t) {
   switch (t) {
-    case FieldType::Int8: return std::numeric_limits<int8_t>::max();
-    case FieldType::Int16: return std::numeric_limits<int16_t>::max();
-    default: return std::numeric_limits<int32_t>::max();
+    case FieldType::Int8:
+      return std::numeric_limits<int8_t>::max();
+    case FieldType::Int16:
+      return std::numeric_limits<int16_t>::max();
+    default:
+      return std::numeric_limits<int32_t>::max();
   }
 }
 
@@ -23,15 +26,25 @@ int64_t integerLimit(FieldType t) {
 Field::Field(Dataset& owner, std::string name, FieldType type, int size)
     : owner_(&owner), name_(std::move(name)), type_(type), size_(size) {}
 
-Variant Field::value() const { return owner_->currentValue(index_); }
+Variant Field::value() const {
+  return owner_->currentValue(index_);
+}
 
-void Field::setValue(const Variant& v) { owner_->setFieldValue(*this, v); }
+void Field::setValue(const Variant& v) {
+  owner_->setFieldValue(*this, v);
+}
 
-Variant Field::oldValue() const { return owner_->storedValue(index_); }
+Variant Field::oldValue() const {
+  return owner_->storedValue(index_);
+}
 
-std::string Field::asString() const { return value().asText(); }
+std::string Field::asString() const {
+  return value().asText();
+}
 
-bool Field::modified() const { return owner_->largeObjectModified(index_); }
+bool Field::modified() const {
+  return owner_->largeObjectModified(index_);
+}
 
 std::string Field::displayText() const {
   const Variant v = value();
@@ -58,13 +71,16 @@ Variant Field::convertForStore(const Variant& v) const {
       case FieldType::Number:
         if (v.isNumeric()) return v;
         return v.asFloat();
-      case FieldType::Float: return v.asFloat();
+      case FieldType::Float:
+        return v.asFloat();
       case FieldType::Text:
-      case FieldType::Memo: return v.asText();
+      case FieldType::Memo:
+        return v.asText();
       case FieldType::Blob:
         if (v.isBlob()) return v;
         return Blob{v.asText()};
-      case FieldType::DateTime: return v.asDateTime();
+      case FieldType::DateTime:
+        return v.asDateTime();
     }
   } catch (const ConversionError& e) {
     throw ConversionError(std::string(e.what()) + " for field '" + name_ + "'");

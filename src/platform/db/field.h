@@ -20,7 +20,7 @@ class Field {
   Dataset& dataset() const { return *owner_; }
   const std::string& fieldName() const { return name_; }
   FieldType dataType() const { return type_; }
-  int size() const { return size_; }  // declared length of text columns, 0 otherwise
+  int size() const { return size_; }    // declared length of text columns, 0 otherwise
   int index() const { return index_; }  // position among the dataset's fields, from 0
 
   // The current value, in the field's own type.

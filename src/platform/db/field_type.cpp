@@ -2,10 +2,16 @@
 
 namespace zavro::db {
 
-bool isIntegerType(FieldType t) { return t == FieldType::Int8 || t == FieldType::Int16 || t == FieldType::Int32; }
+bool isIntegerType(FieldType t) {
+  return t == FieldType::Int8 || t == FieldType::Int16 || t == FieldType::Int32;
+}
 
-bool isNumericType(FieldType t) { return isIntegerType(t) || t == FieldType::Number || t == FieldType::Float; }
+bool isNumericType(FieldType t) {
+  return isIntegerType(t) || t == FieldType::Number || t == FieldType::Float;
+}
 
-bool isLargeObjectType(FieldType t) { return t == FieldType::Memo || t == FieldType::Blob; }
+bool isLargeObjectType(FieldType t) {
+  return t == FieldType::Memo || t == FieldType::Blob;
+}
 
 }  // namespace zavro::db

@@ -42,7 +42,9 @@ class ProviderFlags {
 
   // The flags a field has when nobody set them: written and compared.
   static constexpr ProviderFlags defaults() { return {ProviderFlag::InUpdate, ProviderFlag::InWhere}; }
-  static constexpr ProviderFlags key() { return {ProviderFlag::InUpdate, ProviderFlag::InWhere, ProviderFlag::InKey}; }
+  static constexpr ProviderFlags key() {
+    return {ProviderFlag::InUpdate, ProviderFlag::InWhere, ProviderFlag::InKey};
+  }
 
  private:
   static constexpr ProviderFlags fromBits(unsigned b) {

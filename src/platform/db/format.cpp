@@ -79,7 +79,9 @@ std::vector<std::string> splitSections(std::string_view format) {
   return sections;
 }
 
-bool isNumberChar(char c) { return c == '0' || c == '#' || c == '.' || c == ','; }
+bool isNumberChar(char c) {
+  return c == '0' || c == '#' || c == '.' || c == ',';
+}
 
 // Formats the absolute value with one section of a display format.
 std::string formatSection(const std::string& section, double value) {
@@ -89,8 +91,10 @@ std::string formatSection(const std::string& section, double value) {
   bool inNumber = false, afterNumber = false;
   for (char c : section) {
     if (quote) {
-      if (c == quote) quote = 0;
-      else (inNumber ? suffix : prefix) += c;
+      if (c == quote)
+        quote = 0;
+      else
+        (inNumber ? suffix : prefix) += c;
       if (inNumber) afterNumber = true;
       continue;
     }
@@ -118,8 +122,10 @@ std::string formatSection(const std::string& section, double value) {
   }
   int minFrac = 0, maxFrac = 0;
   for (char c : fracPart) {
-    if (c == '0') minFrac = ++maxFrac;
-    else if (c == '#') ++maxFrac;
+    if (c == '0')
+      minFrac = ++maxFrac;
+    else if (c == '#')
+      ++maxFrac;
   }
 
   // Halves round away from zero, as the client's formatting does.
@@ -189,8 +195,8 @@ std::string formatFloat(std::string_view format, double v) {
 }
 
 DateTime encodeDate(int year, int month, int day) {
-  return DateTime{static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                                      kUnixEpochSerial)};
+  return DateTime{static_cast<double>(
+      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochSerial)};
 }
 
 DateTime encodeDateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -223,10 +229,14 @@ std::string formatDateTime(std::string_view format, DateTime v) {
     size_t run = 1;
     while (i + run < format.size() && (format[i + run] | 0x20) == (c | 0x20)) ++run;
     switch (c | 0x20) {
-      case 'd': out += run >= 2 ? pad2(p.day) : std::to_string(p.day); break;
+      case 'd':
+        out += run >= 2 ? pad2(p.day) : std::to_string(p.day);
+        break;
       case 'm':
-        if (lastWasHour) out += run >= 2 ? pad2(p.minute) : std::to_string(p.minute);
-        else out += run >= 2 ? pad2(p.month) : std::to_string(p.month);
+        if (lastWasHour)
+          out += run >= 2 ? pad2(p.minute) : std::to_string(p.minute);
+        else
+          out += run >= 2 ? pad2(p.month) : std::to_string(p.month);
         break;
       case 'y': {
         char buf[8];
@@ -234,9 +244,15 @@ std::string formatDateTime(std::string_view format, DateTime v) {
         out += buf;
         break;
       }
-      case 'h': out += run >= 2 ? pad2(p.hour) : std::to_string(p.hour); break;
-      case 'n': out += run >= 2 ? pad2(p.minute) : std::to_string(p.minute); break;
-      case 's': out += run >= 2 ? pad2(p.second) : std::to_string(p.second); break;
+      case 'h':
+        out += run >= 2 ? pad2(p.hour) : std::to_string(p.hour);
+        break;
+      case 'n':
+        out += run >= 2 ? pad2(p.minute) : std::to_string(p.minute);
+        break;
+      case 's':
+        out += run >= 2 ? pad2(p.second) : std::to_string(p.second);
+        break;
       case 'z': {
         char buf[8];
         std::snprintf(buf, sizeof buf, run >= 3 ? "%03d" : "%d", p.millisecond);
@@ -274,7 +290,8 @@ std::string dateTimeToText(DateTime v) {
 
 namespace {
 
-std::optional<std::vector<int>> splitNumbers(std::string_view s, char separator, size_t minParts, size_t maxParts) {
+std::optional<std::vector<int>> splitNumbers(std::string_view s, char separator, size_t minParts,
+                                             size_t maxParts) {
   std::vector<int> parts;
   while (true) {
     const size_t pos = s.find(separator);

@@ -10,9 +10,9 @@ namespace zavro::db {
 namespace {
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 bool isNameChar(char c) {
@@ -62,8 +62,8 @@ std::vector<std::string> scanParameterNames(std::string_view sql) {
       size_t j = i + 1;
       while (j < sql.size() && isNameChar(sql[j])) ++j;
       std::string name(sql.substr(i + 1, j - i - 1));
-      const bool known =
-          std::any_of(names.begin(), names.end(), [&](const std::string& n) { return equalsNoCase(n, name); });
+      const bool known = std::any_of(names.begin(), names.end(),
+                                     [&](const std::string& n) { return equalsNoCase(n, name); });
       if (!known) names.push_back(std::move(name));
       i = j;
       continue;
@@ -101,12 +101,17 @@ void Param::setValue(const Variant& v) {
 Variant Param::boundValue() const {
   if (value_.isNull()) return value_;
   switch (type_) {
-    case ParamType::Float: return value_.asFloat();
-    case ParamType::Text: return value_.asText();
-    case ParamType::DateTime: return value_.asDateTime();
-    case ParamType::Integer: return value_.asInteger();
+    case ParamType::Float:
+      return value_.asFloat();
+    case ParamType::Text:
+      return value_.asText();
+    case ParamType::DateTime:
+      return value_.asDateTime();
+    case ParamType::Integer:
+      return value_.asInteger();
     case ParamType::Unknown:
-    case ParamType::Variant: break;
+    case ParamType::Variant:
+      break;
   }
   return value_;
 }
@@ -126,8 +131,9 @@ void Params::syncNames(const std::vector<std::string>& names) {
   std::vector<std::unique_ptr<Param>> next;
   next.reserve(names.size());
   for (const auto& name : names) {
-    auto it = std::find_if(items_.begin(), items_.end(),
-                           [&](const std::unique_ptr<Param>& p) { return p && equalsNoCase(p->name(), name); });
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const std::unique_ptr<Param>& p) {
+      return p && equalsNoCase(p->name(), name);
+    });
     next.push_back(it != items_.end() ? std::move(*it) : std::make_unique<Param>(name));
   }
   items_ = std::move(next);

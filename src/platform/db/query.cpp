@@ -34,7 +34,8 @@ void fitType(Variant& v, FieldType type) {
     case FieldType::Blob:
       if (v.type() != VariantType::Blob) v = Blob{v.asText()};
       break;
-    case FieldType::Number: break;
+    case FieldType::Number:
+      break;
   }
 }
 
@@ -124,12 +125,15 @@ void Query::resolve(const RowChange& change) {
   statement->step();
   // The key must find exactly its row; anything else would write the wrong rows or none.
   if (change.status != RowStatus::Inserted && statement->rowsAffected() != 1)
-    throw DatabaseError(0, "The row to " + std::string(change.status == RowStatus::Deleted ? "delete" : "update") +
-                               " in " + target_.table + " was found " + std::to_string(statement->rowsAffected()) +
-                               " times instead of once");
+    throw DatabaseError(0, "The row to " +
+                               std::string(change.status == RowStatus::Deleted ? "delete" : "update") +
+                               " in " + target_.table + " was found " +
+                               std::to_string(statement->rowsAffected()) + " times instead of once");
 }
 
-uint64_t Query::currentTransactionId() const { return connection_ ? connection_->transactionId() : 0; }
+uint64_t Query::currentTransactionId() const {
+  return connection_ ? connection_->transactionId() : 0;
+}
 
 void Query::transactionEnded(uint64_t transactionId, bool committed) {
   if (!committed) revertAppliedIn(transactionId);

@@ -18,7 +18,9 @@ Pool& pool() {
   return *p;
 }
 
-size_t bytesOf(const std::vector<Variant>& row) { return row.capacity() * sizeof(Variant); }
+size_t bytesOf(const std::vector<Variant>& row) {
+  return row.capacity() * sizeof(Variant);
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ void SqlLines::setText(std::string_view text) {
     size_t start = 0;
     while (true) {
       const size_t nl = text.find('\n', start);
-      std::string line(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+      std::string line(
+          text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines_.push_back(std::move(line));
       if (nl == std::string_view::npos) break;

@@ -9,24 +9,36 @@ namespace {
 
 Variant fromEngine(suitedb::Value v) {
   switch (v.type()) {
-    case suitedb::ValueType::Null: return {};
-    case suitedb::ValueType::Integer: return v.asInteger();
-    case suitedb::ValueType::Float: return v.asFloat();
-    case suitedb::ValueType::Text: return v.asText();
-    case suitedb::ValueType::DateTime: return DateTime{v.asDateTime().days};
-    case suitedb::ValueType::Blob: return Blob{v.asText()};
+    case suitedb::ValueType::Null:
+      return {};
+    case suitedb::ValueType::Integer:
+      return v.asInteger();
+    case suitedb::ValueType::Float:
+      return v.asFloat();
+    case suitedb::ValueType::Text:
+      return v.asText();
+    case suitedb::ValueType::DateTime:
+      return DateTime{v.asDateTime().days};
+    case suitedb::ValueType::Blob:
+      return Blob{v.asText()};
   }
   return {};
 }
 
 suitedb::Value toEngine(const Variant& v) {
   switch (v.type()) {
-    case VariantType::Null: return {};
-    case VariantType::Integer: return v.asInteger();
-    case VariantType::Float: return v.asFloat();
-    case VariantType::Text: return std::string(v.bytes());
-    case VariantType::DateTime: return suitedb::DateTime{v.asDateTime().days};
-    case VariantType::Blob: return suitedb::Blob{std::string(v.bytes())};
+    case VariantType::Null:
+      return {};
+    case VariantType::Integer:
+      return v.asInteger();
+    case VariantType::Float:
+      return v.asFloat();
+    case VariantType::Text:
+      return std::string(v.bytes());
+    case VariantType::DateTime:
+      return suitedb::DateTime{v.asDateTime().days};
+    case VariantType::Blob:
+      return suitedb::Blob{std::string(v.bytes())};
   }
   return {};
 }
@@ -53,7 +65,8 @@ class SuitedbStatement : public DriverStatement {
     const auto& meta = s_->columns();
     if (columns_.size() != meta.size()) {
       columns_.clear();
-      for (const auto& m : meta) columns_.push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
+      for (const auto& m : meta)
+        columns_.push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
     }
     return columns_;
   }
@@ -105,7 +118,9 @@ class SuitedbDriver : public Driver {
 
 }  // namespace
 
-std::shared_ptr<Driver> makeSuitedbDriver() { return std::make_shared<SuitedbDriver>(); }
+std::shared_ptr<Driver> makeSuitedbDriver() {
+  return std::make_shared<SuitedbDriver>();
+}
 
 void registerSuitedbDriver() {
   if (!findDriver(kSuitedbDriverId)) registerDriver(kSuitedbDriverId, makeSuitedbDriver());

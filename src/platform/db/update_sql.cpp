@@ -81,13 +81,15 @@ GeneratedStatement generateStatement(const Dataset& ds, const std::string& table
         if (!sets.empty()) sets += ", ";
         sets += sqlIdentifier(f.fieldName()) + " = " + b.bind("N", change.values[i]);
       }
-      if (!sets.empty()) b.out.sql = "UPDATE " + table + " SET " + sets + " WHERE " + whereClause(ds, change, b, table);
+      if (!sets.empty())
+        b.out.sql = "UPDATE " + table + " SET " + sets + " WHERE " + whereClause(ds, change, b, table);
       break;
     }
     case RowStatus::Deleted:
       b.out.sql = "DELETE FROM " + table + " WHERE " + whereClause(ds, change, b, table);
       break;
-    case RowStatus::Unchanged: break;
+    case RowStatus::Unchanged:
+      break;
   }
   return std::move(b.out);
 }

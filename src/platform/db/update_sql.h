@@ -15,7 +15,8 @@ struct GeneratedStatement {
   std::vector<std::pair<std::string, Variant>> binds;
 };
 
-GeneratedStatement generateStatement(const Dataset& dataset, const std::string& table, const RowChange& change);
+GeneratedStatement generateStatement(const Dataset& dataset, const std::string& table,
+                                     const RowChange& change);
 
 // A field name as it appears in a statement: bare when it is a plain upper-case
 // identifier, else double-quoted with inner quotes doubled.

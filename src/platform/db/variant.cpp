@@ -13,7 +13,9 @@ static_assert(sizeof(Variant) == 16, "a variant is meant to take sixteen bytes")
 // ---- storage --------------------------------------------------------------
 // A long text or a binary lives in one block: its size, then its bytes.
 
-char* Variant::heap() const noexcept { return scalar<char*>(); }
+char* Variant::heap() const noexcept {
+  return scalar<char*>();
+}
 
 void Variant::setBytes(Tag tag, std::string_view bytes) {
   if (tag == kText && bytes.size() <= kInline) {
@@ -36,7 +38,8 @@ void Variant::release() noexcept {
 
 std::string_view Variant::bytes() const {
   switch (tag_) {
-    case kSmallText: return {raw_, static_cast<size_t>(static_cast<unsigned char>(raw_[kInline]))};
+    case kSmallText:
+      return {raw_, static_cast<size_t>(static_cast<unsigned char>(raw_[kInline]))};
     case kText:
     case kBlob: {
       const char* block = heap();
@@ -44,7 +47,8 @@ std::string_view Variant::bytes() const {
       std::memcpy(&n, block, sizeof n);
       return {block + sizeof n, n};
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -83,13 +87,19 @@ Variant& Variant::operator=(Variant&& other) noexcept {
 
 VariantType Variant::type() const {
   switch (tag_) {
-    case kInteger: return VariantType::Integer;
-    case kFloat: return VariantType::Float;
+    case kInteger:
+      return VariantType::Integer;
+    case kFloat:
+      return VariantType::Float;
     case kSmallText:
-    case kText: return VariantType::Text;
-    case kDateTime: return VariantType::DateTime;
-    case kBlob: return VariantType::Blob;
-    default: return VariantType::Null;
+    case kText:
+      return VariantType::Text;
+    case kDateTime:
+      return VariantType::DateTime;
+    case kBlob:
+      return VariantType::Blob;
+    default:
+      return VariantType::Null;
   }
 }
 
@@ -97,12 +107,16 @@ bool operator==(const Variant& a, const Variant& b) {
   const VariantType t = a.type();
   if (t != b.type()) return false;
   switch (t) {
-    case VariantType::Null: return true;
-    case VariantType::Integer: return a.scalar<int64_t>() == b.scalar<int64_t>();
+    case VariantType::Null:
+      return true;
+    case VariantType::Integer:
+      return a.scalar<int64_t>() == b.scalar<int64_t>();
     case VariantType::Float:
-    case VariantType::DateTime: return a.scalar<double>() == b.scalar<double>();
+    case VariantType::DateTime:
+      return a.scalar<double>() == b.scalar<double>();
     case VariantType::Text:
-    case VariantType::Blob: return a.bytes() == b.bytes();
+    case VariantType::Blob:
+      return a.bytes() == b.bytes();
   }
   return false;
 }
@@ -120,50 +134,68 @@ double parseNumberOrThrow(std::string_view text) {
 
 int64_t Variant::asInteger() const {
   switch (type()) {
-    case VariantType::Null: return 0;
-    case VariantType::Integer: return scalar<int64_t>();
+    case VariantType::Null:
+      return 0;
+    case VariantType::Integer:
+      return scalar<int64_t>();
     case VariantType::Float:
-    case VariantType::DateTime: return static_cast<int64_t>(std::nearbyint(scalar<double>()));
-    case VariantType::Text: return static_cast<int64_t>(std::nearbyint(parseNumberOrThrow(bytes())));
-    case VariantType::Blob: break;
+    case VariantType::DateTime:
+      return static_cast<int64_t>(std::nearbyint(scalar<double>()));
+    case VariantType::Text:
+      return static_cast<int64_t>(std::nearbyint(parseNumberOrThrow(bytes())));
+    case VariantType::Blob:
+      break;
   }
   throw ConversionError("binary value is not a number");
 }
 
 double Variant::asFloat() const {
   switch (type()) {
-    case VariantType::Null: return 0;
-    case VariantType::Integer: return static_cast<double>(scalar<int64_t>());
+    case VariantType::Null:
+      return 0;
+    case VariantType::Integer:
+      return static_cast<double>(scalar<int64_t>());
     case VariantType::Float:
-    case VariantType::DateTime: return scalar<double>();
-    case VariantType::Text: return parseNumberOrThrow(bytes());
-    case VariantType::Blob: break;
+    case VariantType::DateTime:
+      return scalar<double>();
+    case VariantType::Text:
+      return parseNumberOrThrow(bytes());
+    case VariantType::Blob:
+      break;
   }
   throw ConversionError("binary value is not a number");
 }
 
 std::string Variant::asText() const {
   switch (type()) {
-    case VariantType::Null: return {};
-    case VariantType::Integer: return std::to_string(scalar<int64_t>());
-    case VariantType::Float: return floatToText(scalar<double>());
-    case VariantType::DateTime: return dateTimeToText(DateTime{scalar<double>()});
+    case VariantType::Null:
+      return {};
+    case VariantType::Integer:
+      return std::to_string(scalar<int64_t>());
+    case VariantType::Float:
+      return floatToText(scalar<double>());
+    case VariantType::DateTime:
+      return dateTimeToText(DateTime{scalar<double>()});
     case VariantType::Text:
-    case VariantType::Blob: return std::string(bytes());
+    case VariantType::Blob:
+      return std::string(bytes());
   }
   return {};
 }
 
 DateTime Variant::asDateTime() const {
   switch (type()) {
-    case VariantType::Null: return {};
+    case VariantType::Null:
+      return {};
     case VariantType::Integer:
     case VariantType::Float:
-    case VariantType::DateTime: return DateTime{asFloat()};
+    case VariantType::DateTime:
+      return DateTime{asFloat()};
     case VariantType::Text:
       if (auto d = textToDateTime(bytes())) return *d;
       throw ConversionError("'" + std::string(bytes()) + "' is not a valid date");
-    case VariantType::Blob: break;
+    case VariantType::Blob:
+      break;
   }
   throw ConversionError("binary value is not a date");
 }

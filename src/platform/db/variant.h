@@ -5,8 +5,8 @@
 // date is asked for.
 
 #include <cstdint>
-#include <stdexcept>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
