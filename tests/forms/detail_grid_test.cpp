@@ -200,6 +200,34 @@ INSTANTIATE_TEST_SUITE_P(Flags, UpdateRights,
                          ::testing::Values(ReadOnlyCase{"1", true}, ReadOnlyCase{"0", false},
                                            ReadOnlyCase{"NULL", false}));
 
+// An editor with more command controls than the old fixed table could hold.
+class TF_ItemDetalheGrande : public TF_ItemDetalhe {
+ public:
+  TF_ItemDetalheGrande(db::DataSource& source, db::Connection& connection) : TF_ItemDetalhe(source, connection) {
+    for (int i = 0; i < 600; ++i) addToolButton(*this, ToolBar1(), {("SpeedButton" + std::to_string(i)).c_str(), "", ""});
+  }
+};
+
+TEST_F(DetailFormTest, TheSavedControlsTableHoldsAnyNumberOfControls) {
+  setPermissions("0", "1", "0");
+  auto big = ui::makeForm<TF_ItemDetalheGrande>(list->dsMainTable, connection);
+  ASSERT_TRUE(items().locate("CODIGO", 10));
+  int stillEnabled = -1;
+  ui.setModalHandler("TF_ItemDetalhe", [&](ui::Form& form) {
+    stillEnabled = 0;
+    for (ui::Component* c : form.components())
+      if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && b->enabled() && b->name() != "B_Sair") ++stillEnabled;
+  });
+  big->AlteraRegistro(items());
+  EXPECT_EQ(stillEnabled, 0);
+  EXPECT_GT(big->SavedObjectsCount(), 600);
+
+  setPermissions("0", "0", "0");
+  ui.setModalHandler("TF_ItemDetalhe", [](ui::Form&) {});
+  big->NovoRegistro(items());
+  EXPECT_TRUE(big->get<ui::SpeedButton>("SpeedButton599").enabled());
+}
+
 TEST_F(DetailFormTest, ReadOnlyShowingNeverSavesEvenWhenAskedDirectly) {
   setPermissions("0", "1", "0");
   ASSERT_TRUE(items().locate("CODIGO", 10));
