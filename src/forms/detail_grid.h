@@ -8,7 +8,8 @@
 //   editor->NovoRegistro(list.MainTable);          // or AlteraRegistro / ConsultaRegistro
 //   editor->ExcluiRegistro(list.MainTable, true);  // asks, deletes, applies, commits
 //
-// Restrictions of the user (read from the database by every record operation):
+// Restrictions of the user (read from the database by NovoRegistro, AlteraRegistro
+// and ExcluiRegistro):
 // without update rights a change shows the record read-only (every command control
 // but "&Sair" disabled, classic grids read-only, nothing saved); without insert or
 // delete rights NovoRegistro, "&Novo" and ExcluiRegistro refuse with a warning.
