@@ -2,11 +2,12 @@
 // every change including the record's value being loaded, the veto that keeps
 // the former state, and the value written on a user click.
 
+#include "platform/ui/check_box.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/db/abort.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/form.h"
 #include "platform/ui/user_input.h"
 #include "ui_fixture.h"
@@ -58,13 +59,16 @@ class CheckClicks : public UiTest {
  protected:
   CheckClicks() {
     form->box.onClick = [this](Component&) {
-      clicks.push_back(form->box.checked() ? "checked" : form->box.state() == CheckState::Grayed ? "grayed" : "unchecked");
+      clicks.push_back(form->box.checked()                       ? "checked"
+                       : form->box.state() == CheckState::Grayed ? "grayed"
+                                                                 : "unchecked");
       if (veto && form->box.checked()) throw db::Abort();
     };
     form->box.bind(&data.source, "FLAG");
     form->show();
   }
-  MemData data{{{"FLAG", db::FieldType::Int32, 0}}, {{db::Variant(0)}, {db::Variant(1)}, {db::Variant()}, {db::Variant(1)}}};
+  MemData data{{{"FLAG", db::FieldType::Int32, 0}},
+               {{db::Variant(0)}, {db::Variant(1)}, {db::Variant()}, {db::Variant(1)}}};
   FormPtr<CheckForm> form = makeForm<CheckForm>();
   std::vector<std::string> clicks;
   bool veto = false;

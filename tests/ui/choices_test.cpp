@@ -1,10 +1,11 @@
 // Radio groups with stored values, combo boxes, lookup combo boxes over a list
 // dataset, and the run-time tabs of a tab control.
 
+#include "platform/ui/choices.h"
+
 #include <string>
 #include <vector>
 
-#include "platform/ui/choices.h"
 #include "platform/ui/form.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/user_input.h"
@@ -37,8 +38,9 @@ class Choices : public UiTest {
   }
   MemData record{{{"TIPO_EMISSOR", db::FieldType::Int32, 0}, {"CODIGO_EMPRESA", db::FieldType::Int32, 0}},
                  {{db::Variant(2), db::Variant(2)}}};
-  MemData companies{{{"CODIGO_EMPRESA", db::FieldType::Int32, 0}, {"RAZAO_SOCIAL", db::FieldType::Text, 40}},
-                    {{db::Variant(1), db::Variant("(01) Matriz")}, {db::Variant(2), db::Variant("(02) Filial")}}};
+  MemData companies{
+      {{"CODIGO_EMPRESA", db::FieldType::Int32, 0}, {"RAZAO_SOCIAL", db::FieldType::Text, 40}},
+      {{db::Variant(1), db::Variant("(01) Matriz")}, {db::Variant(2), db::Variant("(02) Filial")}}};
   FormPtr<ChoiceForm> form = makeForm<ChoiceForm>();
 };
 
@@ -55,8 +57,8 @@ TEST_F(Choices, TheChoiceReachesTheFieldBeforeTheClickHandlerWhichMayCorrectIt) 
   std::vector<std::string> seenInHandler;
   form->emitter.onClick = [&](Component&) {
     seenInHandler.push_back(record.table.fieldByName("TIPO_EMISSOR").asString());
-    if (form->emitter.value() == "1" &&
-        messageBox("Deseja Continuar?", MessageIcon::Confirmation, MessageButtons::YesNo) == MessageAnswer::No) {
+    if (form->emitter.value() == "1" && messageBox("Deseja Continuar?", MessageIcon::Confirmation,
+                                                   MessageButtons::YesNo) == MessageAnswer::No) {
       record.table.fieldByName("TIPO_EMISSOR").setAsInteger(2);
     }
   };

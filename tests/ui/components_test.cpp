@@ -41,12 +41,19 @@ TEST(Components, AreKeptInCreationOrderWithTheirClassNames) {
   auto form = makeForm<DetailLike>();
   std::vector<std::pair<std::string, std::string>> seen;
   for (Component* c : form->components()) seen.emplace_back(c->name(), c->className());
-  std::vector<std::pair<std::string, std::string>> expected{
-      {"Panel_ToolBar", "TPanel"},     {"ToolBar1", "TToolBar"},          {"B_Novo", "TSpeedButton"},
-      {"B_Grava", "TSpeedButton"},     {"Template_Separator2", "TToolButton"}, {"B_Sair", "TSpeedButton"},
-      {"Detail_PopupMenu", "TPopupMenu"}, {"Novo1", "TMenuItem"},          {"N1", "TMenuItem"},
-      {"DBEdit4", "TDBEdit"},          {"DBGrid3", "TDBGrid"},            {"cxGrid1", "TcxGrid"},
-      {"SpeedButton1", "TSpeedButtonDerived"}};
+  std::vector<std::pair<std::string, std::string>> expected{{"Panel_ToolBar", "TPanel"},
+                                                            {"ToolBar1", "TToolBar"},
+                                                            {"B_Novo", "TSpeedButton"},
+                                                            {"B_Grava", "TSpeedButton"},
+                                                            {"Template_Separator2", "TToolButton"},
+                                                            {"B_Sair", "TSpeedButton"},
+                                                            {"Detail_PopupMenu", "TPopupMenu"},
+                                                            {"Novo1", "TMenuItem"},
+                                                            {"N1", "TMenuItem"},
+                                                            {"DBEdit4", "TDBEdit"},
+                                                            {"DBGrid3", "TDBGrid"},
+                                                            {"cxGrid1", "TcxGrid"},
+                                                            {"SpeedButton1", "TSpeedButtonDerived"}};
   EXPECT_EQ(seen, expected);
 }
 

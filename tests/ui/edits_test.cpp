@@ -2,12 +2,13 @@
 // length, password display), memo lines, and typed value editors with a display
 // format.
 
+#include "platform/ui/edits.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/db/format.h"
 #include "platform/ui/edit_mask.h"
-#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/user_input.h"
 #include "ui_fixture.h"
@@ -46,7 +47,8 @@ TEST_P(HourMask, TypingFillsTheInputPositions) {
 
 INSTANTIATE_TEST_SUITE_P(Masks, HourMask,
                          ::testing::Values(MaskCase{"", "", "__:__"}, MaskCase{"0630", "06:30", "06:30"},
-                                           MaskCase{"06:30", "06:30", "06:30"}, MaskCase{"6", "6_:__", "6_:__"},
+                                           MaskCase{"06:30", "06:30", "06:30"},
+                                           MaskCase{"6", "6_:__", "6_:__"},
                                            MaskCase{"12a4", "12:4_", "12:4_"},
                                            MaskCase{"123456", "12:34", "12:34"}),
                          [](const auto& info) {
@@ -112,13 +114,14 @@ TEST_P(Typing, CaseAndLengthRulesApply) {
   EXPECT_EQ(form->plain.text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, Typing,
-                         ::testing::Values(TypingCase{"plain", CharCase::Normal, 0, "Rotina", "Rotina"},
-                                           TypingCase{"upper", CharCase::Upper, 0, "zavro_fin.pkg", "ZAVRO_FIN.PKG"},
-                                           TypingCase{"upper_accents", CharCase::Upper, 0, "ação", "AÇÃO"},
-                                           TypingCase{"max_length", CharCase::Normal, 6, "12345678", "123456"},
-                                           TypingCase{"max_length_accents", CharCase::Normal, 3, "ãéíóú", "ãéí"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edits, Typing,
+    ::testing::Values(TypingCase{"plain", CharCase::Normal, 0, "Rotina", "Rotina"},
+                      TypingCase{"upper", CharCase::Upper, 0, "zavro_fin.pkg", "ZAVRO_FIN.PKG"},
+                      TypingCase{"upper_accents", CharCase::Upper, 0, "ação", "AÇÃO"},
+                      TypingCase{"max_length", CharCase::Normal, 6, "12345678", "123456"},
+                      TypingCase{"max_length_accents", CharCase::Normal, 3, "ãéíóú", "ãéí"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Typing, PasswordCharacterHidesTheTextOnlyOnScreen) {
   auto form = makeForm<EditForm>();

@@ -126,8 +126,9 @@ TEST_P(CanFocus, FollowsVisibilityEnablingAndPages) {
 INSTANTIATE_TEST_SUITE_P(Focus, CanFocus,
                          ::testing::Values(CanFocusCase{"Edit2", true}, CanFocusCase{"EditA1", true},
                                            CanFocusCase{"EditA2", false}, CanFocusCase{"EditB", false},
-                                           CanFocusCase{"EditHidden", false}, CanFocusCase{"EditInGroup", false},
-                                           CanFocusCase{"Label1", false}, CanFocusCase{"SpeedButton1", false}),
+                                           CanFocusCase{"EditHidden", false},
+                                           CanFocusCase{"EditInGroup", false}, CanFocusCase{"Label1", false},
+                                           CanFocusCase{"SpeedButton1", false}),
                          [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(CanFocus, NothingCanTakeTheFocusBeforeTheFormShows) {

@@ -151,7 +151,8 @@ TEST_F(Dispatch, QuestionsTakeQueuedAnswersAndOkBoxesTakeNone) {
   headless.queueAnswer(MessageAnswer::Cancel);
   EXPECT_THROW(messageBox("Deseja excluir registro?", MessageIcon::Confirmation, MessageButtons::YesNo),
                InteractionError);  // Cancel does not fit a Yes/No question
-  EXPECT_THROW(messageBox("sem resposta?", MessageIcon::Confirmation, MessageButtons::YesNo), InteractionError);
+  EXPECT_THROW(messageBox("sem resposta?", MessageIcon::Confirmation, MessageButtons::YesNo),
+               InteractionError);
   ASSERT_EQ(headless.messages().size(), 4u);
   EXPECT_EQ(headless.messages()[1].answer, MessageAnswer::No);
 }
@@ -178,7 +179,8 @@ TEST_F(Dispatch, ChangeHooksSeeEveryChangeOfState) {
   dialog->edit.setColor(Color::ButtonFace);
   dialog->edit.removeChangeHook(id);
   dialog->edit.setVisible(false);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Edit1 focus", "Edit1 selection", "Edit1 text", "Edit1 enabled", "Edit1 color"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Edit1 focus", "Edit1 selection", "Edit1 text", "Edit1 enabled",
+                                            "Edit1 color"}));
 }
 
 }  // namespace

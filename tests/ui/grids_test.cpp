@@ -3,6 +3,8 @@
 // when left), and the vertical grid (typed rows, value posted at once, focused
 // row, Enter to the next row, display texts).
 
+#include "platform/ui/grids.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include "platform/db/abort.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
-#include "platform/ui/grids.h"
 #include "platform/ui/script/script_driver.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/vertical_grid.h"
@@ -28,9 +29,11 @@ class GridForm : public Form {
   DbGrid& classic = make<DbGrid>(this, "DBGrid3");
   DataGrid& table = make<DataGrid>(this, "cxGrid1");
   GridColumn& include = make<GridColumn>(table, "colIncluir", "Incluir", "PARTICIPA", ColumnKind::CheckBox);
-  GridColumn& operation = make<GridColumn>(table, "colOperacao", "Operação", "OPERACAO", ColumnKind::DropDown);
+  GridColumn& operation =
+      make<GridColumn>(table, "colOperacao", "Operação", "OPERACAO", ColumnKind::DropDown);
   VerticalGrid& vgrid = make<VerticalGrid>(this, "cxDBVerticalGrid1");
-  VGridRow& logistics = make<VGridRow>(vgrid, nullptr, "catLogistica", RowKind::Category, "Controle Logística");
+  VGridRow& logistics =
+      make<VGridRow>(vgrid, nullptr, "catLogistica", RowKind::Category, "Controle Logística");
   VGridRow& email = make<VGridRow>(vgrid, &logistics, "catEmail", RowKind::Category, "E-mail");
   VGridRow& toggle = make<VGridRow>(vgrid, &email, "VG_UTILIZA", RowKind::Toggle, "Utiliza", "UTILIZA");
   VGridRow& kind = make<VGridRow>(vgrid, nullptr, "VG_TIPO", RowKind::Radio, "Tipo", "TIPO");
@@ -62,7 +65,9 @@ class Grids : public UiTest {
                 {db::Variant(2), db::Variant("Bia"), db::Variant("r2"), db::Variant(1), db::Variant("S")}}};
   MemData operations{{{"CODIGO", db::FieldType::Text, 1}, {"DESCRICAO", db::FieldType::Text, 20}},
                      {{db::Variant("E"), db::Variant("Entrada")}, {db::Variant("S"), db::Variant("Saída")}}};
-  MemData record{{{"UTILIZA", db::FieldType::Int32, 0}, {"TIPO", db::FieldType::Text, 1}, {"DIAS", db::FieldType::Float, 0}},
+  MemData record{{{"UTILIZA", db::FieldType::Int32, 0},
+                  {"TIPO", db::FieldType::Text, 1},
+                  {"DIAS", db::FieldType::Float, 0}},
                  {{db::Variant(0), db::Variant("A"), db::Variant(1500.0)}}};
   FormPtr<GridForm> form = makeForm<GridForm>();
 };
@@ -183,7 +188,8 @@ TEST_F(Grids, EnterAndTabMoveToTheNextRowShown) {
 }
 
 TEST_F(Grids, AGetDisplayTextHandlerDecidesTheTextShown) {
-  VGridRow& stations = form->make<VGridRow>(form->vgrid, nullptr, "VG_ESTACOES", RowKind::ButtonText, "Estações");
+  VGridRow& stations =
+      form->make<VGridRow>(form->vgrid, nullptr, "VG_ESTACOES", RowKind::ButtonText, "Estações");
   stations.onGetDisplayText = [](VGridRow&, std::string& text) { text = "EST01, EST02"; };
   EXPECT_EQ(stations.displayText(), "EST01, EST02");
   int clicks = 0;

@@ -46,7 +46,9 @@ class KeyPipeline : public UiTest {
       log.push_back("form press " + std::to_string(key));
       form->enterMovesFocus(key, true);
     };
-    form->edit1.onKeyDown = [this](Component&, int& key, unsigned) { log.push_back("edit down " + std::to_string(key)); };
+    form->edit1.onKeyDown = [this](Component&, int& key, unsigned) {
+      log.push_back("edit down " + std::to_string(key));
+    };
     form->edit1.onKeyPress = [this](Component&, char32_t& key) {
       log.push_back("edit press " + std::to_string(key));
       // A digits-only filter, as code fields have.
@@ -75,13 +77,12 @@ TEST_P(KeyOrder, RunsTheStagesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyOrder,
-    ::testing::Values(
-        KeyCase{"Ctrl+S", {"menu Grava1"}, ""},
-        KeyCase{"F3", {"form down 114", "edit down 114"}, ""},
-        KeyCase{"7", {"form down 55", "edit down 55", "form press 55", "edit press 55"}, "7"},
-        KeyCase{"A", {"form down 65", "edit down 65", "form press 97", "edit press 97"}, ""},
-        // Ins is a shortcut of a menu item without a handler: it is used up all the same.
-        KeyCase{"Ins", {}, ""}),
+    ::testing::Values(KeyCase{"Ctrl+S", {"menu Grava1"}, ""},
+                      KeyCase{"F3", {"form down 114", "edit down 114"}, ""},
+                      KeyCase{"7", {"form down 55", "edit down 55", "form press 55", "edit press 55"}, "7"},
+                      KeyCase{"A", {"form down 65", "edit down 65", "form press 97", "edit press 97"}, ""},
+                      // Ins is a shortcut of a menu item without a handler: it is used up all the same.
+                      KeyCase{"Ins", {}, ""}),
     [](const auto& info) {
       std::string n = info.param.key;
       for (char& c : n)
@@ -131,8 +132,9 @@ class EnterRule : public UiTest, public ::testing::WithParamInterface<EnterCase>
 
 TEST_P(EnterRule, MovesToTheNextControlExceptInGridsAndMemos) {
   const EnterCase& c = GetParam();
-  testing::MemData data({{"A", db::FieldType::Text, 5}, {"B", db::FieldType::Text, 5}, {"C", db::FieldType::Text, 5}},
-                        {{db::Variant("a"), db::Variant("b"), db::Variant("c")}});
+  testing::MemData data(
+      {{"A", db::FieldType::Text, 5}, {"B", db::FieldType::Text, 5}, {"C", db::FieldType::Text, 5}},
+      {{db::Variant("a"), db::Variant("b"), db::Variant("c")}});
   auto form = makeForm<KeyForm>(c.memoKeepsEnter);
   form->grid.setDataSource(&data.source);
   form->show();
@@ -145,19 +147,19 @@ TEST_P(EnterRule, MovesToTheNextControlExceptInGridsAndMemos) {
   EXPECT_EQ(form->memo.text(), c.memoText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EnterRule,
-                         ::testing::Values(EnterCase{"Edit1", true, "Memo1", 0, ""},
-                                           EnterCase{"Memo1", true, "Memo1", 0, "\r\n"},
-                                           EnterCase{"Memo1", false, "DBGrid1", 0, ""},
-                                           // last column: back to the first, focus stays
-                                           EnterCase{"DBGrid1", true, "DBGrid1", 0, ""},
-                                           EnterCase{"Edit2", true, "Edit1", 0, ""}),
-                         [](const auto& info) {
-                           return std::string(info.param.focused) + (info.param.memoKeepsEnter ? "_detail" : "_root");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterRule,
+    ::testing::Values(EnterCase{"Edit1", true, "Memo1", 0, ""}, EnterCase{"Memo1", true, "Memo1", 0, "\r\n"},
+                      EnterCase{"Memo1", false, "DBGrid1", 0, ""},
+                      // last column: back to the first, focus stays
+                      EnterCase{"DBGrid1", true, "DBGrid1", 0, ""}, EnterCase{"Edit2", true, "Edit1", 0, ""}),
+    [](const auto& info) {
+      return std::string(info.param.focused) + (info.param.memoKeepsEnter ? "_detail" : "_root");
+    });
 
 TEST_F(EnterRule, AGridMovesItsSelectedColumnRightBeforeWrapping) {
-  testing::MemData data({{"A", db::FieldType::Text, 5}, {"B", db::FieldType::Text, 5}}, {{db::Variant("a"), db::Variant("b")}});
+  testing::MemData data({{"A", db::FieldType::Text, 5}, {"B", db::FieldType::Text, 5}},
+                        {{db::Variant("a"), db::Variant("b")}});
   auto form = makeForm<KeyForm>(true);
   form->grid.setDataSource(&data.source);
   form->show();
@@ -192,11 +194,16 @@ struct ShortCutText {
 
 TEST(ShortCuts, ParseAndPrint) {
   const ShortCutText cases[] = {
-      {"Ctrl+S", 'S', ShiftCtrl, "Ctrl+S"},       {"Alt+Enter", vk::Return, ShiftAlt, "Alt+Enter"},
-      {"ctrl+del", vk::Delete, ShiftCtrl, "Ctrl+Del"}, {"Ctrl+Delete", vk::Delete, ShiftCtrl, "Ctrl+Del"},
-      {"Insert", vk::Insert, ShiftNone, "Ins"},    {"F9", vk::F9, ShiftNone, "F9"},
-      {"Esc", vk::Escape, ShiftNone, "Esc"},       {"Ctrl+F4", vk::F4, ShiftCtrl, "Ctrl+F4"},
-      {"Ctrl+Enter", vk::Return, ShiftCtrl, "Ctrl+Enter"}, {"F12", vk::F12, ShiftNone, "F12"},
+      {"Ctrl+S", 'S', ShiftCtrl, "Ctrl+S"},
+      {"Alt+Enter", vk::Return, ShiftAlt, "Alt+Enter"},
+      {"ctrl+del", vk::Delete, ShiftCtrl, "Ctrl+Del"},
+      {"Ctrl+Delete", vk::Delete, ShiftCtrl, "Ctrl+Del"},
+      {"Insert", vk::Insert, ShiftNone, "Ins"},
+      {"F9", vk::F9, ShiftNone, "F9"},
+      {"Esc", vk::Escape, ShiftNone, "Esc"},
+      {"Ctrl+F4", vk::F4, ShiftCtrl, "Ctrl+F4"},
+      {"Ctrl+Enter", vk::Return, ShiftCtrl, "Ctrl+Enter"},
+      {"F12", vk::F12, ShiftNone, "F12"},
   };
   for (const ShortCutText& c : cases) {
     auto parsed = parseShortCut(c.text);

@@ -80,7 +80,9 @@ class StandInContext : public ScriptContext {
  public:
   StandInContext(db::Dataset& record, db::Dataset& tipos) : record_(record), tipos_(tipos) {}
   db::Dataset* editedRecord(Form&) override { return &record_; }
-  db::Dataset* namedQuery(Form&, std::string_view name) override { return name == "Q_Tipos" ? &tipos_ : nullptr; }
+  db::Dataset* namedQuery(Form&, std::string_view name) override {
+    return name == "Q_Tipos" ? &tipos_ : nullptr;
+  }
   std::string queryText(std::string_view statement) override {
     return statement == "select count(*) from log" ? std::to_string(executed.size()) : std::string();
   }
@@ -163,10 +165,10 @@ expect-no-message
 }
 
 TEST_F(Script, StopsAtTheFirstFailedExpectationAndReportsItsLine) {
-  ScriptResult result = run(
-      "expect-form TF_DemoCadastro\n"
-      "expect edtCodigo text \"99\"\n"
-      "type edtCodigo \"5\"\n");
+  ScriptResult result =
+      run("expect-form TF_DemoCadastro\n"
+          "expect edtCodigo text \"99\"\n"
+          "type edtCodigo \"5\"\n");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.line, 2);
   EXPECT_EQ(result.message, "expected edtCodigo text \"99\", found \"1\"");
@@ -177,11 +179,11 @@ TEST_F(Script, StopsAtTheFirstFailedExpectationAndReportsItsLine) {
 }
 
 TEST_F(Script, AFailureInsideAModalRunEndsTheDialogAndTheScript) {
-  ScriptResult result = run(
-      "click btnObs\n"
-      "type mmObs \"x\"\n"
-      "expect-form TF_Other\n"
-      "click B_OK\n");
+  ScriptResult result =
+      run("click btnObs\n"
+          "type mmObs \"x\"\n"
+          "expect-form TF_Other\n"
+          "click B_OK\n");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.line, 3);
   EXPECT_EQ(Form::activeForm(), form.get());
@@ -189,12 +191,12 @@ TEST_F(Script, AFailureInsideAModalRunEndsTheDialogAndTheScript) {
 }
 
 TEST_F(Script, ClosingTheDialogReturnsCancelAndChangesNothing) {
-  ScriptResult result = run(
-      "click btnObs\n"
-      "type mmObs \"x\"\n"
-      "close\n"
-      "expect-form TF_DemoCadastro\n"
-      "expect-field OBS \"\"\n");
+  ScriptResult result =
+      run("click btnObs\n"
+          "type mmObs \"x\"\n"
+          "close\n"
+          "expect-form TF_DemoCadastro\n"
+          "expect-field OBS \"\"\n");
   EXPECT_TRUE(result.ok) << result.message;
 }
 
@@ -236,7 +238,8 @@ TEST_F(Script, DumpListsTheControlsOfTheActiveForm) {
   ASSERT_TRUE(run("dump").ok);
   std::string dump = out.str();
   EXPECT_NE(dump.find("form F_DemoCadastro TF_DemoCadastro \"Cadastro\"\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("  edtNome TDBEdit \"Ana\" enabled=true visible=true column=NOME\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("  edtNome TDBEdit \"Ana\" enabled=true visible=true column=NOME\n"), std::string::npos)
+      << dump;
   EXPECT_NE(dump.find("  btnObs TSpeedButton \"\" enabled=true visible=true\n"), std::string::npos) << dump;
 }
 

@@ -69,10 +69,14 @@ void CheckBox::loadFromField() {
   db::Field* f = field();
   CheckState s = CheckState::Unchecked;
   if (f) {
-    if (f->isNull()) s = CheckState::Grayed;
-    else if (f->asString() == valueChecked) s = CheckState::Checked;
-    else if (f->asString() == valueUnchecked) s = CheckState::Unchecked;
-    else s = CheckState::Grayed;
+    if (f->isNull())
+      s = CheckState::Grayed;
+    else if (f->asString() == valueChecked)
+      s = CheckState::Checked;
+    else if (f->asString() == valueUnchecked)
+      s = CheckState::Unchecked;
+    else
+      s = CheckState::Grayed;
   }
   // The record's value loaded into the box runs the click handler like any change.
   changeState(s);
@@ -80,7 +84,9 @@ void CheckBox::loadFromField() {
 
 std::optional<std::string> CheckBox::propertyText(std::string_view property) const {
   if (property == "checked")
-    return std::string(state_ == CheckState::Checked ? "true" : state_ == CheckState::Unchecked ? "false" : "grayed");
+    return std::string(state_ == CheckState::Checked     ? "true"
+                       : state_ == CheckState::Unchecked ? "false"
+                                                         : "grayed");
   return Control::propertyText(property);
 }
 

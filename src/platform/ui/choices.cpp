@@ -110,7 +110,8 @@ void RadioGroup::loadFromField() {
 }
 
 std::optional<std::string> RadioGroup::propertyText(std::string_view property) const {
-  if (property == "item") return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : std::string();
+  if (property == "item")
+    return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : std::string();
   if (property == "value") return value();
   return Control::propertyText(property);
 }
@@ -158,8 +159,10 @@ void ComboBox::addItem(std::string item) {
 void ComboBox::removeItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   items_.erase(items_.begin() + index);
-  if (itemIndex_ == index) setItemIndex(-1);
-  else if (itemIndex_ > index) --itemIndex_;
+  if (itemIndex_ == index)
+    setItemIndex(-1);
+  else if (itemIndex_ > index)
+    --itemIndex_;
   changed(Property::Items);
 }
 
@@ -206,9 +209,13 @@ void LookupComboBox::setList(db::DataSource* source, std::string keyField, std::
   changed(Property::Items);
 }
 
-std::string LookupComboBox::listText() const { return listCaptionOf(listSource_, keyField_, listField_, keyValue_); }
+std::string LookupComboBox::listText() const {
+  return listCaptionOf(listSource_, keyField_, listField_, keyValue_);
+}
 
-std::vector<std::string> LookupComboBox::listItems() const { return listCaptions(listSource_, listField_); }
+std::vector<std::string> LookupComboBox::listItems() const {
+  return listCaptions(listSource_, listField_);
+}
 
 void LookupComboBox::showKey() {
   Control::setText(listText());

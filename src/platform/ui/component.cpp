@@ -16,7 +16,9 @@ bool sameName(std::string_view a, std::string_view b) {
 Component::Component(std::string className, std::string name)
     : className_(std::move(className)), name_(std::move(name)) {}
 
-Component::~Component() { releaseComponents(); }
+Component::~Component() {
+  releaseComponents();
+}
 
 void Component::adopt(std::unique_ptr<Component> owned) {
   owned->owner_ = this;

@@ -11,9 +11,10 @@ namespace zavro::ui {
 
 const char* propertyName(Property p) {
   static const char* const names[] = {
-      "text",  "enabled", "visible", "readonly",   "color", "hint",   "font",       "layout", "taborder",
-      "children", "focus", "checked", "items",      "itemindex", "value", "activepage", "tabs",   "columns",
-      "rows",  "currentrow", "currentcolumn", "selection", "mask", "showing", "expanded", "destroyed"};
+      "text",      "enabled",    "visible",  "readonly", "color",    "hint",       "font",
+      "layout",    "taborder",   "children", "focus",    "checked",  "items",      "itemindex",
+      "value",     "activepage", "tabs",     "columns",  "rows",     "currentrow", "currentcolumn",
+      "selection", "mask",       "showing",  "expanded", "destroyed"};
   return names[static_cast<int>(p)];
 }
 
@@ -124,7 +125,9 @@ void Control::setTabStop(bool s) {
   changed(Property::TabOrder);
 }
 
-void Control::setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+void Control::setPopupMenu(PopupMenu* menu) {
+  popupMenu_ = menu;
+}
 
 bool Control::effectivelyEnabled() const {
   for (const Control* c = this; c; c = c->parent_)
@@ -145,7 +148,9 @@ bool Control::showing() const {
   return f && f->isShowing();
 }
 
-bool Control::canFocus() const { return acceptsFocus() && showing() && effectivelyEnabled(); }
+bool Control::canFocus() const {
+  return acceptsFocus() && showing() && effectivelyEnabled();
+}
 
 bool Control::focused() const {
   Form* f = form();
@@ -175,9 +180,13 @@ void Control::changed(Property what) {
   for (auto& [id, hook] : hooks) hook(*this, what);
 }
 
-void Control::doEnter() { runNotify(onEnter); }
+void Control::doEnter() {
+  runNotify(onEnter);
+}
 
-void Control::doExit() { runNotify(onExit); }
+void Control::doExit() {
+  runNotify(onExit);
+}
 
 void Control::userClick() {
   if (!effectivelyEnabled() || !showing()) return;
@@ -195,13 +204,17 @@ void Control::userChoose(std::string_view) {
   throw InteractionError(name() + " (" + className() + ") has no items to choose from");
 }
 
-void Control::userSelectRow(int) { throw InteractionError(name() + " (" + className() + ") has no rows"); }
+void Control::userSelectRow(int) {
+  throw InteractionError(name() + " (" + className() + ") has no rows");
+}
 
 void Control::userSetCell(std::string_view, std::string_view) {
   throw InteractionError(name() + " (" + className() + ") has no cells");
 }
 
-void Control::userSetChecked(bool) { throw InteractionError(name() + " (" + className() + ") cannot be checked"); }
+void Control::userSetChecked(bool) {
+  throw InteractionError(name() + " (" + className() + ") cannot be checked");
+}
 
 std::optional<std::string> Control::propertyText(std::string_view property) const {
   auto flag = [](bool b) { return std::string(b ? "true" : "false"); };

@@ -20,9 +20,32 @@ class PopupMenu;
 
 // What changed, as a control reports it to its change hooks.
 enum class Property {
-  Text, Enabled, Visible, ReadOnly, Color, Hint, Font, Layout, TabOrder, Children,
-  Focus, Checked, Items, ItemIndex, Value, ActivePage, Tabs, Columns, Rows, CurrentRow,
-  CurrentColumn, Selection, Mask, Showing, Expanded, Destroyed,
+  Text,
+  Enabled,
+  Visible,
+  ReadOnly,
+  Color,
+  Hint,
+  Font,
+  Layout,
+  TabOrder,
+  Children,
+  Focus,
+  Checked,
+  Items,
+  ItemIndex,
+  Value,
+  ActivePage,
+  Tabs,
+  Columns,
+  Rows,
+  CurrentRow,
+  CurrentColumn,
+  Selection,
+  Mask,
+  Showing,
+  Expanded,
+  Destroyed,
 };
 
 const char* propertyName(Property p);

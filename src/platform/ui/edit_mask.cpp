@@ -3,8 +3,12 @@
 namespace zavro::ui {
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0; }
+bool isDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool isLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0;
+}
 char32_t upper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
@@ -78,8 +82,11 @@ EditMask::EditMask(std::string_view mask) : source_(mask) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     char32_t c = body[i];
     switch (c) {
-      case U'!': continue;
-      case U'>': caseMode = 1; continue;
+      case U'!':
+        continue;
+      case U'>':
+        caseMode = 1;
+        continue;
       case U'<':
         if (i + 1 < body.size() && body[i + 1] == U'>') {
           caseMode = 0;
@@ -91,7 +98,15 @@ EditMask::EditMask(std::string_view mask) : source_(mask) {
       case U'\\':
         if (i + 1 < body.size()) slots_.push_back({true, body[++i], 0});
         continue;
-      case U'0': case U'9': case U'#': case U'L': case U'l': case U'A': case U'a': case U'C': case U'c':
+      case U'0':
+      case U'9':
+      case U'#':
+      case U'L':
+      case U'l':
+      case U'A':
+      case U'a':
+      case U'C':
+      case U'c':
         slots_.push_back({false, c, caseMode});
         continue;
       default:
@@ -103,11 +118,19 @@ EditMask::EditMask(std::string_view mask) : source_(mask) {
 bool EditMask::accepts(std::size_t pos, char32_t ch) const {
   if (pos >= slots_.size() || slots_[pos].literal) return false;
   switch (slots_[pos].ch) {
-    case U'0': case U'9': return isDigit(ch);
-    case U'#': return isDigit(ch) || ch == U'+' || ch == U'-';
-    case U'L': case U'l': return isLetter(ch);
-    case U'A': case U'a': return isLetter(ch) || isDigit(ch);
-    default: return ch >= 32;
+    case U'0':
+    case U'9':
+      return isDigit(ch);
+    case U'#':
+      return isDigit(ch) || ch == U'+' || ch == U'-';
+    case U'L':
+    case U'l':
+      return isLetter(ch);
+    case U'A':
+    case U'a':
+      return isLetter(ch) || isDigit(ch);
+    default:
+      return ch >= 32;
   }
 }
 

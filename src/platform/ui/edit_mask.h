@@ -45,8 +45,8 @@ class EditMask {
  private:
   struct Slot {
     bool literal;
-    char32_t ch;     // the literal, or the mask character
-    int caseMode;    // 0 keep, 1 upper, -1 lower
+    char32_t ch;   // the literal, or the mask character
+    int caseMode;  // 0 keep, 1 upper, -1 lower
   };
   std::string source_;
   std::vector<Slot> slots_;

@@ -98,7 +98,9 @@ void Edit::setSelection(int start, int length) {
   changed(Property::Selection);
 }
 
-void Edit::selectAll() { setSelection(0, static_cast<int>(mask_ ? maskDisplay_.size() : toU32(text()).size())); }
+void Edit::selectAll() {
+  setSelection(0, static_cast<int>(mask_ ? maskDisplay_.size() : toU32(text()).size()));
+}
 
 std::string Edit::selText() const {
   std::u32string all = mask_ ? maskDisplay_ : toU32(text());
@@ -106,9 +108,13 @@ std::string Edit::selText() const {
                            static_cast<std::size_t>(selLength_)));
 }
 
-void Edit::setSelText(std::string_view text) { insertTyped(toU32(text)); }
+void Edit::setSelText(std::string_view text) {
+  insertTyped(toU32(text));
+}
 
-bool Edit::isReadOnlyNow() const { return readOnly() || (isDataBound() && !dataCanModify()); }
+bool Edit::isReadOnlyNow() const {
+  return readOnly() || (isDataBound() && !dataCanModify());
+}
 
 bool Edit::insertTyped(std::u32string_view typedView) {
   if (mask_) {
@@ -136,7 +142,8 @@ void Edit::typeMasked(char32_t ch) {
   std::u32string display = maskDisplay_;
   if (selLength_ > 0) {
     for (int p = selStart_; p < selStart_ + selLength_ && p < static_cast<int>(display.size()); ++p)
-      if (!mask_->isLiteral(static_cast<std::size_t>(p))) display[static_cast<std::size_t>(p)] = mask_->blank();
+      if (!mask_->isLiteral(static_cast<std::size_t>(p)))
+        display[static_cast<std::size_t>(p)] = mask_->blank();
   }
   std::size_t pos = mask_->nextInput(static_cast<std::size_t>(selStart_));
   if (pos < mask_->length() && mask_->accepts(pos, ch)) {
@@ -176,7 +183,8 @@ void Edit::deleteForward() {
     std::u32string display = maskDisplay_;
     int end = selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1;
     for (int p = selStart_; p < end && p < static_cast<int>(display.size()); ++p)
-      if (!mask_->isLiteral(static_cast<std::size_t>(p))) display[static_cast<std::size_t>(p)] = mask_->blank();
+      if (!mask_->isLiteral(static_cast<std::size_t>(p)))
+        display[static_cast<std::size_t>(p)] = mask_->blank();
     selLength_ = 0;
     replaceText(mask_->textOf(display), true);
     return;
@@ -218,7 +226,9 @@ std::string Edit::fieldText() const {
   return showEditText_ ? f->asString() : f->displayText();
 }
 
-void Edit::storeText(const std::string& text) { field()->setAsString(text); }
+void Edit::storeText(const std::string& text) {
+  field()->setAsString(text);
+}
 
 void Edit::loadFromField() {
   if (writing_ || !isDataBound()) return;
@@ -240,7 +250,9 @@ void Edit::commit() {
   modified_ = false;
 }
 
-void Edit::writeToField() { commit(); }
+void Edit::writeToField() {
+  commit();
+}
 
 void Edit::doEnter() {
   showEditText_ = true;

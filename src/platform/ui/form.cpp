@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/ui/grids.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/pages.h"
@@ -27,7 +27,8 @@ void collectDescendants(const Control& root, std::vector<Control*>& out) {
 
 }  // namespace
 
-Form::Form(std::string className, std::string name) : Control(std::move(className), nullptr, std::move(name)) {
+Form::Form(std::string className, std::string name)
+    : Control(std::move(className), nullptr, std::move(name)) {
   setVisible(false);
 }
 
@@ -50,7 +51,9 @@ void FormDeleter::operator()(Form* form) const {
   delete form;
 }
 
-void Form::afterConstruction() { runNotify(onCreate); }
+void Form::afterConstruction() {
+  runNotify(onCreate);
+}
 
 void Form::beforeDestruction() {
   destroyed_ = true;  // no sheet events and no re-activation while going away
@@ -58,7 +61,9 @@ void Form::beforeDestruction() {
   runNotify(onDestroy);
 }
 
-std::vector<Form*> Form::showingForms() { return showingList(); }
+std::vector<Form*> Form::showingForms() {
+  return showingList();
+}
 
 Form* Form::activeForm() {
   auto& list = showingList();
@@ -134,7 +139,8 @@ void Form::defocus() {
 
 void Form::collectTabOrder(const Control& container, std::vector<Control*>& out) const {
   std::vector<Control*> kids = container.controls();
-  std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) { return a->tabOrder() < b->tabOrder(); });
+  std::stable_sort(kids.begin(), kids.end(),
+                   [](Control* a, Control* b) { return a->tabOrder() < b->tabOrder(); });
   for (Control* c : kids) {
     if (c->acceptsFocus() && c->tabStop() && c->canFocus()) out.push_back(c);
     collectTabOrder(*c, out);
@@ -233,7 +239,9 @@ void Form::show() {
   if (showing_) activate();
 }
 
-void Form::activate() { runNotify(onActivate); }
+void Form::activate() {
+  runNotify(onActivate);
+}
 
 ModalResult Form::showModal() {
   if (showing_) throw std::logic_error("cannot make a showing form modal: " + name());

@@ -27,7 +27,9 @@ GridBase::GridBase(std::string className, Control* parent, std::string name)
 
 GridBase::~GridBase() = default;
 
-db::DataSource* GridBase::dataSource() const { return link_->dataSource(); }
+db::DataSource* GridBase::dataSource() const {
+  return link_->dataSource();
+}
 
 void GridBase::setDataSource(db::DataSource* source) {
   link_->setDataSource(source);
@@ -61,7 +63,9 @@ std::vector<int> GridBase::shownRecNos() const {
   return out;
 }
 
-int GridBase::rowCount() const { return static_cast<int>(shownRecNos().size()); }
+int GridBase::rowCount() const {
+  return static_cast<int>(shownRecNos().size());
+}
 
 int GridBase::currentRow() const {
   db::Dataset* ds = dataSet();
@@ -105,7 +109,8 @@ void GridBase::userSelectRow(int row) {
 void GridBase::userSetCell(std::string_view column, std::string_view text) {
   std::string fieldName = columnField(column);
   db::Dataset* ds = dataSet();
-  if (fieldName.empty() || !ds) throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
+  if (fieldName.empty() || !ds)
+    throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
   if (!effectivelyEnabled() || !showing()) return;
   if (!setFocus()) return;
   if (readOnly() || columnReadOnly(column) || !ds->active()) return;
@@ -155,7 +160,9 @@ std::vector<DbGridColumn> DbGrid::shownColumns() const {
   return out;
 }
 
-int DbGrid::fieldsShown() const { return static_cast<int>(shownColumns().size()); }
+int DbGrid::fieldsShown() const {
+  return static_cast<int>(shownColumns().size());
+}
 
 void DbGrid::setSelectedIndex(int index) {
   int count = fieldsShown();
@@ -169,7 +176,9 @@ std::string DbGrid::columnField(std::string_view column) const {
   return {};
 }
 
-bool DbGrid::columnReadOnly(std::string_view) const { return false; }
+bool DbGrid::columnReadOnly(std::string_view) const {
+  return false;
+}
 
 void DbGrid::userTitleClick(std::string_view column) {
   for (const DbGridColumn& c : shownColumns()) {
@@ -181,7 +190,9 @@ void DbGrid::userTitleClick(std::string_view column) {
   throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
 }
 
-void DbGrid::userDoubleClick() { Control::userDoubleClick(); }
+void DbGrid::userDoubleClick() {
+  Control::userDoubleClick();
+}
 
 // ---- data grid with bound columns
 

@@ -115,14 +115,14 @@ class GridColumn : public Component {
   std::string caption;
   std::string fieldName;
   ColumnKind kind;
-  std::string band;            // caption of the band above it ("" for none)
+  std::string band;  // caption of the band above it ("" for none)
   bool visible = true;
-  bool editable = true;        // editing option of the column
+  bool editable = true;  // editing option of the column
   bool upperCase = false;
   std::string displayFormat;
-  std::string editMask;        // masked columns
+  std::string editMask;                                  // masked columns
   std::string valueChecked = "1", valueUnchecked = "0";  // check-box columns
-  db::DataSource* listSource = nullptr;  // drop-down columns
+  db::DataSource* listSource = nullptr;                  // drop-down columns
   std::string keyField, listField;
 
   NotifyEvent onEditValueChanged;

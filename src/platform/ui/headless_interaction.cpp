@@ -7,9 +7,12 @@ namespace {
 
 bool fits(MessageAnswer answer, MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok: return answer == MessageAnswer::Ok;
-    case MessageButtons::YesNo: return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
-    case MessageButtons::YesNoCancel: return answer != MessageAnswer::Ok;
+    case MessageButtons::Ok:
+      return answer == MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+      return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return answer != MessageAnswer::Ok;
   }
   return false;
 }
@@ -55,8 +58,8 @@ void HeadlessInteraction::runModal(Form& form) {
 
 std::optional<std::string> HeadlessInteraction::chooseFolder(const FolderRequest& request) {
   folderRequests_.push_back(request);
-  if (folders_.empty()) throw InteractionError("no folder queued for the folder chooser at \"" +
-                                               request.startFolder + "\"");
+  if (folders_.empty())
+    throw InteractionError("no folder queued for the folder chooser at \"" + request.startFolder + "\"");
   std::optional<std::string> chosen = std::move(folders_.front());
   folders_.pop_front();
   return chosen;

@@ -31,21 +31,30 @@ void closePendingModalForms() {
 
 const char* iconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error: return "error";
-    case MessageIcon::Warning: return "warning";
-    case MessageIcon::Information: return "information";
-    case MessageIcon::Confirmation: return "confirmation";
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::Warning:
+      return "warning";
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::Confirmation:
+      return "confirmation";
+    case MessageIcon::None:
+      break;
   }
   return "none";
 }
 
 const char* answerName(MessageAnswer answer) {
   switch (answer) {
-    case MessageAnswer::Ok: return "ok";
-    case MessageAnswer::Yes: return "yes";
-    case MessageAnswer::No: return "no";
-    case MessageAnswer::Cancel: break;
+    case MessageAnswer::Ok:
+      return "ok";
+    case MessageAnswer::Yes:
+      return "yes";
+    case MessageAnswer::No:
+      return "no";
+    case MessageAnswer::Cancel:
+      break;
   }
   return "cancel";
 }
@@ -72,17 +81,25 @@ Interaction& interaction() {
   return current() ? *current() : fallback;
 }
 
-InteractionScope::InteractionScope(Interaction& installed) : previous_(current()) { current() = &installed; }
+InteractionScope::InteractionScope(Interaction& installed) : previous_(current()) {
+  current() = &installed;
+}
 
-InteractionScope::~InteractionScope() { current() = previous_; }
+InteractionScope::~InteractionScope() {
+  current() = previous_;
+}
 
 MessageAnswer messageBox(std::string text, MessageIcon icon, MessageButtons buttons, std::string caption) {
   return interaction().showMessage(Message{std::move(text), icon, buttons, std::move(caption)});
 }
 
-BusyCursor::BusyCursor() { interaction().pushBusyCursor(); }
+BusyCursor::BusyCursor() {
+  interaction().pushBusyCursor();
+}
 
-BusyCursor::~BusyCursor() { interaction().popBusyCursor(); }
+BusyCursor::~BusyCursor() {
+  interaction().popBusyCursor();
+}
 
 bool dispatchEvent(const std::function<void()>& action) {
   bool completed = false;

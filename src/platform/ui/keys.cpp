@@ -13,13 +13,14 @@ struct KeyName {
 
 // First name of a key is its canonical text.
 constexpr std::array<KeyName, 30> kKeyNames{{
-    {"Enter", vk::Return}, {"Return", vk::Return}, {"Esc", vk::Escape}, {"Escape", vk::Escape},
-    {"Tab", vk::Tab}, {"Ins", vk::Insert}, {"Insert", vk::Insert}, {"Del", vk::Delete},
-    {"Delete", vk::Delete}, {"BkSp", vk::Back}, {"Backspace", vk::Back}, {"Space", vk::Space},
-    {"PgUp", vk::PageUp}, {"PgDn", vk::PageDown}, {"End", vk::End}, {"Home", vk::Home},
-    {"Left", vk::Left}, {"Up", vk::Up}, {"Right", vk::Right}, {"Down", vk::Down},
-    {"F1", vk::F1}, {"F2", vk::F2}, {"F3", vk::F3}, {"F4", vk::F4}, {"F5", vk::F5},
-    {"F6", vk::F6}, {"F7", vk::F7}, {"F8", vk::F8}, {"F9", vk::F9}, {"F10", vk::F10},
+    {"Enter", vk::Return},  {"Return", vk::Return}, {"Esc", vk::Escape},     {"Escape", vk::Escape},
+    {"Tab", vk::Tab},       {"Ins", vk::Insert},    {"Insert", vk::Insert},  {"Del", vk::Delete},
+    {"Delete", vk::Delete}, {"BkSp", vk::Back},     {"Backspace", vk::Back}, {"Space", vk::Space},
+    {"PgUp", vk::PageUp},   {"PgDn", vk::PageDown}, {"End", vk::End},        {"Home", vk::Home},
+    {"Left", vk::Left},     {"Up", vk::Up},         {"Right", vk::Right},    {"Down", vk::Down},
+    {"F1", vk::F1},         {"F2", vk::F2},         {"F3", vk::F3},          {"F4", vk::F4},
+    {"F5", vk::F5},         {"F6", vk::F6},         {"F7", vk::F7},          {"F8", vk::F8},
+    {"F9", vk::F9},         {"F10", vk::F10},
 }};
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
@@ -48,10 +49,14 @@ std::optional<ShortCut> parseShortCut(std::string_view text) {
     std::size_t plus = text.find('+');
     if (plus == std::string_view::npos || plus + 1 == text.size()) break;
     std::string_view mod = text.substr(0, plus);
-    if (equalsNoCase(mod, "Ctrl")) result.shift |= ShiftCtrl;
-    else if (equalsNoCase(mod, "Alt")) result.shift |= ShiftAlt;
-    else if (equalsNoCase(mod, "Shift")) result.shift |= ShiftShift;
-    else return std::nullopt;
+    if (equalsNoCase(mod, "Ctrl"))
+      result.shift |= ShiftCtrl;
+    else if (equalsNoCase(mod, "Alt"))
+      result.shift |= ShiftAlt;
+    else if (equalsNoCase(mod, "Shift"))
+      result.shift |= ShiftShift;
+    else
+      return std::nullopt;
     text.remove_prefix(plus + 1);
   }
   std::optional<int> key = keyOfName(text);
@@ -83,11 +88,16 @@ char32_t keyCharOf(ShortCut key) {
     return 0;
   }
   switch (key.key) {
-    case vk::Return: return U'\r';
-    case vk::Escape: return 27;
-    case vk::Back: return 8;
-    case vk::Space: return U' ';
-    default: break;
+    case vk::Return:
+      return U'\r';
+    case vk::Escape:
+      return 27;
+    case vk::Back:
+      return 8;
+    case vk::Space:
+      return U' ';
+    default:
+      break;
   }
   if (key.key >= '0' && key.key <= '9') return static_cast<char32_t>(key.key);
   if (key.key >= 'A' && key.key <= 'Z')

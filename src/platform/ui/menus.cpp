@@ -26,7 +26,8 @@ MenuItem::MenuItem(PopupMenu& menu, std::string name, std::string caption, Short
 
 MenuItem::~MenuItem() {
   changed(Property::Destroyed);
-  if (menu_) menu_->items_.erase(std::remove(menu_->items_.begin(), menu_->items_.end(), this), menu_->items_.end());
+  if (menu_)
+    menu_->items_.erase(std::remove(menu_->items_.begin(), menu_->items_.end(), this), menu_->items_.end());
 }
 
 void MenuItem::setCaption(std::string caption) {

@@ -54,7 +54,9 @@ TabSheet* PageControl::page(int index) const {
   return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int PageControl::activePageIndex() const { return active_ ? active_->pageIndex() : -1; }
+int PageControl::activePageIndex() const {
+  return active_ ? active_->pageIndex() : -1;
+}
 
 void PageControl::setActivePage(TabSheet* page) {
   if (page == active_ || (page && page->parent() != this)) return;
@@ -62,8 +64,10 @@ void PageControl::setActivePage(TabSheet* page) {
   if (f && f->isShowing() && active_ && contains(*active_, f->activeControl())) {
     // The focused control is about to be hidden: it leaves first, and a refused
     // exit keeps the page.
-    if (canFocus()) setFocus();
-    else f->defocus();
+    if (canFocus())
+      setFocus();
+    else
+      f->defocus();
     if (contains(*active_, f->activeControl())) return;
   }
   active_ = page;
@@ -98,8 +102,10 @@ std::optional<std::string> PageControl::propertyText(std::string_view property) 
 void TabControl::insertTab(int index, std::string caption) {
   index = std::clamp(index, 0, tabCount());
   tabs_.insert(tabs_.begin() + index, std::move(caption));
-  if (tabIndex_ < 0) tabIndex_ = 0;
-  else if (tabIndex_ >= index && tabCount() > 1) ++tabIndex_;
+  if (tabIndex_ < 0)
+    tabIndex_ = 0;
+  else if (tabIndex_ >= index && tabCount() > 1)
+    ++tabIndex_;
   changed(Property::Tabs);
 }
 

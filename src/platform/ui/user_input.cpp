@@ -39,8 +39,10 @@ bool leave(Form& form) {
 
 bool click(Component& component) {
   return dispatchEvent([&] {
-    if (auto* item = dynamic_cast<MenuItem*>(&component)) item->click();
-    else if (auto* control = dynamic_cast<Control*>(&component)) control->userClick();
+    if (auto* item = dynamic_cast<MenuItem*>(&component))
+      item->click();
+    else if (auto* control = dynamic_cast<Control*>(&component))
+      control->userClick();
   });
 }
 

@@ -14,12 +14,14 @@
 namespace zavro::ui {
 namespace {
 
-std::string defaultRowClass(RowKind kind) { return kind == RowKind::Category ? "TcxCategoryRow" : "TcxDBEditorRow"; }
+std::string defaultRowClass(RowKind kind) {
+  return kind == RowKind::Category ? "TcxCategoryRow" : "TcxDBEditorRow";
+}
 
 }  // namespace
 
-VGridRow::VGridRow(VerticalGrid& grid, VGridRow* parentRow, std::string name, RowKind kind, std::string caption,
-                   std::string fieldName, std::string className)
+VGridRow::VGridRow(VerticalGrid& grid, VGridRow* parentRow, std::string name, RowKind kind,
+                   std::string caption, std::string fieldName, std::string className)
     : Component(className.empty() ? defaultRowClass(kind) : std::move(className), std::move(name)),
       grid_(&grid),
       parentRow_(parentRow),
@@ -101,7 +103,8 @@ std::string VGridRow::displayText() const {
         if (values[i] == value) text = items[i];
       break;
     case RowKind::LookupList:
-      text = listCaptionOf(listSource, keyField, listField, value.empty() ? db::Variant() : db::Variant(value));
+      text =
+          listCaptionOf(listSource, keyField, listField, value.empty() ? db::Variant() : db::Variant(value));
       break;
     case RowKind::Number:
     case RowKind::Currency:
@@ -137,7 +140,8 @@ VGridRow* VerticalGrid::row(std::string_view nameOrCaption) const {
   for (VGridRow* r : rows_)
     if (sameName(r->name(), nameOrCaption)) return r;
   for (VGridRow* r : rows_)
-    if (sameCaption(r->caption(), nameOrCaption) || (!r->fieldName().empty() && r->fieldName() == nameOrCaption))
+    if (sameCaption(r->caption(), nameOrCaption) ||
+        (!r->fieldName().empty() && r->fieldName() == nameOrCaption))
       return r;
   return nullptr;
 }

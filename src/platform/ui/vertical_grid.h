@@ -15,7 +15,20 @@
 
 namespace zavro::ui {
 
-enum class RowKind { Category, Text, Toggle, Radio, Spin, Number, Date, Time, Currency, List, LookupList, ButtonText };
+enum class RowKind {
+  Category,
+  Text,
+  Toggle,
+  Radio,
+  Spin,
+  Number,
+  Date,
+  Time,
+  Currency,
+  List,
+  LookupList,
+  ButtonText
+};
 enum class RowStyle { Plain, Grey };
 
 class VerticalGrid;

@@ -26,14 +26,19 @@ class ScriptFailure : public InteractionError {
 std::string printable(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else out.push_back(c);
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out.push_back(c);
   }
   return out;
 }
 
-std::string quoted(std::string_view text) { return "\"" + printable(text) + "\""; }
+std::string quoted(std::string_view text) {
+  return "\"" + printable(text) + "\"";
+}
 
 }  // namespace
 
@@ -89,11 +94,14 @@ Control& controlNamed(Form& form, const std::string& name) {
 
 db::Field& fieldNamed(db::Dataset& ds, const std::string& column) {
   db::Field* f = ds.findField(column);
-  if (!f) throw ScriptFailure("no column " + column + " in " + (ds.name().empty() ? "the record" : ds.name()));
+  if (!f)
+    throw ScriptFailure("no column " + column + " in " + (ds.name().empty() ? "the record" : ds.name()));
   return *f;
 }
 
-std::string flag(bool b) { return b ? "true" : "false"; }
+std::string flag(bool b) {
+  return b ? "true" : "false";
+}
 
 // Properties of the components that are not controls: menu items, grid columns
 // and vertical-grid rows.
@@ -237,8 +245,10 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          db::Field& f = fieldNamed(ds, a[col]);
          try {
            if (!ds.isEditing()) ds.edit();
-           if (a[col + 1].empty()) f.clear();
-           else f.setAsString(a[col + 1]);
+           if (a[col + 1].empty())
+             f.clear();
+           else
+             f.setAsString(a[col + 1]);
          } catch (const std::exception& e) {
            throw ScriptFailure("set-field " + a[col] + " failed: " + e.what());
          }
@@ -304,7 +314,8 @@ ScriptResult ScriptDriver::run(std::string_view script, const std::function<void
   previousOnMessage_ = interaction_.onMessage;
   interaction_.onMessage = [this](const ShownMessage& shown) { printMessage(shown); };
   // A modal form runs the following lines until it closes.
-  interaction_.setDefaultModalHandler([this](Form& form) { runUntil([&form] { return !form.isShowing(); }); });
+  interaction_.setDefaultModalHandler(
+      [this](Form& form) { runUntil([&form] { return !form.isShowing(); }); });
   struct Restore {
     ScriptDriver& d;
     ~Restore() {

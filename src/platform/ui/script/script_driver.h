@@ -39,8 +39,8 @@ std::vector<std::string> splitScriptLine(std::string_view line);
 
 struct ScriptResult {
   bool ok = true;
-  int line = 0;            // line of the failure (from 1); 0 when ok
-  std::string message;     // what was expected and what was found, or the error
+  int line = 0;         // line of the failure (from 1); 0 when ok
+  std::string message;  // what was expected and what was found, or the error
 };
 
 class ScriptDriver {
