@@ -76,10 +76,7 @@ void Renderer::build() {
   };
   self.sync(Property::Text);
   layoutChildren(form_, &top_);
-  if (PopupMenu* menu = form_.popupMenu()) {
-    (void)menu;
-    attachPopupMenu(&top_, [this] { return form_.popupMenu(); });
-  }
+  attachPopupMenu(&top_, [this] { return form_.popupMenu(); });
 }
 
 void Renderer::clearWidgets() {
@@ -270,26 +267,25 @@ void Renderer::syncFocus() {
   target->setFocus(Qt::OtherFocusReason);
 }
 
+Control* Renderer::controlAt(QWidget* widget) const {
+  for (QWidget* w = widget; w && w != &top_; w = w->parentWidget()) {
+    auto it = byWidget_.find(w);
+    if (it == byWidget_.end()) continue;
+    auto binding = bindings_.find(it->second);
+    if (binding != bindings_.end() && binding->second.focus) return it->second;
+  }
+  return nullptr;
+}
+
 void Renderer::focusChanged(QWidget* now) {
   if (detached_ || drawOnly_ || dispatching() || !now || now->window() != &top_ || rebuildPending_) return;
-  Control* control = nullptr;
-  for (QWidget* w = now; w && w != &top_ && !control; w = w->parentWidget()) {
-    auto it = byWidget_.find(w);
-    if (it != byWidget_.end() && bindings_.count(it->second) && bindings_.at(it->second).focus) control = it->second;
-  }
-  if (!control) {
-    syncFocus();
-    return;
-  }
+  Control* control = controlAt(now);
   if (control == form_.activeControl()) return;
-  // The user moved the focus: the model runs the exits and decides where it ends.
+  // The user moved the focus (a click): the model runs the exits and decides where
+  // it ends, once Qt has finished its own focus change.
   QTimer::singleShot(0, context_.get(), [this, now = QPointer<QWidget>(now)] {
     if (detached_ || !now) return;
-    Control* target = nullptr;
-    for (QWidget* w = now; w && w != &top_ && !target; w = w->parentWidget()) {
-      auto it = byWidget_.find(w);
-      if (it != byWidget_.end()) target = it->second;
-    }
+    Control* target = controlAt(now);
     if (target && target != form_.activeControl()) run([target] { return user::focus(*target); });
     else syncFocus();
   });

@@ -95,6 +95,8 @@ class Renderer {
   void onHook(Control& control, Property what);
   void applyCommon(Binding& binding, Property what);
   void focusChanged(QWidget* now);
+  // The control whose focus widget is `widget` or holds it.
+  Control* controlAt(QWidget* widget) const;
   void clearWidgets();
   void unhook(Binding& binding);
 
