@@ -1,0 +1,137 @@
+// zavro-host as a user runs it: the plug-in loaded, a demo database, a script
+// that opens the screen and closes it; failures exit non-zero with a clear message
+// and never show the password.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/suitedb/schema/demo.h"
+#include "platform/suitedb/schema/schema.h"
+#include "session/session_fixture.h"
+
+namespace zavro::testing {
+namespace {
+
+const std::string kHost = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto db = suitedb::Database::create(dir.file("demo.db"));
+    db->useMinimalHashCostForTests();
+    suitedb::schema::createSuiteSchema(*db);
+    suitedb::schema::loadDemoData(*db, {kPassword, kRolePassword});
+    setenv("ZAVRO_ROLE_PASSWORD", kRolePassword, 1);
+    unsetenv("ZAVRO_PASSWORD");
+    writeFile("open-close.zs",
+              "# Opens the sales parameters screen and closes it.\n"
+              "expect-form TF_ParametrosVenda\n"
+              "expect F_ParametrosVenda caption \"Parâmetros Módulo de Vendas\"\n"
+              "expect-sql \"select ZAVRO.PKG_ZAVRO.Get_Empresa from dual\" \"1\"\n"
+              "close\n");
+  }
+  void TearDown() override {
+    unsetenv("ZAVRO_ROLE_PASSWORD");
+    unsetenv("ZAVRO_PASSWORD");
+  }
+
+  std::string writeFile(const std::string& name, const std::string& content) {
+    const std::string path = dir.file(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  Outcome host(const std::string& arguments) {
+    Outcome o;
+    FILE* pipe = popen((quoted(kHost) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return o;
+    std::array<char, 512> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) o.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return o;
+  }
+
+  std::string databaseArgs() const {
+    return "--database " + quoted(dir.file("demo.db")) + " --user GERENTE --company 1";
+  }
+  std::string script() const { return " --script " + quoted(dir.file("open-close.zs")); }
+
+  TempFolder dir;
+};
+
+TEST_F(HostTest, ScriptOpensTheScreenAndClosesIt) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  const Outcome o = host(databaseArgs() + script());
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("script succeeded"), std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find(kPassword), std::string::npos) << o.output;
+}
+
+TEST_F(HostTest, SettingsFileIsTheHostsText) {
+  const std::string settings = writeFile(
+      "settings.txt", "SERVER NAME=" + dir.file("demo.db") + "\r\nUSER NAME=GERENTE\r\nPASSWORD=" + kPassword +
+                          "\r\nDEFAULT COMPANY=1\r\n");
+  const Outcome o = host("--settings " + quoted(settings) + script());
+  EXPECT_EQ(o.status, 0) << o.output;
+}
+
+TEST_F(HostTest, WrongPasswordExitsWithAClearMessageWithoutThePassword) {
+  const std::string wrong = "Errada=Senha123";
+  for (bool onCommandLine : {true, false}) {
+    std::string args = databaseArgs() + script();
+    if (onCommandLine) {
+      args += " --password " + quoted(wrong);
+      unsetenv("ZAVRO_PASSWORD");
+    } else {
+      setenv("ZAVRO_PASSWORD", wrong.c_str(), 1);
+    }
+    const Outcome o = host(args);
+    EXPECT_NE(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("connecting to the database failed"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find(wrong), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("script succeeded"), std::string::npos) << o.output;
+  }
+}
+
+TEST_F(HostTest, WrongRolePasswordFailsTheConnect) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  setenv("ZAVRO_ROLE_PASSWORD", "WRONG0PASSWORD0123456789ABCDE", 1);
+  const Outcome o = host(databaseArgs() + script());
+  EXPECT_NE(o.status, 0) << o.output;
+  EXPECT_EQ(o.output.find("WRONG0PASSWORD"), std::string::npos) << o.output;
+}
+
+TEST_F(HostTest, FailingScriptExitsNonZero) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  writeFile("open-close.zs", "expect-form TF_OutraTela\nclose\n");
+  const Outcome o = host(databaseArgs() + script());
+  EXPECT_NE(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("script failed at line 1"), std::string::npos) << o.output;
+}
+
+TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
+  const Outcome o = host("--user GERENTE");
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.output.find("usage: zavro-host"), std::string::npos) << o.output;
+}
+
+}  // namespace
+}  // namespace zavro::testing
