@@ -24,8 +24,8 @@ if [ ! -f "$database" ]; then
     echo "run: the build has no suitedb command line; cannot create the demo database." >&2
     exit 1
   fi
-  password=$(head -c 64 /dev/urandom | tr -dc 'A-Za-z0-9' | head -c 16)
-  role=$(head -c 256 /dev/urandom | tr -dc 'A-Z0-9' | head -c 29)
+  password=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9' | cut -c1-16)
+  role=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Z0-9' | cut -c1-29)
   ( umask 077
     printf '%s\n' "$password" > "$password_file"
     printf '%s\n' "$role" > "$role_file" )
@@ -43,6 +43,9 @@ ZAVRO_PASSWORD=$(cat "$password_file")
 export ZAVRO_ROLE_PASSWORD_FILE="$role_file"
 args=(--database "$database" --user GERENTE --company 1)
 
+case " $* " in
+  *" --script "*|*" --screenshot "*) exec "$host" "${args[@]}" "$@" ;;
+esac
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$host" "${args[@]}" "$@"
 fi
