@@ -249,6 +249,28 @@ TEST_F(DatasetTest, DataLinksAreToldOfChanges) {
   EXPECT_EQ(link.events, (std::vector<std::string>{"dataset"}));
 }
 
+TEST_F(DatasetTest, DataSourceCallbacksAndDisabledSource) {
+  DataSource source(&table);
+  std::vector<std::string> seen;
+  source.onStateChange = [&](DataSource& s) {
+    seen.push_back("state " + std::to_string(static_cast<int>(s.state())));
+  };
+  source.onDataChange = [&](DataSource&, Field* f) {
+    seen.push_back("data " + (f ? f->fieldName() : std::string("-")));
+  };
+  table.edit();
+  table.fieldByName("ID").setAsInteger(5);
+  table.cancel();
+  EXPECT_EQ(seen, (std::vector<std::string>{"state 3", "data ID", "state 1", "data -"}));
+  seen.clear();
+  source.setEnabled(false);
+  seen.clear();
+  table.next();
+  EXPECT_TRUE(seen.empty());
+  source.setDataSet(nullptr);
+  EXPECT_EQ(source.state(), DatasetState::Inactive);
+}
+
 TEST_F(DatasetTest, FieldDataLinkFollowsAReopenedDataset) {
   DataSource source(&table);
   FieldDataLink link;
