@@ -1,6 +1,7 @@
 #pragma once
-// The Qt smoke tests' set-up: one QApplication on the offscreen platform, the
-// windowed interaction installed for each test, and key presses sent as Qt events.
+// The Qt smoke tests' set-up (the QApplication comes from qt_environment.cpp): the
+// windowed interaction installed for each test, a demo form over an in-memory
+// record, and key presses sent as Qt events.
 
 #include <gtest/gtest.h>
 
@@ -10,30 +11,13 @@
 
 #include "demo_form.h"
 #include "platform/ui/interaction.h"
-#include "platform/ui/qt/application.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_interaction.h"
 
 namespace zavro::ui::qt::testing {
 
-inline QApplication& offscreenApplication() {
-  static QApplication* app = [] {
-    // A single test run without ./test must not need a display either.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_smoke_test";
-    static char* argv[] = {name, nullptr};
-    auto* created = new QApplication(argc, argv);
-    setupApplication(*created);
-    return created;
-  }();
-  return *app;
-}
-
 class QtTest : public ::testing::Test {
  protected:
-  QtTest() { offscreenApplication(); }
-
   QtInteraction windows;
   InteractionScope scope{windows};
   DemoData data;

@@ -187,7 +187,7 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   tree->setUniformRowHeights(true);
   tree->setAlternatingRowColors(false);
   tree->setIndentation(14);
-  tree->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; border-bottom: 1px solid #e3e6ea; }"));
+  tree->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
   tree->setMinimumHeight(160);
   tree->header()->setStretchLastSection(false);
   tree->header()->setSectionResizeMode(kCaption, QHeaderView::Interactive);
