@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "parametros/save/save_context.h"
 #include "platform/db/variant.h"
@@ -18,7 +19,7 @@ namespace zavro::parametros::save {
 // as Null and ignores assignments, so that the pipeline runs on any MainTable shape.
 class Registro {
  public:
-  explicit Registro(db::Query& q) : q_(q) {}
+  explicit Registro(db::Query& q);
   bool has(std::string_view col) const;
   db::Variant get(std::string_view col) const;
   db::Variant stored(std::string_view col) const;  // the value held in the database
@@ -35,6 +36,9 @@ class Registro {
  private:
   db::Field* field(std::string_view col) const;
   db::Query& q_;
+  // Fields by upper-case name: the rules read a few hundred columns of a record of
+  // several hundred, which a linear search by name would make quadratic.
+  std::unordered_map<std::string, db::Field*> fields_;
 };
 
 // The editor seen by the rules; every operation does nothing without an editor.
