@@ -2,6 +2,7 @@
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/main_table_sql.h"
+#include "parametros/save/save_context.h"
 #include "platform/db/provider_flags.h"
 #include "session/global_library.h"
 
@@ -84,6 +85,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   MainTable.setRequiredCheck(false);
   MainTable.setUpdateTarget({"zavro_ven.parametros", {"CODIGO_EMPRESA"}, nonBaseColumnNames()});
   MainTable.afterInsert = [this](db::Dataset& d) { MainTableAfterInsert(d); };
+  MainTable.beforePost = [this](db::Dataset& d) { MainTableBeforePost(d); };
 
   Q_ObservacaoBloqueioDevolucao.setName("Q_ObservacaoBloqueioDevolucao");
   Q_ObservacaoBloqueioDevolucao.setSql(kObservacaoSql);
@@ -165,6 +167,39 @@ void TF_ParametrosVenda::Q_ObservacaoBloqueioDevolucaoBeforeOpen() {
   p.setDataType(db::ParamType::Float);
   const db::Field* company = MainTable.active() ? MainTable.findField("CODIGO_EMPRESA") : nullptr;
   p.setValue(company && !company->isNull() ? db::Variant(company->asFloat()) : db::Variant{});
+}
+
+// What the save pipeline reads besides the row: the editor of this list form (when
+// one shows the record) and the values it holds outside the record.
+save::SaveContext TF_ParametrosVenda::saveContext() {
+  save::SaveContext context{MainTable};
+  TF_ParametrosVendaDetalhe* editor =
+      F_ParametrosVendaDetalhe && &F_ParametrosVendaDetalhe->lista() == this ? F_ParametrosVendaDetalhe : nullptr;
+  if (Q_ObservacaoBloqueioDevolucao.active() && !Q_ObservacaoBloqueioDevolucao.isEmpty())
+    context.returnBlockingNote = Q_ObservacaoBloqueioDevolucao.fieldByName("OBSERVACAO").asString();
+  if (!editor) return context;
+  context.editor = editor;
+  context.unifiedChartOfAccounts = editor->PlanoContasUnificado == 1;
+  // The name of the record's own company, not of wherever the selector's list stands.
+  db::Query& empresas = editor->Q_Empresa;
+  const db::Variant company = MainTable.fieldByName("CODIGO_EMPRESA").value();
+  if (empresas.active() && !company.isNull() && empresas.locate("CODIGO_EMPRESA", company))
+    context.companyName = empresas.fieldByName("NOME").asString();
+  context.existeInconsistenciaNumeroTabela = [editor](bool descentralizada, const db::Variant& empresa) {
+    editor->ExisteInconsistenciaNumeroTabela(descentralizada, empresa.isNull() ? 0.0 : empresa.asFloat());
+  };
+  return context;
+}
+
+void TF_ParametrosVenda::MainTableBeforePost(db::Dataset&) {
+  save::SaveContext context = saveContext();
+  save::MainTableBeforePost(context);
+}
+
+void TF_ParametrosVenda::MainTableAfterPost(db::Dataset& dataset) {
+  save::SaveContext context = saveContext();
+  context.baseAfterPost = [this, &dataset] { TCF_EntryGridXE::MainTableAfterPost(dataset); };
+  save::MainTableAfterPost(context);
 }
 
 void TF_ParametrosVenda::MainTableAfterOpen(db::Dataset& dataset) {

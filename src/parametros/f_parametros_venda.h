@@ -13,6 +13,9 @@
 
 namespace zavro::parametros {
 
+namespace save {
+struct SaveContext;
+}
 class TF_ParametrosVendaDetalhe;
 
 class TF_ParametrosVenda : public forms::TCF_EntryGridXE {
@@ -52,11 +55,15 @@ class TF_ParametrosVenda : public forms::TCF_EntryGridXE {
  protected:
   void FormCreate() override;
   void MainTableAfterOpen(db::Dataset& dataset) override;
+  // The save pipeline of the record: checks before the post, writes after it.
+  void MainTableBeforePost(db::Dataset& dataset);
+  void MainTableAfterPost(db::Dataset& dataset) override;
 
  private:
   void FormShow();
   // Reopens the list and moves back to the company (when it is still listed).
   void reopenAt(const db::Variant& company);
+  save::SaveContext saveContext();
 };
 
 // The open list form (the latest one when several are open). Null while no list

@@ -19,14 +19,33 @@ using ui::MessageAnswer;
 constexpr const char* kEditor = "TF_ParametrosVendaDetalhe";
 constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o registro?";
 
-// The substitute schema holds PREFIXO_DOCUMENTO_FUNDEINFRA in 10 characters, too few
-// for the new record's "FUNDEINFRA / "; tests that save a new record shorten it.
-void shortenFundeinfraPrefix(db::Query& record) {
-  record.fieldByName("PREFIXO_DOCUMENTO_FUNDEINFRA").setValue(db::Variant("FDI"));
-}
-
 class EditorTest : public testing::ParametrosTest {
  protected:
+  // The values of company 4's demo record (which passes the save's checks); the
+  // record is then deleted so that a new record of company 4 can be made with them.
+  std::vector<std::pair<std::string, db::Variant>> takeOverCompany4() {
+    EXPECT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(4)));
+    auto values = valuesOfCurrent();
+    // The demo's company 4 has the Multi CT-e integration on without its categories,
+    // which "&Grava" refuses; the new record leaves the integration off.
+    for (auto& [name, value] : values)
+      if (name == "ATIVAR_INTEGRACAO_MULTI_CTE") value = db::Variant(0);
+    admin("DELETE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4");
+    lista->btnLocalizaClick();
+    return values;
+  }
+  // The values of the list's current record but its key and job numbers.
+  std::vector<std::pair<std::string, db::Variant>> valuesOfCurrent() {
+    std::vector<std::pair<std::string, db::Variant>> values;
+    for (const std::string& name : lista->MainTable.fieldNames()) {
+      if (name == "CODIGO_EMPRESA" || name == "RAZAO_SOCIAL" || name.starts_with("NUMERO_JOB")) continue;
+      values.emplace_back(name, lista->MainTable.fieldByName(name).value());
+    }
+    return values;
+  }
+  static void assign(db::Query& record, const std::vector<std::pair<std::string, db::Variant>>& values) {
+    for (const auto& [name, value] : values) record.fieldByName(name).setValue(value);
+  }
   void open(const std::string& user = "GERENTE", const std::string& company = "1") {
     connect(user, company);
     lista = ui::makeForm<TF_ParametrosVenda>();
@@ -51,7 +70,8 @@ class EditorTest : public testing::ParametrosTest {
 };
 
 TEST_F(EditorTest, NewRecordStartsOnGeneralTabWithTheSelectorFocusedAndDefaults) {
-  open("GERENTE", "3");
+  open("GERENTE", "4");
+  const auto valid = takeOverCompany4();
   bool ran = false;
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     ran = true;
@@ -59,7 +79,7 @@ TEST_F(EditorTest, NewRecordStartsOnGeneralTabWithTheSelectorFocusedAndDefaults)
     EXPECT_EQ(e.PageControl1.activePage()->caption(), "Parâmetros Gerais");
     EXPECT_TRUE(e.DBLookupComboBox1.focused());
     EXPECT_TRUE(e.DBLookupComboBox1.enabled());
-    EXPECT_EQ(e.DBLookupComboBox1.keyValue().asInteger(), 3);  // the session's company
+    EXPECT_EQ(e.DBLookupComboBox1.keyValue().asInteger(), 4);  // the session's company
     db::Query& t = e.lista().MainTable;
     EXPECT_EQ(t.state(), db::DatasetState::Insert);
     EXPECT_DOUBLE_EQ(t.fieldByName("IDENTIFICACAO_AMBIENTE_CTE").asFloat(), 2);
@@ -67,14 +87,15 @@ TEST_F(EditorTest, NewRecordStartsOnGeneralTabWithTheSelectorFocusedAndDefaults)
     EXPECT_DOUBLE_EQ(t.fieldByName("DIAS_VENCIMENTO_FUNDEINFRA").asFloat(), 20);
     EXPECT_TRUE(e.Pronto);
     EXPECT_EQ(e.ValidacaoGridFaturamento, "N");
-    shortenFundeinfraPrefix(t);
-    e.B_Grava.userClick();
+    assign(t, valid);
+    ui::dispatchEvent([&] { e.B_Grava.userClick(); });
   });
   lista->btnNovo.click();
   ASSERT_TRUE(ran);
-  EXPECT_EQ(stored("SELECT TIPO_MONITORAMENTO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"), "DRI");
-  EXPECT_EQ(lista->MainTable.fieldByName("CODIGO_EMPRESA").asInteger(), 3);  // found again
-  EXPECT_EQ(listed(), (std::vector<int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{});
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4"), "1");
+  EXPECT_EQ(lista->MainTable.fieldByName("CODIGO_EMPRESA").asInteger(), 4);  // found again
+  EXPECT_EQ(listed(), (std::vector<int64_t>{1, 2, 4}));
 }
 
 TEST_F(EditorTest, NewRecordLeavesTheSelectorEmptyForACompanyTheUserMayNotSee) {
@@ -87,7 +108,7 @@ TEST_F(EditorTest, NewRecordLeavesTheSelectorEmptyForACompanyTheUserMayNotSee) {
     e.DBLookupComboBox1.userChoose(e.DBLookupComboBox1.listItems().front());
     EXPECT_FALSE(e.lista().MainTable.fieldByName("CODIGO_EMPRESA").isNull());
     screen.queueAnswer(MessageAnswer::No);
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
   });
   lista->btnNovo.click();
   ASSERT_TRUE(ran);
@@ -102,7 +123,7 @@ TEST_F(EditorTest, ChangeStartsWithTheSelectorDisabledAndSavesThroughGrava) {
     EXPECT_FALSE(e.DBLookupComboBox1.enabled());
     EXPECT_EQ(e.PageControl1.activePage()->caption(), "Parâmetros Gerais");
     e.lista().MainTable.fieldByName("PERCENTUAL_LIMITE_TROCA").setValue(db::Variant(12.5));
-    e.B_Grava.userClick();
+    ui::dispatchEvent([&] { e.B_Grava.userClick(); });
     EXPECT_FALSE(e.isShowing());
   });
   lista->btnAltera.click();
@@ -126,7 +147,7 @@ TEST_F(EditorTest, EveryTabSheetExistsWithItsCaptionAndCanBeChosen) {
       for (ui::TabSheet* s : path) ui::dispatchEvent([&] { s->pageControl().userChoose(s->caption()); });
       EXPECT_TRUE(sheet.showing());
     }
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
   });
   lista->btnAltera.click();
   EXPECT_TRUE(shownTexts().empty());
@@ -137,10 +158,10 @@ TEST_F(EditorTest, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen) {
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     e.lista().MainTable.fieldByName("PERCENTUAL_LIMITE_TROCA").setValue(db::Variant(3.0));
     screen.queueAnswer(MessageAnswer::Cancel);
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
     EXPECT_TRUE(e.isShowing());
     screen.queueAnswer(MessageAnswer::No);
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
     EXPECT_FALSE(e.isShowing());
   });
   const std::string before = stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
@@ -168,7 +189,7 @@ TEST_F(EditorTest, AuditorGetsTheReadOnlyEditor) {
     EXPECT_FALSE(e.B_Novo.enabled());
     EXPECT_TRUE(e.B_Sair.enabled());
     e.lista().MainTable.fieldByName("PERCENTUAL_LIMITE_TROCA").setValue(db::Variant(99.0));
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
     EXPECT_FALSE(e.isShowing());
   });
   lista->btnAltera.click();
@@ -186,7 +207,7 @@ TEST_F(EditorTest, BlockingObservationIsWrittenWithTheRecord) {
     obs.fieldByName("OBSERVACAO").setValue(db::Variant("Bloqueio por devolução recorrente"));
     // Only the observation changed: closing still asks, and Yes writes it.
     screen.queueAnswer(MessageAnswer::Yes);
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
   });
   lista->btnAltera.click();
   EXPECT_EQ(shownTexts(), std::vector<std::string>{kDadosAlterados});
@@ -195,16 +216,17 @@ TEST_F(EditorTest, BlockingObservationIsWrittenWithTheRecord) {
 }
 
 TEST_F(EditorTest, BlockingObservationOfANewRecordGoesIntoTheNewRow) {
-  open("GERENTE", "3");
+  open("GERENTE", "4");
+  const auto valid = takeOverCompany4();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     db::Query& obs = e.lista().Q_ObservacaoBloqueioDevolucao;
     obs.edit();
     obs.fieldByName("OBSERVACAO").setValue(db::Variant("Nova empresa"));
-    shortenFundeinfraPrefix(e.lista().MainTable);
-    e.B_Grava.userClick();
+    assign(e.lista().MainTable, valid);
+    ui::dispatchEvent([&] { e.B_Grava.userClick(); });
   });
   lista->btnNovo.click();
-  EXPECT_EQ(stored("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"), "Nova empresa");
+  EXPECT_EQ(stored("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4"), "Nova empresa");
 }
 
 TEST_F(EditorTest, ExpeditionLabelWithoutLayoutRefusesClosingAndLandsOnExpedition) {
@@ -212,16 +234,16 @@ TEST_F(EditorTest, ExpeditionLabelWithoutLayoutRefusesClosingAndLandsOnExpeditio
         "WHERE CODIGO_EMPRESA = 1");
   open();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
     EXPECT_TRUE(e.isShowing());
     EXPECT_EQ(e.PageControl1.activePage()->caption(), "Expedição");
     e.PageControl1.setActivePage(&e.sheet("TabSheet2"));
-    e.B_Grava.userClick();
+    ui::dispatchEvent([&] { e.B_Grava.userClick(); });
     EXPECT_TRUE(e.isShowing());
     EXPECT_EQ(e.PageControl1.activePage()->caption(), "Expedição");
     e.lista().MainTable.fieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").setValue(db::Variant("N"));
     screen.queueAnswer(MessageAnswer::No);
-    e.B_Sair.userClick();
+    ui::dispatchEvent([&] { e.B_Sair.userClick(); });
   });
   lista->btnAltera.click();
   ASSERT_GE(shownTexts().size(), 2u);
@@ -240,7 +262,7 @@ TEST_F(EditorTest, FormShowRunsTheTabRoutinesInTheFrameOrder) {
       calls.push_back(name);
       EXPECT_FALSE(e->Pronto);
     };
-  onEditor([](TF_ParametrosVendaDetalhe& e) { e.B_Sair.userClick(); });
+  onEditor([](TF_ParametrosVendaDetalhe& e) { ui::dispatchEvent([&] { e.B_Sair.userClick(); }); });
   editor->AlteraRegistro(lista->MainTable);
   EXPECT_EQ(calls, (std::vector<std::string>{"HabilitaEstoqueNegativo", "MarcaBloqueiosCredito",
                                              "HabilitaFaturamentoCota", "HabilitaDiasCanhotoPendente",

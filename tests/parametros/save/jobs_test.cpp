@@ -158,6 +158,24 @@ TEST_F(JobsTest, DefaultBlockingJobCallsTheRoutineVerbatim) {
   EXPECT_EQ(valor("SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 104"), "0");
 }
 
+TEST_F(JobsTest, InactivityJobIsKeptWhenTheHourDoesNotChange) {
+  auto q = abre(1);
+  set(*q, "PROCESSA_BLOQUEIO_INATIVIDADE", 1);
+  set(*q, "QUANTIDADE_DIAS_DESBLOQUEADO", 30);
+  set(*q, "ULTIMA_COMPRA_REALIZADA", 90);
+  set(*q, "DESC_HR_EXECUCAO_INATIVIDADE", "05:00");
+  ASSERT_TRUE(grava(*q)) << ultimaMensagem();
+  const std::string job = numero(1, "NUMERO_JOB_INATIVIDADE");
+  ASSERT_NE(job, "<null>");
+  const std::string antes = fila();
+
+  auto again = abre(1);
+  set(*again, "OBSERVACAO_NOTA_FRETE", "outra");
+  ASSERT_TRUE(grava(*again)) << ultimaMensagem();
+  EXPECT_EQ(numero(1, "NUMERO_JOB_INATIVIDADE"), job);
+  EXPECT_EQ(fila(), antes);
+}
+
 TEST_F(JobsTest, AnAbortRollsEveryJobChangeBack) {
   const std::string antes = fila();
   const std::string parametros2 = numero(2, "NUMERO_JOB_CANCEL_PEDIDO") + numero(2, "HR_EXECUCAO_JOB_CANCEL_PEDIDO");
