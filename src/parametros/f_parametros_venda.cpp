@@ -79,6 +79,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   cxGridParametrosDBTVCODIGO_EMPRESA.editable = false;
   cxGridParametrosDBTVRAZAO_SOCIAL.editable = false;
 
+  MainTable.setName("MainTable");
   MainTable.sql().clear();
   for (std::string& line : mainTableSqlLines()) MainTable.sql().add(std::move(line));
   MainTable.setCachedUpdates(true);
@@ -115,6 +116,15 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
 TF_ParametrosVenda::~TF_ParametrosVenda() {
   if (F_ParametrosVenda == this) F_ParametrosVenda = nullptr;
   releaseComponents();
+}
+
+db::Dataset* TF_ParametrosVenda::namedQuery(std::string_view name) {
+  for (db::Query* q : {&MainTable, &Q_ObservacaoBloqueioDevolucao, &Q_ValidaJob, &Q_AtualizaParametrosNotificacao,
+                       &Q_AtualizaParametrosCancelamento, &Q_AtualizaParametroPontualidade,
+                       &Q_AtualizaParametroInatividade, &Q_AtualizaParametroInadimplencia,
+                       &Q_AtualizaParametroMaiorAcumulo})
+    if (ui::sameName(q->name(), name)) return q;
+  return nullptr;
 }
 
 void TF_ParametrosVenda::FormCreate() { TCF_EntryGridXE::FormCreate(); }

@@ -10,6 +10,7 @@
 
 #include "forms/entry_grid.h"
 #include "platform/ui/grids.h"
+#include "session/form_data.h"
 
 namespace zavro::parametros {
 
@@ -18,7 +19,7 @@ struct SaveContext;
 }
 class TF_ParametrosVendaDetalhe;
 
-class TF_ParametrosVenda : public forms::TCF_EntryGridXE {
+class TF_ParametrosVenda : public forms::TCF_EntryGridXE, public session::FormData {
  public:
   TF_ParametrosVenda();  // on the library session's connection
   explicit TF_ParametrosVenda(db::Connection& connection);
@@ -48,6 +49,10 @@ class TF_ParametrosVenda : public forms::TCF_EntryGridXE {
   void btnLocalizaClick();
   void cxGridParametrosDBTVDblClick() { btnAlteraClick(); }
   void Q_ObservacaoBloqueioDevolucaoBeforeOpen();
+
+  // The record and the queries, for tools that drive the screen from outside.
+  db::Dataset* editedRecord() override { return &MainTable; }
+  db::Dataset* namedQuery(std::string_view name) override;
 
   // Fills the defaults of a new parameters record (defaults.cpp).
   void MainTableAfterInsert(db::Dataset& dataset);

@@ -150,6 +150,15 @@ db::Query& TF_ParametrosVendaDetalhe::query(std::string_view name) {
   return *found->second;
 }
 
+db::Dataset* TF_ParametrosVendaDetalhe::editedRecord() { return &lista_.MainTable; }
+
+db::Dataset* TF_ParametrosVendaDetalhe::namedQuery(std::string_view name) {
+  if (ui::sameName(name, "Q_Empresa")) return &Q_Empresa;
+  if (ui::sameName(name, "Q_PermissaoUsuario")) return &Q_PermissaoUsuario;
+  if (auto found = queries_.find(name); found != queries_.end()) return found->second.get();
+  return lista_.namedQuery(name);
+}
+
 ui::TabSheet& TF_ParametrosVendaDetalhe::sheet(std::string_view name) const { return get<ui::TabSheet>(name); }
 
 ui::PageControl& TF_ParametrosVendaDetalhe::pageControl(std::string_view name) const {

@@ -24,6 +24,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/pages.h"
+#include "session/form_data.h"
 
 namespace zavro::parametros {
 
@@ -35,7 +36,7 @@ inline constexpr const char* kEtiquetaClienteSemLayout =
     "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
     "etiqueta. Por favor verifique!";
 
-class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE {
+class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session::FormData {
  public:
   explicit TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista);
   ~TF_ParametrosVendaDetalhe() override;
@@ -52,6 +53,10 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE {
   db::Query Q_Empresa;
   db::DataSource DS_Empresa;
   db::Query Q_PermissaoUsuario;
+
+  // The record and the queries, for tools that drive the screen from outside.
+  db::Dataset* editedRecord() override;
+  db::Dataset* namedQuery(std::string_view name) override;
 
   // The editor's other queries, by name (their statements come with their tabs).
   db::Query& query(std::string_view name);
