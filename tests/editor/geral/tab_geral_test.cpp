@@ -60,8 +60,11 @@ class TabGeralTest : public testing::ParametrosTest {
     });
     editor->AlteraRegistro(lista->MainTable);
     EXPECT_TRUE(ran);
+    screen.clearAnswers();  // the closing question is asked only when something changed
   }
-  void mostraPermissoes() { editor->pageControl("PGC_Bottom").setActivePage(&editor->sheet("TBS_Permissoes")); }
+  void mostraPermissoes() {
+    editor->pageControl("PGC_Bottom").setActivePage(&editor->sheet("TBS_Permissoes"));
+  }
   db::Field& field(const std::string& name) { return lista->MainTable.fieldByName(name); }
   template <class T>
   T& control(const std::string& name) {
@@ -291,6 +294,10 @@ TEST_F(TabGeralTest, TypedCodesAreResolvedOrRefused) {
       EXPECT_EQ(edit.focused(), refused) << "a refusal keeps the focus";
       EXPECT_EQ(shown(field(d.column)), d.expectedCode);
       EXPECT_EQ(shown(field(d.description)), d.expectedDescription);
+      // Emptied, so that closing (which runs the focused edit's exit) is not refused again.
+      if (refused) {
+        ASSERT_TRUE(ui::user::typeText(edit, ""));
+      }
     });
     const auto& messages = screen.messages();
     if (*d.message) {
