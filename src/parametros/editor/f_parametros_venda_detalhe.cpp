@@ -105,6 +105,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
   DBLookupComboBox1.onExit = [this](ui::Component&) { DBLookupComboBox1CloseUp(); };
 
   PageControl1.setAlign(ui::Align::Client);
+  PageControl1.setFontBold(true);
   PageControl1.onChange = [this](ui::Component&) { PageControl1Change(); };
   buildTabTree();
 

@@ -1,0 +1,60 @@
+// Pictures of the list and of every top-level tab of the editor, rendered on the
+// offscreen platform into <build>/parametros-screenshots, to be looked at.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/f_parametros_venda.h"
+#include "parametros_fixture.h"
+#include "platform/ui/qt/application.h"
+#include "platform/ui/qt/png_render.h"
+
+namespace zavro::parametros {
+namespace {
+
+class ScreenshotsTest : public testing::ParametrosTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "parametros_screenshots";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    ui::qt::setupApplication(app);
+  }
+  std::string picture(ui::Form& form, const std::string& file, QSize size = {}) {
+    const std::filesystem::path folder = std::filesystem::path(ZAVRO_BINARY_DIR) / "parametros-screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / file).string();
+    std::string error;
+    EXPECT_TRUE(ui::qt::renderToPng(form, path, &error, size)) << error;
+    return path;
+  }
+};
+
+TEST_F(ScreenshotsTest, ListAndEveryTopLevelTab) {
+  connect();
+  auto lista = ui::makeForm<TF_ParametrosVenda>();
+  lista->show();
+  std::vector<std::string> files{picture(*lista, "00-lista.png", QSize(lista->width(), lista->height()))};
+  screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
+    auto& editor = dynamic_cast<TF_ParametrosVendaDetalhe&>(form);
+    for (int i = 0; i < editor.PageControl1.pageCount(); ++i) {
+      editor.PageControl1.setActivePageIndex(i);
+      files.push_back(picture(editor, (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" +
+                                          editor.PageControl1.page(i)->name() + ".png",
+                                  QSize(editor.width(), editor.height())));
+    }
+    form.close();
+  });
+  lista->btnAltera.click();
+  ASSERT_EQ(files.size(), 13u);
+  for (const std::string& f : files) EXPECT_GT(std::filesystem::file_size(f), 2000u) << f;
+}
+
+}  // namespace
+}  // namespace zavro::parametros
