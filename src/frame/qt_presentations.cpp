@@ -1,0 +1,96 @@
+// The presentations of a build with the Qt rendering: real windows, PNG pictures
+// under the offscreen platform, and scripts. This is the one file of the library
+// that meets Qt, and only to own the application object the windows need.
+
+#include <QApplication>
+#include <QByteArray>
+#include <memory>
+#include <string>
+
+#include "frame/host_presentation.h"
+#include "platform/ui/form.h"
+#include "platform/ui/headless_interaction.h"
+#include "platform/ui/qt/application.h"
+#include "platform/ui/qt/png_render.h"
+#include "platform/ui/qt/qt_interaction.h"
+
+namespace zavro::frame {
+
+namespace {
+
+// The application object of the library's windows (the host has none of its own).
+class QtApplication {
+ public:
+  QtApplication() {
+    if (!QApplication::instance()) {
+      owned_ = std::make_unique<QApplication>(argc_, argv_);
+      ui::qt::setupApplication(*owned_);
+    }
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "zavro-host";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> owned_;
+};
+
+class WindowPresentation : public HostPresentation {
+ public:
+  using HostPresentation::HostPresentation;
+  bool run() override {
+    ui::qt::runWhileFormsShow();
+    return true;
+  }
+
+ private:
+  QtApplication app_;
+  ui::qt::QtInteraction windows_;
+  ui::InteractionScope scope_{windows_};
+};
+
+class ScreenshotPresentation : public HostPresentation {
+ public:
+  explicit ScreenshotPresentation(ZavroHostSession& s) : HostPresentation(s), folder_(s.folder ? s.folder : ".") {
+    screen_.setModalHandler("TF_ParametrosVenda", [this](ui::Form& form) { picture(form); });
+  }
+  bool run() override {
+    for (ui::Form* form : ui::Form::showingForms()) picture(*form);
+    return session_.lastError[0] == '\0';
+  }
+
+ private:
+  static bool offscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+  }
+
+  // Writes the form's picture, then closes it (a modal run ends there).
+  void picture(ui::Form& form) {
+    const std::string path = folder_ + "/" + std::to_string(++count_) + "-" + form.className() + ".png";
+    std::string error;
+    if (ui::qt::renderToPng(form, path, &error)) ++session_.screenshots;
+    else fail("cannot write " + path + ": " + error);
+    if (form.isShowing() && !form.close()) form.hide();
+  }
+
+  bool offscreen_ = offscreen();
+  QtApplication app_;
+  std::string folder_;
+  int count_ = 0;
+  ui::HeadlessInteraction screen_;
+  ui::InteractionScope scope_{screen_};
+};
+
+}  // namespace
+
+std::unique_ptr<HostPresentation> makeHostPresentation(ZavroHostSession& session) {
+  switch (session.presentation) {
+    case ZAVRO_PRESENT_SCRIPT: return makeScriptPresentation(session);
+    case ZAVRO_PRESENT_WINDOWS: return std::make_unique<WindowPresentation>(session);
+    case ZAVRO_PRESENT_SCREENSHOTS: return std::make_unique<ScreenshotPresentation>(session);
+    default: return nullptr;
+  }
+}
+
+}  // namespace zavro::frame
