@@ -136,6 +136,21 @@ TEST_F(QtTest, ModelChangesReachTheWidgets) {
   }
 }
 
+TEST_F(QtTest, ControlsMadeAtRunTimeGetWidgetsAndTheFocusStays) {
+  showForm();
+  ASSERT_TRUE(user::focus(form->codigo));
+  auto& made = form->make<Label>(&form->sheetGeral, "lblNovo");
+  made.setCaption("Feito agora");
+  QCoreApplication::processEvents();  // the window is rebuilt on the next turn
+  auto* label = widget<QLabel>(made);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("Feito agora"));
+  EXPECT_EQ(window().dialog().focusWidget(), window().focusWidgetOf(form->codigo));
+  form->release(made);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window().widgetOf(form->nome)->isVisible(), true);
+}
+
 TEST_F(QtTest, TypingIntoAnEditAndLeavingItWritesTheField) {
   showForm();
   QLineEdit* nome = widget<QLineEdit>(form->nome);
