@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kIniciado = 1;
 constexpr int kFinalizado = 2;
+constexpr int kAlturaPaginasInferiores = 260;
 
 // A bound check box of the tab (1 checked, 0 unchecked).
 struct CheckSpec {
@@ -196,7 +197,10 @@ TabGeral::TabGeral(TF_ParametrosVendaDetalhe& editor)
   declaraCodigos(geral, editor.sheet("TBS_Transferencia"));
   preparaPermissaoAgente();
 
-  editor.pageControl("PGC_Bottom").setAlign(ui::Align::Bottom);
+  // The lower page control sits under the upper panel at a fixed height.
+  ui::PageControl& inferior = editor.pageControl("PGC_Bottom");
+  inferior.setAlign(ui::Align::Bottom);
+  inferior.setSize(inferior.width(), kAlturaPaginasInferiores);
   editor.rotinas["DimensionaPermissoes"] = [this] { DimensionaPermissoes(); };
 }
 

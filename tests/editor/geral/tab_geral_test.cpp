@@ -198,6 +198,7 @@ TEST_F(TabGeralTest, ChangeModeStartsInTheExchangeLimitAndSplitsThePermissionPag
   run([&] {
     EXPECT_TRUE(control<ui::Edit>("DBEdit4").focused());
     const int metade = editor->pageControl("PGC_Bottom").height() / 2;
+    EXPECT_GT(metade, 0);
     EXPECT_EQ(tab->RemocaoPedido.group->height(), metade);
     EXPECT_EQ(tab->CancelamentoRomaneio.group->height(), metade);
   });
