@@ -7,14 +7,15 @@
 namespace zavro::parametros::save {
 
 void MainTableBeforePost(SaveContext& context) {
-  secaoA1(context);
-  secaoA2(context);
-  jobLembrete(context);
-  jobCompartilhado(context, 'P');
-  secaoSafeTrace(context);
-  for (char tipo : {'T', 'I', 'D', 'M'}) jobCompartilhado(context, tipo);
-  jobMaiorExposicao(context);
-  secaoFinal(context);
+  Registro r(context.record);
+  secaoA1(context, r);
+  secaoA2(context, r);
+  jobLembrete(context, r);
+  jobCompartilhado(context, r, 'P');
+  secaoSafeTrace(context, r);
+  for (char tipo : {'T', 'I', 'D', 'M'}) jobCompartilhado(context, r, tipo);
+  jobMaiorExposicao(context, r);
+  secaoFinal(context, r);
 }
 
 void MainTableAfterPost(SaveContext& context) {

@@ -212,8 +212,7 @@ bool Fn_CalculoFaturamentoMetodoM() {
       "= 'METODO_M' ");
 }
 
-void secaoSafeTrace(SaveContext& c) {
-  Registro r(c.record);
+void secaoSafeTrace(SaveContext& c, Registro& r) {
   const Tela tela(c.editor);
   if (r.num("INTEGRA_SAFE_TRACE") != 0) {
     bool completo = !r.blank("HOST_SAFE_TRACE") && !r.blank("URL_SAFE_TRACE") && !r.blank("USUARIO_SAFE_TRACE") &&
@@ -241,8 +240,7 @@ void secaoSafeTrace(SaveContext& c) {
       {{"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}});
 }
 
-void secaoFinal(SaveContext& c) {
-  Registro r(c.record);
+void secaoFinal(SaveContext& c, Registro& r) {
   const Tela tela(c.editor);
   // 44
   if (r.num("BUSCA_ESPECIE_COBRANCA_VENDA") != 0) {

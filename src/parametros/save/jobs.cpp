@@ -107,8 +107,7 @@ int64_t jobExistente(const JobCompartilhado& j, const Registro& r) {
 
 }  // namespace
 
-void jobLembrete(SaveContext& c) {
-  Registro r(c.record);
+void jobLembrete(SaveContext&, Registro& r) {
   bool presente = jobPresente(kJobLembrete);
   const bool ligado = r.is("NOTIFICAR_TITULO_VENCENDO", 1);
   const double hora = r.num("HORA_NOTIFICACAO_LEMBRETE_TIT");
@@ -132,9 +131,8 @@ void jobLembrete(SaveContext& c) {
   }
 }
 
-void jobCompartilhado(SaveContext& c, char tipo) {
+void jobCompartilhado(SaveContext& c, Registro& r, char tipo) {
   const JobCompartilhado& j = jobDoTipo(tipo);
-  Registro r(c.record);
   const Tela tela(c.editor);
   const bool ligado = r.is(j.sw, 1);
   const db::Variant empresa = r.get("CODIGO_EMPRESA");
@@ -199,6 +197,10 @@ void jobCompartilhado(SaveContext& c, char tipo) {
 
 void AtualizaJobMaiorExposicao(SaveContext& c) {
   Registro r(c.record);
+  AtualizaJobMaiorExposicao(r);
+}
+
+void AtualizaJobMaiorExposicao(Registro& r) {
   const bool temNumero = !r.empty("NUMERO_JOB_MAIOR_EXPOSICAO");
   const int64_t atual = temNumero ? r.get("NUMERO_JOB_MAIOR_EXPOSICAO").asInteger() : 0;
   if (temNumero && jobPresente(atual)) dropJob(Pacote::MaiorExposicao, atual);
@@ -213,8 +215,7 @@ void AtualizaJobMaiorExposicao(SaveContext& c) {
   r.set("DESC_PROXIMA_EXEC_MEC", db::formatDateTime("dd/mm/yyyy hh:mm:ss", proxima));
 }
 
-void jobMaiorExposicao(SaveContext& c) {
-  Registro r(c.record);
+void jobMaiorExposicao(SaveContext& c, Registro& r) {
   const Tela tela(c.editor);
   if (!r.is("PROCESSA_MAIOR_EXPOSICAO", 1)) {
     if (r.num("NUMERO_JOB_MAIOR_EXPOSICAO") > 0) {
@@ -239,7 +240,7 @@ void jobMaiorExposicao(SaveContext& c) {
            "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo "
            "(CISP) / Maior Exposição Cliente\".",
            MessageIcon::Warning);
-  AtualizaJobMaiorExposicao(c);
+  AtualizaJobMaiorExposicao(r);
 }
 
 }  // namespace zavro::parametros::save

@@ -14,23 +14,19 @@ namespace zavro::parametros::save {
 
 // --- record ---
 
-namespace {
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& ch : u)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return u;
-}
-}  // namespace
-
 Registro::Registro(db::Query& q) : q_(q) {
   fields_.reserve(static_cast<size_t>(q.fieldCount()));
-  for (int i = 0; i < q.fieldCount(); ++i) fields_.emplace(upper(q.field(i).fieldName()), &q.field(i));
+  for (int i = 0; i < q.fieldCount(); ++i) fields_.emplace(q.field(i).fieldName(), &q.field(i));
 }
 
 db::Field* Registro::field(std::string_view col) const {
-  const auto it = fields_.find(upper(col));
-  return it == fields_.end() ? nullptr : it->second;
+  auto it = fields_.find(std::string(col));
+  if (it == fields_.end()) {
+    // Names compare without regard to case, as the dataset's own lookup does.
+    if (db::Field* f = q_.findField(std::string(col))) return f;
+    return nullptr;
+  }
+  return it->second;
 }
 
 bool Registro::has(std::string_view col) const { return field(col) != nullptr; }

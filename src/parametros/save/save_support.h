@@ -36,7 +36,7 @@ class Registro {
  private:
   db::Field* field(std::string_view col) const;
   db::Query& q_;
-  // Fields by upper-case name: the rules read a few hundred columns of a record of
+  // Fields by name: the rules read a few hundred columns of a record of
   // several hundred, which a linear search by name would make quadratic.
   std::unordered_map<std::string, db::Field*> fields_;
 };

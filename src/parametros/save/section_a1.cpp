@@ -145,8 +145,7 @@ void contaIcmsStAntecipado(Registro& r) {
 
 }  // namespace
 
-void secaoA1(SaveContext& c) {
-  Registro r(c.record);
+void secaoA1(SaveContext& c, Registro& r) {
   const Tela tela(c.editor);
 
   aplica(kRomaneio, r, tela);  // 1

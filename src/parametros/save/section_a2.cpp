@@ -217,7 +217,7 @@ void layoutEtiqueta(const Registro& r, const Tela& tela) {
 }
 
 // Step 35: the freight-closing expenses.
-void despesasFechamentoFrete(const SaveContext& c, Registro& r, const Tela& tela) {
+void despesasFechamentoFrete(Registro& r, const Tela& tela) {
   static constexpr std::array<const char*, 2> kAbas = {"Frete", "Fechamento Frete de Venda"};
   static constexpr const char* kNaoCredito = "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.";
   // 35.1
@@ -257,7 +257,6 @@ void despesasFechamentoFrete(const SaveContext& c, Registro& r, const Tela& tela
   }
   // 35.3
   if (r.is("VALIDAR_FRETE_PREV_REALIZADO", 1)) {
-    (void)c;
     if (r.blank("CATEGORIA_ENTRADA_FRETE"))
       recusa(tela,
              "ATENÇÃO! É obrigatório informar a " + tela.controlText("Lbl_CategoriaEntrada").value_or("") +
@@ -331,8 +330,7 @@ void partesAtivas(const Registro& r, const Tela& tela) {
 
 }  // namespace
 
-void secaoA2(SaveContext& c) {
-  Registro r(c.record);
+void secaoA2(SaveContext& c, Registro& r) {
   const Tela tela(c.editor);
   if (*c.unifiedChartOfAccounts) contaIcmsStAntecipado(r, tela);  // 21
   // 22
@@ -373,7 +371,7 @@ void secaoA2(SaveContext& c) {
   if (r.is("IMPRIME_CANHOTO_PENDENTE_FAT", 1) && r.num("CANHOTO_PENDENTE_DIAS") < 0)
     recusa(tela, "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique.",
            MessageIcon::Error);
-  despesasFechamentoFrete(c, r, tela);  // 35
+  despesasFechamentoFrete(r, tela);  // 35
   almoxarifadoRecepcao(r, tela);        // 36
   // 37
   if (r.text("CONDICAO_DESCONTO") == "C" &&
