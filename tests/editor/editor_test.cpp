@@ -26,8 +26,8 @@ class EditorTest : public testing::ParametrosTest {
   std::vector<std::pair<std::string, db::Variant>> takeOverCompany4() {
     EXPECT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(4)));
     auto values = valuesOfCurrent();
-    // The demo's company 4 has the Multi CT-e integration on without its categories,
-    // which "&Grava" refuses; the new record leaves the integration off.
+    // The new record leaves the Multi CT-e integration off: switched on, "&Grava"
+    // would ask for its categories first.
     for (auto& [name, value] : values)
       if (name == "ATIVAR_INTEGRACAO_MULTI_CTE") value = db::Variant(0);
     admin("DELETE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4");
