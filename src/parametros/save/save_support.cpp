@@ -20,11 +20,12 @@ Registro::Registro(db::Query& q) : q_(q) {
 }
 
 db::Field* Registro::field(std::string_view col) const {
-  auto it = fields_.find(std::string(col));
+  std::string name(col);
+  auto it = fields_.find(name);
   if (it == fields_.end()) {
-    // Names compare without regard to case, as the dataset's own lookup does.
-    if (db::Field* f = q_.findField(std::string(col))) return f;
-    return nullptr;
+    // Names compare without regard to case, as the dataset's own lookup does; the
+    // answer (also "no such column") is kept for the next rule that asks.
+    it = fields_.emplace(std::move(name), q_.findField(std::string(col))).first;
   }
   return it->second;
 }

@@ -38,7 +38,7 @@ class Registro {
   db::Query& q_;
   // Fields by name: the rules read a few hundred columns of a record of
   // several hundred, which a linear search by name would make quadratic.
-  std::unordered_map<std::string, db::Field*> fields_;
+  mutable std::unordered_map<std::string, db::Field*> fields_;
 };
 
 // The editor seen by the rules; every operation does nothing without an editor.
