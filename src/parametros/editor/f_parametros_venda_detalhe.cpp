@@ -1,5 +1,7 @@
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 
+#include "parametros/editor/tab_geral.h"
+
 #include <stdexcept>
 
 #include "parametros/editor/tab_tree.h"
@@ -115,6 +117,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
     q->setCachedUpdates(true);
     queries_.emplace(name, std::move(q));
   }
+  tabGeral_ = std::make_unique<TabGeral>(*this);
 
   BindFormEvents();
   onCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };

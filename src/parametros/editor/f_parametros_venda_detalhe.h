@@ -28,6 +28,8 @@
 
 namespace zavro::parametros {
 
+class TabGeral;
+
 class TF_ParametrosVenda;
 
 inline constexpr const char* kAdvertencia = ".:: Advertência ::.";
@@ -38,6 +40,8 @@ inline constexpr const char* kEtiquetaClienteSemLayout =
 
 class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session::FormData {
  public:
+  // The general tab ("Parâmetros Gerais"), made with the editor.
+  TabGeral& tabGeral() { return *tabGeral_; }
   explicit TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista);
   ~TF_ParametrosVendaDetalhe() override;
 
@@ -114,6 +118,8 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   TF_ParametrosVenda& lista_;
   std::map<std::string, std::unique_ptr<db::Query>, std::less<>> queries_;
   std::map<std::string, ui::PageControl*, std::less<>> pageControls_;
+  // The tabs come last: they hold handlers on the controls and queries above.
+  std::unique_ptr<TabGeral> tabGeral_;
 };
 
 // The editor of the current action (the list form sets it before each call).

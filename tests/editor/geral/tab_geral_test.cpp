@@ -34,7 +34,7 @@ class TabGeralTest : public testing::ParametrosTest {
     lista->show();
     ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
     editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
-    tab = std::make_unique<TabGeral>(*editor);
+    tab = &editor->tabGeral();
     tab->pesquisa = [this](const std::string& sql, int column, int op,
                            const std::vector<forms::ParametroPesquisa>& params) {
       pesquisas.push_back({sql, column, op, params});
@@ -42,9 +42,8 @@ class TabGeralTest : public testing::ParametrosTest {
     };
   }
   void TearDown() override {
-    // The editor's controls go first, then the tab that feeds them.
+    tab = nullptr;
     editor.reset();
-    tab.reset();
     lista.reset();
     ParametrosTest::TearDown();
   }
@@ -84,7 +83,7 @@ class TabGeralTest : public testing::ParametrosTest {
 
   ui::FormPtr<TF_ParametrosVenda> lista;
   ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
-  std::unique_ptr<TabGeral> tab;
+  TabGeral* tab = nullptr;  // the editor's own
   std::vector<Pesquisado> pesquisas;
   db::Variant respostaPesquisa;
 };
