@@ -5,7 +5,6 @@
 // Every change of the queue and every propagated hour and number is written inside
 // the save's transaction: an abort or a failed save undoes all of them.
 
-#include <regex>
 #include <string>
 
 #include "parametros/save/checks.h"
@@ -31,9 +30,20 @@ constexpr const char* kRotinaInvalida =
     "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA).";
 
 // The routine the default-blocking job calls: one to three dot-separated identifiers.
+// Each identifier starts with a letter and goes on with letters, digits, "_", "$" or "#".
 bool nomeDeRotina(const std::string& text) {
-  static const std::regex kNome(R"([A-Za-z][A-Za-z0-9_$#]*(\.[A-Za-z][A-Za-z0-9_$#]*){0,2})");
-  return std::regex_match(text, kNome);
+  auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto segue = [&](char c) { return letra(c) || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#'; };
+  int partes = 0;
+  size_t i = 0;
+  while (true) {
+    if (i >= text.size() || !letra(text[i])) return false;
+    for (++i; i < text.size() && segue(text[i]);) ++i;
+    if (++partes > 3) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.') return false;
+    ++i;
+  }
 }
 
 // The hour of a job from its "hh:mm" text, when the record carries the text; only a
