@@ -5,66 +5,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/suitedb/calendar.h"
 #include "platform/suitedb/sql/lexer.h"
 
 namespace suitedb::sql {
 namespace {
 
-struct Civil {
-  int64_t y;
-  unsigned m, d;
-};
-
-// Days since 1970-01-01 for a civil date, and back (proleptic Gregorian).
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-Civil civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t y = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  return {y + (m <= 2), m, d};
-}
-
-// 1899-12-30 is day 0 of the day count.
-const int64_t kEpochOffset = daysFromCivil(1899, 12, 30);
-
+// Date parts of a day count, with the weekday the masks need.
 struct DateParts {
-  Civil date;
-  int hour, minute, second;
+  CivilDateTime civil;
   int weekday;  // 1 = Sunday
 };
 
 DateParts split(double days) {
-  // Whole seconds, as the original's DATE keeps them.
-  const int64_t totalSeconds = static_cast<int64_t>(std::llround(days * 86400.0));
-  int64_t day = totalSeconds / 86400;
-  int64_t secs = totalSeconds % 86400;
-  if (secs < 0) {
-    secs += 86400;
-    --day;
-  }
-  const int64_t unixDay = day + kEpochOffset;
-  DateParts p{civilFromDays(unixDay), static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
-              static_cast<int>(secs % 60), 0};
-  p.weekday = static_cast<int>(((unixDay % 7) + 7 + 4) % 7) + 1;  // 1970-01-01 was a Thursday
+  DateParts p{fromDayCount(days), 0};
+  // Whole days since 1899-12-30, which was a Saturday.
+  const int64_t day = static_cast<int64_t>(std::floor(toDayCount({p.civil.year, p.civil.month, p.civil.day})));
+  p.weekday = static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
   return p;
 }
 
-double join(int64_t y, unsigned m, unsigned d, int hh, int mi, int ss) {
-  return static_cast<double>(daysFromCivil(y, m, d) - kEpochOffset) + (hh * 3600 + mi * 60 + ss) / 86400.0;
+double join(int64_t y, int m, int d, int hh, int mi, int ss) {
+  return toDayCount({static_cast<int>(y), m, d, hh, mi, ss});
 }
 
 std::string pad(int64_t v, int width) {
@@ -198,34 +160,34 @@ std::string formatDate(double days, std::string_view mask) {
   std::string out;
   for (size_t i = 0; i < mask.size();) {
     if (startsWith(mask, i, "YYYY")) {
-      out += pad(p.date.y, 4);
+      out += pad(p.civil.year, 4);
       i += 4;
     } else if (startsWith(mask, i, "YY")) {
-      out += pad(p.date.y % 100, 2);
+      out += pad(p.civil.year % 100, 2);
       i += 2;
     } else if (startsWith(mask, i, "MM")) {
-      out += pad(p.date.m, 2);
+      out += pad(p.civil.month, 2);
       i += 2;
     } else if (startsWith(mask, i, "MI")) {
-      out += pad(p.minute, 2);
+      out += pad(p.civil.minute, 2);
       i += 2;
     } else if (startsWith(mask, i, "DD")) {
-      out += pad(p.date.d, 2);
+      out += pad(p.civil.day, 2);
       i += 2;
     } else if (startsWith(mask, i, "HH24")) {
-      out += pad(p.hour, 2);
+      out += pad(p.civil.hour, 2);
       i += 4;
     } else if (startsWith(mask, i, "HH12")) {
-      out += pad((p.hour + 11) % 12 + 1, 2);
+      out += pad((p.civil.hour + 11) % 12 + 1, 2);
       i += 4;
     } else if (startsWith(mask, i, "HH")) {
-      out += pad((p.hour + 11) % 12 + 1, 2);
+      out += pad((p.civil.hour + 11) % 12 + 1, 2);
       i += 2;
     } else if (startsWith(mask, i, "SS")) {
-      out += pad(p.second, 2);
+      out += pad(p.civil.second, 2);
       i += 2;
     } else if (startsWith(mask, i, "AM") || startsWith(mask, i, "PM")) {
-      out += p.hour < 12 ? "AM" : "PM";
+      out += p.civil.hour < 12 ? "AM" : "PM";
       i += 2;
     } else if (startsWith(mask, i, "D")) {
       out += std::to_string(p.weekday);
@@ -289,19 +251,19 @@ std::optional<double> parseDate(std::string_view text, std::string_view mask) {
   }
   while (t < text.size() && text[t] == ' ') ++t;
   if (t != text.size() || m < 1 || m > 12 || d < 1 || hh > 23 || mi > 59 || ss > 59) return std::nullopt;
-  const Civil check = civilFromDays(daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)));
-  if (check.d != static_cast<unsigned>(d)) return std::nullopt;
-  return join(y, static_cast<unsigned>(m), static_cast<unsigned>(d), hh, mi, ss);
+  const double days = join(y, m, d, hh, mi, ss);
+  if (fromDayCount(days).day != d) return std::nullopt;  // 31/04 and the like
+  return days;
 }
 
 std::optional<double> truncDate(double days, std::string_view rawFmt) {
   const std::string fmt = upperAscii(rawFmt);
   const DateParts p = split(days);
-  if (fmt == "DD" || fmt == "DDD" || fmt == "J") return join(p.date.y, p.date.m, p.date.d, 0, 0, 0);
-  if (fmt == "MM" || fmt == "MON" || fmt == "MONTH") return join(p.date.y, p.date.m, 1, 0, 0, 0);
-  if (fmt == "YYYY" || fmt == "YEAR" || fmt == "YY" || fmt == "Y") return join(p.date.y, 1, 1, 0, 0, 0);
-  if (fmt == "HH" || fmt == "HH24") return join(p.date.y, p.date.m, p.date.d, p.hour, 0, 0);
-  if (fmt == "MI") return join(p.date.y, p.date.m, p.date.d, p.hour, p.minute, 0);
+  if (fmt == "DD" || fmt == "DDD" || fmt == "J") return join(p.civil.year, p.civil.month, p.civil.day, 0, 0, 0);
+  if (fmt == "MM" || fmt == "MON" || fmt == "MONTH") return join(p.civil.year, p.civil.month, 1, 0, 0, 0);
+  if (fmt == "YYYY" || fmt == "YEAR" || fmt == "YY" || fmt == "Y") return join(p.civil.year, 1, 1, 0, 0, 0);
+  if (fmt == "HH" || fmt == "HH24") return join(p.civil.year, p.civil.month, p.civil.day, p.civil.hour, 0, 0);
+  if (fmt == "MI") return join(p.civil.year, p.civil.month, p.civil.day, p.civil.hour, p.civil.minute, 0);
   return std::nullopt;
 }
 
