@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/dataset.h"
@@ -23,8 +24,11 @@ std::string RetornaUsuario();
 // The value column of the row whose key column equals the key, converted to text,
 // or Null when there is no such row. Table and columns are program text (they may
 // carry aliases and joins); the key travels as bind :1 with the variant's own type.
+// Values the condition needs (a company, say) are named binds given in `params`,
+// never text appended to the condition.
+using NamedParams = std::vector<std::pair<std::string, db::Variant>>;
 db::Variant RetornaCampo(std::string_view table, std::string_view valueColumn, std::string_view keyColumn,
-                         std::string_view condition, const db::Variant& key);
+                         std::string_view condition, const db::Variant& key, const NamedParams& params = {});
 // The SQL lines RetornaCampo sends: one line, plus "AND (condition)" when there is one.
 std::vector<std::string> RetornaCampoSql(std::string_view table, std::string_view valueColumn,
                                          std::string_view keyColumn, std::string_view condition);

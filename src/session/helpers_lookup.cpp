@@ -26,10 +26,11 @@ std::vector<std::string> RetornaCampoSql(std::string_view table, std::string_vie
 }
 
 db::Variant RetornaCampo(std::string_view table, std::string_view valueColumn, std::string_view keyColumn,
-                         std::string_view condition, const db::Variant& key) {
+                         std::string_view condition, const db::Variant& key, const NamedParams& params) {
   TransientQuery q;
   for (auto& line : RetornaCampoSql(table, valueColumn, keyColumn, condition)) q.sql().add(std::move(line));
   q.paramByName("1").setValue(key);
+  for (const auto& [name, value] : params) q.paramByName(name).setValue(value);
   q.open();
   if (q.isEmpty()) return db::Variant{};
   return db::Variant(q.field(0).asString());

@@ -44,6 +44,15 @@ TEST_F(HelpersTest, RetornaCampoReturnsTextOrNull) {
   EXPECT_THROW(RetornaCampo("ZAVRO_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", "7 OR 1=1"), db::DatabaseError);
 }
 
+TEST_F(HelpersTest, RetornaCampoBindsTheConditionsNamedValues) {
+  using session::RetornaCampo;
+  // Entity 7 is active: the condition's value travels as a bind, never as SQL text.
+  const char* entidade = "ZAVRO_VEN.ENTIDADE";
+  EXPECT_EQ(RetornaCampo(entidade, "NOME", "ID_ENTIDADE", "ATIVA = :ATIVA", 7.0, {{"ATIVA", 1.0}}),
+            db::Variant("Cooperativa"));
+  EXPECT_TRUE(RetornaCampo(entidade, "NOME", "ID_ENTIDADE", "ATIVA = :ATIVA", 7.0, {{"ativa", 0.0}}).isNull());
+}
+
 TEST(RetornaCampoSql, OneLineWithoutConditionTwoWithIt) {
   EXPECT_EQ(session::RetornaCampoSql("T", "V", "K", ""),
             (std::vector<std::string>{"SELECT V FROM T WHERE K = :1"}));
