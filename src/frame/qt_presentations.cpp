@@ -10,9 +10,11 @@
 #include "frame/host_presentation.h"
 #include "platform/ui/form.h"
 #include "platform/ui/headless_interaction.h"
+#include "platform/ui/pages.h"
 #include "platform/ui/qt/application.h"
 #include "platform/ui/qt/png_render.h"
 #include "platform/ui/qt/qt_interaction.h"
+#include "platform/ui/user_input.h"
 
 namespace zavro::frame {
 
@@ -65,13 +67,35 @@ class ScreenshotPresentation : public HostPresentation {
     return true;
   }
 
-  // Writes the form's picture, then closes it (a modal run ends there).
+  // Writes the list form's picture, then the editor's on its current record, then
+  // closes the list (a modal run ends there).
   void picture(ui::Form& form) {
-    const std::string path = folder_ + "/" + std::to_string(++count_) + "-" + form.className() + ".png";
+    write(form, form.className());
+    if (auto* altera = form.find<ui::Control>("btnAltera"); altera && altera->enabled()) pictureEditor(*altera);
+    if (form.isShowing() && !form.close()) form.hide();
+  }
+
+  // The editor opened as "Altera" opens it, one picture per top-level tab.
+  void pictureEditor(ui::Control& altera) {
+    screen_.setModalHandler("TF_ParametrosVendaDetalhe", [this](ui::Form& editor) {
+      if (auto* pages = editor.find<ui::PageControl>("PageControl1")) {
+        for (int i = 0; i < pages->pageCount(); ++i) {
+          pages->setActivePageIndex(i);
+          write(editor, editor.className() + "-" + pages->page(i)->name());
+        }
+      }
+      editor.close();
+    });
+    ui::user::click(altera);
+  }
+
+  void write(ui::Form& form, const std::string& name) {
+    ++count_;
+    const std::string number = (count_ < 10 ? "0" : "") + std::to_string(count_);
+    const std::string path = folder_ + "/" + number + "-" + name + ".png";
     std::string error;
     if (ui::qt::renderToPng(form, path, &error)) ++session_.screenshots;
     else fail("cannot write " + path + ": " + error);
-    if (form.isShowing() && !form.close()) form.hide();
   }
 
   bool offscreen_ = offscreen();

@@ -6,10 +6,13 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/suitedb/schema/demo.h"
 #include "platform/suitedb/schema/schema.h"
@@ -84,6 +87,25 @@ TEST_F(HostTest, ScriptOpensTheScreenAndClosesIt) {
   EXPECT_NE(o.output.find("script succeeded"), std::string::npos) << o.output;
   EXPECT_EQ(o.output.find(kPassword), std::string::npos) << o.output;
 }
+
+#ifdef ZAVRO_HOST_HAS_QT
+TEST_F(HostTest, ScreenshotsShowTheListThenTheEditorWithEachTopLevelTab) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  const std::string folder = dir.file("pictures");
+  std::filesystem::create_directories(folder);
+  const Outcome o = host(databaseArgs() + " --screenshot " + quoted(folder));
+  ASSERT_EQ(o.status, 0) << o.output;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+    EXPECT_GT(entry.file_size(), 2000u) << names.back();
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 13u) << o.output;  // the list, then the editor's twelve tabs
+  EXPECT_EQ(names.front(), "01-TF_ParametrosVenda.png");
+  EXPECT_EQ(names[1], "02-TF_ParametrosVendaDetalhe-TabSheet2.png");  // "Parâmetros Gerais" comes first
+}
+#endif
 
 TEST_F(HostTest, SettingsFileIsTheHostsText) {
   const std::string settings = writeFile(
