@@ -25,7 +25,9 @@ if [ ! -f "$database" ]; then
     exit 1
   fi
   password=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9' | cut -c1-16)
-  role=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Z0-9' | cut -c1-29)
+  # The role password is 29 upper-case letters and digits; it starts with a letter,
+  # as SET ROLE needs.
+  role=$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Z' | cut -c1)$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Z0-9' | cut -c1-28)
   ( umask 077
     printf '%s\n' "$password" > "$password_file"
     printf '%s\n' "$role" > "$role_file" )
