@@ -6,7 +6,11 @@
 
 namespace zavro::host {
 
-Plugin::Plugin(const std::string& path) : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+// The plug-in stays mapped until the process ends (RTLD_NODELETE): the toolkits it
+// carries keep process-wide state and exit handlers that must not point into
+// unmapped code once LibExit has run.
+Plugin::Plugin(const std::string& path)
+    : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
   if (!handle_) throw std::runtime_error("cannot load the plug-in " + path + ": " + dlerror());
   DBSyncXE = reinterpret_cast<decltype(DBSyncXE)>(symbol("DBSyncXE"));
   SetEmpresa = reinterpret_cast<decltype(SetEmpresa)>(symbol("SetEmpresa"));

@@ -34,7 +34,8 @@ TEST(Plugin, ExportsOnlyTheSuiteEntryPointsAndTheHostControl) {
 }
 
 TEST(Plugin, LoadsAndReleasesThroughItsExports) {
-  void* handle = dlopen(kPlugin.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Loaded as zavro-host loads it: kept mapped after dlclose.
+  void* handle = dlopen(kPlugin.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   ASSERT_NE(handle, nullptr) << dlerror();
   for (const char* name : {"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit", "ZavroHost_Control"})
     EXPECT_NE(dlsym(handle, name), nullptr) << name;
