@@ -16,6 +16,7 @@
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
 #include "platform/ui/headless_interaction.h"
+#include "fixtures/temp_folder.h"
 
 namespace zavro::forms::testing {
 
@@ -39,22 +40,7 @@ INSERT INTO ZAVRO_VEN.ITEM VALUES (40, 'Salame', 2);
 INSERT INTO ZAVRO.USUARIO_PERMISSAO VALUES ('VENDEDOR', 0, 0, 0);
 )SQL";
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "forms-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = ::zavro::test_support::TempFolder;
 
 class FormsTest : public ::testing::Test {
  protected:

@@ -17,28 +17,14 @@
 #include "platform/suitedb/schema/schema.h"
 #include "platform/ui/headless_interaction.h"
 #include "session/global_library.h"
+#include "fixtures/temp_folder.h"
 
 namespace zavro::parametros::testing {
 
 inline constexpr const char* kUsersPassword = "demo-usuarios-teste";
 inline constexpr const char* kRolePassword = "PARAMROLE0123456789ABCDEFGHIJ";
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zavro-parametros-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = ::zavro::test_support::TempFolder;
 
 class ParametrosTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
 #include "session/global_library.h"
+#include "fixtures/temp_folder.h"
 
 namespace zavro::testing {
 
@@ -42,22 +43,7 @@ INSERT INTO ZAVRO_VEN.TIPOS_COLUNA VALUES (1, 12, 1234, 12345678, 123456789, 150
 CREATE SEQUENCE ZAVRO_VEN.SQ_TESTE START WITH 5 INCREMENT BY 1;
 )SQL";
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zavro-session-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = ::zavro::test_support::TempFolder;
 
 // Creates the fixture database file and returns the engine's handle on it (for the
 // clock offset and administration).

@@ -10,6 +10,7 @@
 
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
+#include "fixtures/temp_folder.h"
 
 namespace suitedb::testing {
 
@@ -53,22 +54,7 @@ INSERT INTO ZAVRO.USUARIO_PERMISSAO VALUES ('GERENTE', 0, 1, NULL);
 INSERT INTO ZAVRO.USUARIO_EMPRESA VALUES ('GERENTE', 1);
 )SQL";
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "suitedb-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = ::zavro::test_support::TempFolder;
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -9,17 +9,6 @@
 
 namespace suitedb::schema::test {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "suitedb-schema-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 std::shared_ptr<Database> createDatabase(const std::string& path, bool demo) {
   auto db = Database::create(path);
   db->useMinimalHashCostForTests();

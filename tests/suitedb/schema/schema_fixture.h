@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/suitedb/database.h"
+#include "fixtures/temp_folder.h"
 
 namespace suitedb::schema::test {
 
@@ -16,18 +17,7 @@ namespace suitedb::schema::test {
 inline constexpr const char* kTestUsersPassword = "teste-demo-123";
 inline constexpr const char* kTestRolePassword = "TESTROLE0123456789ABCDEFGHIJK";
 
-// A folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = ::zavro::test_support::TempFolder;
 
 // A new database file with the schema, and with the demo when asked; cheap password hashes.
 std::shared_ptr<Database> createDatabase(const std::string& path, bool demo);
