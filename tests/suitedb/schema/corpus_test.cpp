@@ -17,7 +17,7 @@ struct Entry {
   std::string text;
 };
 
-// The corpus format: an entry starts with a line "-- Annn (…)" and ends with a line "/".
+// The corpus format: an entry starts with a line "-- Annn" and ends with a line "/".
 std::vector<Entry> readCorpus() {
   std::ifstream in(std::string(ZAVRO_SOURCE_DIR) + "/tests/fixtures/statement_corpus/statements.sql");
   EXPECT_TRUE(in);
@@ -28,7 +28,7 @@ std::vector<Entry> readCorpus() {
     if (line == "/") {
       entries.push_back(current);
       current = {};
-    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 &&
+    } else if (line.rfind("-- A", 0) == 0 && line.size() >= 7 &&
                std::isdigit(static_cast<unsigned char>(line[4]))) {
       current.id = line.substr(3, line.find(' ', 3) - 3);
     } else if (line.rfind("--", 0) != 0 || !current.text.empty()) {

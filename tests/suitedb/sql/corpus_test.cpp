@@ -28,7 +28,7 @@ std::vector<Entry> readEntries(const std::string& file) {
     if (line == "/") {
       entries.push_back(current);
       current = {};
-    } else if (line.rfind("-- A", 0) == 0 && line.size() > 7 &&
+    } else if (line.rfind("-- A", 0) == 0 && line.size() >= 7 &&
                std::isdigit(static_cast<unsigned char>(line[4]))) {
       current.id = line.substr(3, line.find(' ', 3) - 3);
     } else if (line.rfind("--", 0) != 0 || !current.text.empty()) {
