@@ -32,10 +32,10 @@ ToolbarStrip buildToolbarStrip(ui::Form& form, const std::string& toolbarName, b
   return strip;
 }
 
-ui::SpeedButton& addToolButton(ui::Form& form, ui::Toolbar& toolbar, const ToolButtonSpec& spec) {
-  auto& button = form.make<ui::SpeedButton>(&toolbar, spec.name);
-  button.setCaption(spec.caption);
-  button.setHint(spec.hint);
+ui::SpeedButton& addToolButton(ui::Form& form, ui::Toolbar& toolbar, const ToolButtonSpec& decl) {
+  auto& button = form.make<ui::SpeedButton>(&toolbar, decl.name);
+  button.setCaption(decl.caption);
+  button.setHint(decl.hint);
   button.setSize(65, 26);
   button.setFontBold(true);
   return button;

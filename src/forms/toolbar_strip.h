@@ -32,7 +32,7 @@ struct ToolButtonSpec {
 };
 
 // A flat toolbar speed button, 65 x 26 pixels, bold navy caption.
-ui::SpeedButton& addToolButton(ui::Form& form, ui::Toolbar& toolbar, const ToolButtonSpec& spec);
+ui::SpeedButton& addToolButton(ui::Form& form, ui::Toolbar& toolbar, const ToolButtonSpec& decl);
 ui::ToolSeparator& addToolSeparator(ui::Form& form, ui::Toolbar& toolbar, const char* name);
 
 struct MenuItemSpec {

@@ -13,19 +13,19 @@ namespace zavro::parametros {
 namespace {
 
 CodeFieldSpec transportadora(std::string refusal = {}) {
-  CodeFieldSpec spec;
-  spec.edit = "DBEditTransportadora";
-  spec.button = "BtnTransportadora";
-  spec.label = "LblTransportadora";
-  spec.codeColumn = "SEQUENCIAL_TRANSPORTADORA";
-  spec.descriptionColumn = "RAZAO_SOCIAL_TRANSPORTADORA";
-  spec.lookupSql = "SELECT SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL FROM ZAVRO_VEN.TRANSPORTADORA";
-  spec.table = "ZAVRO_VEN.TRANSPORTADORA";
-  spec.valueColumn = "RAZAO_SOCIAL";
-  spec.keyColumn = "SEQUENCIAL_TRANSPORTADORA";
-  spec.refusal = std::move(refusal);
-  if (!spec.refusal.empty()) spec.clears = {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA"};
-  return spec;
+  CodeFieldSpec decl;
+  decl.edit = "DBEditTransportadora";
+  decl.button = "BtnTransportadora";
+  decl.label = "LblTransportadora";
+  decl.codeColumn = "SEQUENCIAL_TRANSPORTADORA";
+  decl.descriptionColumn = "RAZAO_SOCIAL_TRANSPORTADORA";
+  decl.lookupSql = "SELECT SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL FROM ZAVRO_VEN.TRANSPORTADORA";
+  decl.table = "ZAVRO_VEN.TRANSPORTADORA";
+  decl.valueColumn = "RAZAO_SOCIAL";
+  decl.keyColumn = "SEQUENCIAL_TRANSPORTADORA";
+  decl.refusal = std::move(refusal);
+  if (!decl.refusal.empty()) decl.clears = {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA"};
+  return decl;
 }
 
 class CodeFieldTest : public testing::ParametrosTest {
@@ -38,14 +38,14 @@ class CodeFieldTest : public testing::ParametrosTest {
     editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
   }
   // Adds the row, then shows the record for change and runs `drive` in the modal run.
-  void run(const CodeFieldSpec& spec, std::function<void(CodeField&)> drive) {
-    editor->codeFields.add(*editor, editor->sheet("TabSheet2"), {spec});
+  void run(const CodeFieldSpec& decl, std::function<void(CodeField&)> drive) {
+    editor->codeFields.add(*editor, editor->sheet("TabSheet2"), {decl});
     editor->codeFields.lookupDialog = [this](const CodeFieldSpec& s) {
       dialogSql.push_back(s.lookupSql);
       return dialogAnswer;
     };
     screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
-      drive(*editor->codeFields.find(spec.edit));
+      drive(*editor->codeFields.find(decl.edit));
       screen.queueAnswer(ui::MessageAnswer::No);
       form.close();
     });

@@ -136,10 +136,10 @@ TEST_F(EditorTest, EveryTabSheetExistsWithItsCaptionAndCanBeChosen) {
   open();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     EXPECT_EQ(e.PageControl1.pageCount(), 12);
-    for (const TabSheetSpec& spec : tabSheets()) {
-      SCOPED_TRACE(std::string(spec.name));
-      ui::TabSheet& sheet = e.sheet(spec.name);
-      EXPECT_EQ(sheet.caption(), spec.caption);
+    for (const TabSheetSpec& decl : tabSheets()) {
+      SCOPED_TRACE(std::string(decl.name));
+      ui::TabSheet& sheet = e.sheet(decl.name);
+      EXPECT_EQ(sheet.caption(), decl.caption);
       // Choose the path down to the sheet, outside in.
       std::vector<ui::TabSheet*> path{&sheet};
       for (ui::Control* c = sheet.parent(); c && c != &e; c = c->parent())

@@ -11,14 +11,14 @@ namespace zavro::parametros {
 
 namespace {
 
-db::Variant openLibraryDialog(const CodeFieldSpec& spec) {
+db::Variant openLibraryDialog(const CodeFieldSpec& decl) {
   if (!forms::F_PesquisaGlobalXE) return {};
-  return forms::F_PesquisaGlobalXE->Open(spec.lookupSql, 1, spec.searchColumn, spec.searchOperator,
-                                         forms::pgWordSearch, spec.orderField);
+  return forms::F_PesquisaGlobalXE->Open(decl.lookupSql, 1, decl.searchColumn, decl.searchOperator,
+                                         forms::pgWordSearch, decl.orderField);
 }
 
-db::Variant readDescription(const CodeFieldSpec& spec, const db::Variant& code) {
-  return session::RetornaCampo(spec.table, spec.valueColumn, spec.keyColumn, spec.condition, code);
+db::Variant readDescription(const CodeFieldSpec& decl, const db::Variant& code) {
+  return session::RetornaCampo(decl.table, decl.valueColumn, decl.keyColumn, decl.condition, code);
 }
 
 db::Dataset& editing(db::DataSource& source) {
@@ -34,18 +34,18 @@ CodeFields::CodeFields(db::DataSource& record)
     : lookupDialog(openLibraryDialog), descriptionLookup(readDescription), record_(record) {}
 
 void CodeFields::add(ui::Component& owner, ui::Control& parent, const std::vector<CodeFieldSpec>& rows) {
-  for (const CodeFieldSpec& spec : rows) {
+  for (const CodeFieldSpec& decl : rows) {
     auto field = std::make_unique<CodeField>();
-    field->spec = spec;
+    field->decl = decl;
     CodeField* f = field.get();
-    f->edit = &owner.make<ui::Edit>(&parent, spec.edit, "TDBEdit");
-    f->edit->bind(&record_, spec.codeColumn);
-    f->button = &owner.make<ui::SpeedButton>(&parent, spec.button);
-    if (!spec.label.empty()) {
-      f->label = &owner.make<ui::Label>(&parent, spec.label);
+    f->edit = &owner.make<ui::Edit>(&parent, decl.edit, "TDBEdit");
+    f->edit->bind(&record_, decl.codeColumn);
+    f->button = &owner.make<ui::SpeedButton>(&parent, decl.button);
+    if (!decl.label.empty()) {
+      f->label = &owner.make<ui::Label>(&parent, decl.label);
       f->label->setFontBold(true);
       f->label->setColor(ui::Color::Navy);
-      if (!spec.descriptionColumn.empty()) f->label->bind(&record_, spec.descriptionColumn);
+      if (!decl.descriptionColumn.empty()) f->label->bind(&record_, decl.descriptionColumn);
     }
     f->edit->onKeyDown = [f](ui::Component&, int& key, unsigned) {
       if (key != ui::vk::F3) return;
@@ -60,34 +60,34 @@ void CodeFields::add(ui::Component& owner, ui::Control& parent, const std::vecto
 
 CodeField* CodeFields::find(const std::string& editName) {
   for (auto& f : fields_)
-    if (ui::sameName(f->spec.edit, editName)) return f.get();
+    if (ui::sameName(f->decl.edit, editName)) return f.get();
   return nullptr;
 }
 
 void CodeFields::resolve(CodeField& field) {
   db::Dataset* data = record_.dataSet();
   if (!data || !data->active()) return;
-  const CodeFieldSpec& spec = field.spec;
-  const db::Variant code = data->fieldByName(spec.codeColumn).value();
-  const db::Variant description = code.isNull() ? db::Variant{} : descriptionLookup(spec, code);
-  if (description.isNull() && !code.isNull() && !spec.refusal.empty()) {
+  const CodeFieldSpec& decl = field.decl;
+  const db::Variant code = data->fieldByName(decl.codeColumn).value();
+  const db::Variant description = code.isNull() ? db::Variant{} : descriptionLookup(decl, code);
+  if (description.isNull() && !code.isNull() && !decl.refusal.empty()) {
     db::Dataset& row = editing(record_);
-    for (const std::string& column : spec.clears) row.fieldByName(column).clear();
-    ui::messageBox(spec.refusal, ui::MessageIcon::Warning);
+    for (const std::string& column : decl.clears) row.fieldByName(column).clear();
+    ui::messageBox(decl.refusal, ui::MessageIcon::Warning);
     throw db::Abort();
   }
-  if (spec.descriptionColumn.empty()) return;
-  db::Field& target = data->fieldByName(spec.descriptionColumn);
+  if (decl.descriptionColumn.empty()) return;
+  db::Field& target = data->fieldByName(decl.descriptionColumn);
   if (target.value() == description) return;
-  editing(record_).fieldByName(spec.descriptionColumn).setValue(description);
+  editing(record_).fieldByName(decl.descriptionColumn).setValue(description);
 }
 
 void CodeFields::pick(CodeField& field) {
   if (!field.button->effectivelyEnabled()) return;
   field.edit->setFocus();
-  const db::Variant chosen = lookupDialog(field.spec);
+  const db::Variant chosen = lookupDialog(field.decl);
   if (chosen.isNull()) return;
-  editing(record_).fieldByName(field.spec.codeColumn).setValue(chosen);
+  editing(record_).fieldByName(field.decl.codeColumn).setValue(chosen);
   field.edit->onExit(*field.edit);
 }
 

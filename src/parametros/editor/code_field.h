@@ -49,7 +49,7 @@ struct CodeFieldSpec {
 
 // The controls made for one row.
 struct CodeField {
-  CodeFieldSpec spec;
+  CodeFieldSpec decl;
   ui::Edit* edit = nullptr;
   ui::SpeedButton* button = nullptr;
   ui::Label* label = nullptr;
@@ -59,9 +59,9 @@ class CodeFields {
  public:
   // How the lookup dialog is opened (the library's dialog by default; tests and
   // the script host may replace it). Returns the chosen code or Null.
-  using LookupDialog = std::function<db::Variant(const CodeFieldSpec& spec)>;
+  using LookupDialog = std::function<db::Variant(const CodeFieldSpec& decl)>;
   // How a description is read (the session's single-value lookup by default).
-  using DescriptionLookup = std::function<db::Variant(const CodeFieldSpec& spec, const db::Variant& code)>;
+  using DescriptionLookup = std::function<db::Variant(const CodeFieldSpec& decl, const db::Variant& code)>;
 
   explicit CodeFields(db::DataSource& record);
 

@@ -132,15 +132,15 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
 
 void TF_ParametrosVendaDetalhe::buildTabTree() {
   pageControls_.emplace("PageControl1", &PageControl1);
-  for (const TabSheetSpec& spec : tabSheets()) {
-    auto found = pageControls_.find(spec.pageControl);
+  for (const TabSheetSpec& decl : tabSheets()) {
+    auto found = pageControls_.find(decl.pageControl);
     if (found == pageControls_.end()) {
-      ui::TabSheet& holder = sheet(spec.parent);
-      auto& pc = make<ui::PageControl>(&holder, std::string(spec.pageControl));
+      ui::TabSheet& holder = sheet(decl.parent);
+      auto& pc = make<ui::PageControl>(&holder, std::string(decl.pageControl));
       pc.setAlign(ui::Align::Client);
-      found = pageControls_.emplace(std::string(spec.pageControl), &pc).first;
+      found = pageControls_.emplace(std::string(decl.pageControl), &pc).first;
     }
-    make<ui::TabSheet>(*found->second, std::string(spec.name)).setCaption(std::string(spec.caption));
+    make<ui::TabSheet>(*found->second, std::string(decl.name)).setCaption(std::string(decl.caption));
   }
   for (auto& [name, pc] : pageControls_)
     if (pc->pageCount() > 0) pc->setActivePageIndex(0);

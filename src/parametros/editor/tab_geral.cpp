@@ -82,7 +82,7 @@ struct CodigoSpec {
   const char* keyColumn;
   const char* condition;
 
-  CodeFieldSpec spec() const {
+  CodeFieldSpec decl() const {
     CodeFieldSpec s;
     s.edit = edit;
     s.button = button;
@@ -171,10 +171,10 @@ db::Variant abreDialogoDaBiblioteca(const std::string& sql, int searchColumn, in
                                          params);
 }
 
-void makeCheck(ui::Component& owner, ui::Control& parent, db::DataSource& record, const CheckSpec& spec) {
-  auto& box = owner.make<ui::CheckBox>(&parent, spec.name, "TDBCheckBox");
-  box.setCaption(spec.caption);
-  box.bind(&record, spec.column);
+void makeCheck(ui::Component& owner, ui::Control& parent, db::DataSource& record, const CheckSpec& decl) {
+  auto& box = owner.make<ui::CheckBox>(&parent, decl.name, "TDBCheckBox");
+  box.setCaption(decl.caption);
+  box.bind(&record, decl.column);
 }
 
 ui::Label& makeLabel(ui::Component& owner, ui::Control& parent, const std::string& name,
@@ -223,15 +223,15 @@ void TabGeral::criaPainelSuperior(ui::TabSheet& sheet) {
   limite.bind(&record, "PERCENTUAL_LIMITE_TROCA");
   makeLabel(editor_, sheet, "LBL_PercentualLimiteTroca", "%");
 
-  for (const CheckSpec& spec : kChecksSuperiores) makeCheck(editor_, sheet, record, spec);
+  for (const CheckSpec& decl : kChecksSuperiores) makeCheck(editor_, sheet, record, decl);
 
-  for (const RadioSpec& spec : kRadios) {
-    makeLabel(editor_, sheet, std::string("LBL_") + spec.name, spec.label);
-    auto& group = editor_.make<ui::RadioGroup>(&sheet, spec.name, "TDBRadioGroup");
-    group.setItems(spec.items);
-    group.setValues(spec.values);
+  for (const RadioSpec& decl : kRadios) {
+    makeLabel(editor_, sheet, std::string("LBL_") + decl.name, decl.label);
+    auto& group = editor_.make<ui::RadioGroup>(&sheet, decl.name, "TDBRadioGroup");
+    group.setItems(decl.items);
+    group.setValues(decl.values);
     group.setColumns(2);
-    group.bind(&record, spec.column);
+    group.bind(&record, decl.column);
   }
 
   makeLabel(editor_, sheet, "LBL_LimitarDias", "Limitar Data do Romaneio até");
@@ -246,7 +246,7 @@ void TabGeral::criaPainelSuperior(ui::TabSheet& sheet) {
 }
 
 void TabGeral::criaPreCadastro(ui::TabSheet& sheet) {
-  for (const CheckSpec& spec : kChecksPreCadastro) makeCheck(editor_, sheet, editor_.record(), spec);
+  for (const CheckSpec& decl : kChecksPreCadastro) makeCheck(editor_, sheet, editor_.record(), decl);
 }
 
 void TabGeral::criaLista(ui::TabSheet& sheet, ListaPermissao& lista, const char* group, const char* caption,
@@ -323,7 +323,7 @@ void TabGeral::declaraCodigos(ui::TabSheet& geral, ui::TabSheet& transferencia) 
   for (const CodigoSpec& codigo : kCodigos) {
     ui::TabSheet& sheet = codigo.transferencia ? transferencia : geral;
     makeLabel(editor_, sheet, std::string("LBL_") + codigo.edit, codigo.caption);
-    editor_.codeFields.add(editor_, sheet, {codigo.spec()});
+    editor_.codeFields.add(editor_, sheet, {codigo.decl()});
   }
   auto exitOf = [this](const char* edit, std::function<void(CodeField&)> handler) {
     CodeField* field = editor_.codeFields.find(edit);
@@ -344,48 +344,48 @@ void TabGeral::declaraCodigos(ui::TabSheet& geral, ui::TabSheet& transferencia) 
 void TabGeral::pesquisaDaEmpresa(CodeField& field) {
   if (!field.button->effectivelyEnabled()) return;
   field.edit->setFocus();
-  const CodeFieldSpec& spec = field.spec;
+  const CodeFieldSpec& decl = field.decl;
   const db::Variant chosen =
-      pesquisa(spec.lookupSql, spec.searchColumn, spec.searchOperator, {{"CODIGO_EMPRESA", empresa()}});
+      pesquisa(decl.lookupSql, decl.searchColumn, decl.searchOperator, {{"CODIGO_EMPRESA", empresa()}});
   if (chosen.isNull()) return;
-  registroEmEdicao().fieldByName(spec.codeColumn).setValue(chosen);
+  registroEmEdicao().fieldByName(decl.codeColumn).setValue(chosen);
   field.edit->onExit(*field.edit);
 }
 
 void TabGeral::exitTransportadora(CodeField& field, const char* inativa) {
   editor_.codeFields.resolve(field);
   const db::Dataset& row = editor_.lista().MainTable;
-  if (row.fieldByName(field.spec.descriptionColumn).isNull()) return;
+  if (row.fieldByName(field.decl.descriptionColumn).isNull()) return;
   const db::Variant entidade =
       session::RetornaCampo("ZAVRO_VEN.transportadora", "id_entidade", "Sequencial_Transportadora", "",
-                            row.fieldByName(field.spec.codeColumn).value());
+                            row.fieldByName(field.decl.codeColumn).value());
   if (!entidade.isNull() && session::EntidadeAtiva(entidade.asFloat()) == 1) return;
   ui::messageBox(inativa, ui::MessageIcon::Error);
   throw db::Abort();
 }
 
 void TabGeral::exitAlmoxarifado(CodeField& field) {
-  const CodeFieldSpec& spec = field.spec;
-  const db::Variant code = editor_.lista().MainTable.fieldByName(spec.codeColumn).value();
+  const CodeFieldSpec& decl = field.decl;
+  const db::Variant code = editor_.lista().MainTable.fieldByName(decl.codeColumn).value();
   db::Variant description;
   if (!code.isNull()) {
-    description = editor_.codeFields.descriptionLookup(spec, code);
+    description = editor_.codeFields.descriptionLookup(decl, code);
     if (description.isNull()) {
       db::Dataset& row = registroEmEdicao();
-      row.fieldByName(spec.codeColumn).clear();
-      row.fieldByName(spec.descriptionColumn).clear();
+      row.fieldByName(decl.codeColumn).clear();
+      row.fieldByName(decl.descriptionColumn).clear();
       ui::messageBox(kAlmoxarifadoInvalido, ui::MessageIcon::Error);
       throw db::Abort();
     }
   }
-  db::Field& target = editor_.lista().MainTable.fieldByName(spec.descriptionColumn);
+  db::Field& target = editor_.lista().MainTable.fieldByName(decl.descriptionColumn);
   if (target.value() != description)
-    registroEmEdicao().fieldByName(spec.descriptionColumn).setValue(description);
+    registroEmEdicao().fieldByName(decl.descriptionColumn).setValue(description);
 }
 
 // The number is resolved against every company's tables (the first one found).
 void TabGeral::exitTabelaPreco(CodeField& field) {
-  const db::Variant numero = editor_.lista().MainTable.fieldByName(field.spec.codeColumn).value();
+  const db::Variant numero = editor_.lista().MainTable.fieldByName(field.decl.codeColumn).value();
   if (numero.isNull()) return;
   db::Query q(editor_.lista().MainTable.connection());
   q.setSql(
@@ -404,7 +404,7 @@ void TabGeral::exitTabelaPreco(CodeField& field) {
 }
 
 void TabGeral::exitSomenteComCodigo(CodeField& field) {
-  if (editor_.lista().MainTable.fieldByName(field.spec.codeColumn).isNull()) return;
+  if (editor_.lista().MainTable.fieldByName(field.decl.codeColumn).isNull()) return;
   editor_.codeFields.resolve(field);
 }
 

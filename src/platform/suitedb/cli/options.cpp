@@ -12,13 +12,13 @@ Options Options::parse(const std::vector<std::string>& args, const std::vector<O
       options.positional_.push_back(arg);
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* decl = nullptr;
     for (const OptionSpec& s : specs)
-      if (s.name == arg) spec = &s;
-    if (!spec) throw UsageError("unknown option " + arg);
+      if (s.name == arg) decl = &s;
+    if (!decl) throw UsageError("unknown option " + arg);
     auto& slot = options.values_[arg];
-    if (!slot.empty() && !spec->repeatable) throw UsageError("option " + arg + " given twice");
-    if (spec->takesValue) {
+    if (!slot.empty() && !decl->repeatable) throw UsageError("option " + arg + " given twice");
+    if (decl->takesValue) {
       if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
       slot.push_back(args[++i]);
     } else {
