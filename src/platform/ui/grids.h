@@ -64,10 +64,15 @@ class GridBase : public Control {
   std::function<bool(db::Dataset&)> filter_;
 };
 
+// Horizontal alignment of a column's title (header) text.
+enum class TextAlignment { Left, Center, Right };
+
 struct DbGridColumn {
   std::string fieldName;
   std::string title;
   bool visible = true;
+  int width = 0;  // pixels; 0 lets the renderer choose
+  TextAlignment titleAlignment = TextAlignment::Left;
 };
 
 class DbGrid : public GridBase {
@@ -116,6 +121,8 @@ class GridColumn : public Component {
   std::string fieldName;
   ColumnKind kind;
   std::string band;  // caption of the band above it ("" for none)
+  int width = 0;     // pixels; 0 lets the renderer choose
+  TextAlignment titleAlignment = TextAlignment::Left;
   bool visible = true;
   bool editable = true;  // editing option of the column
   bool upperCase = false;
