@@ -21,7 +21,7 @@ std::string foldCase(const std::string& s) {
   return out;
 }
 
-bool equalsNoCaseAscii(const std::string& a, const std::string& b) {
+bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(),
                     [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
@@ -134,7 +134,7 @@ std::vector<Variant> Dataset::nullRow() const {
 
 // ---- fields ---------------------------------------------------------------
 
-Field* Dataset::findField(const std::string& name) const {
+Field* Dataset::findField(std::string_view name) const {
   for (const auto& f : fields_)
     if (f->fieldName() == name) return f.get();
   for (const auto& f : fields_)
@@ -142,9 +142,9 @@ Field* Dataset::findField(const std::string& name) const {
   return nullptr;
 }
 
-Field& Dataset::fieldByName(const std::string& name) const {
+Field& Dataset::fieldByName(std::string_view name) const {
   if (Field* f = findField(name)) return *f;
-  throw FieldNotFound(name);
+  throw FieldNotFound(std::string(name));
 }
 
 std::vector<std::string> Dataset::fieldNames() const {
@@ -166,6 +166,23 @@ Variant Dataset::storedValue(int i) const {
   const Row* row = currentRow();
   if (!row || (row->status == RowStatus::Inserted && !row->applied)) return {};
   return row->original ? row->original->at(i) : row->values.at(i);
+}
+
+const Variant& Dataset::valueAt(int recNo, const Field& field) const {
+  if (!active()) throw DatasetError("Cannot perform this operation on a closed dataset");
+  if (recNo < 1 || recNo > recordCount())
+    throw DatasetError("Record number " + std::to_string(recNo) + " is out of range");
+  if (isEditing() && recNo - 1 == cur_) return buffer_.at(field.index());
+  return rows_[recNo - 1].values.at(field.index());
+}
+
+Variant Dataset::valueAt(int recNo, std::string_view fieldName) const {
+  return valueAt(recNo, fieldByName(fieldName));
+}
+
+std::string Dataset::displayTextAt(int recNo, std::string_view fieldName) const {
+  const Field& f = fieldByName(fieldName);
+  return f.displayTextOf(valueAt(recNo, f));
 }
 
 void Dataset::setFieldValue(Field& field, const Variant& v) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/field.h"
@@ -98,9 +99,18 @@ class Dataset {
   // Fields in query order (a column selected twice under one name is one field).
   int fieldCount() const { return static_cast<int>(fields_.size()); }
   Field& field(int index) const { return *fields_.at(index); }
-  Field* findField(const std::string& name) const;    // exact name first, then case-insensitive
-  Field& fieldByName(const std::string& name) const;  // FieldNotFound when missing
+  Field* findField(std::string_view name) const;    // exact name first, then case-insensitive
+  Field& fieldByName(std::string_view name) const;  // FieldNotFound when missing
   std::vector<std::string> fieldNames() const;
+
+  // Reading any row without moving to it (grids painting their visible rows): no
+  // scroll, no event, the current row and the state stay as they are. recNo counts
+  // from 1 like recNo(); the current row of a dataset being inserted or edited reads
+  // the edit buffer, as its fields do. A recNo outside 1..recordCount() raises
+  // DatasetError, an unknown name FieldNotFound.
+  Variant valueAt(int recNo, std::string_view fieldName) const;
+  // The field's display text at that row (display format applied, as displayText()).
+  std::string displayTextAt(int recNo, std::string_view fieldName) const;
 
   // Cached updates: posts and deletes go to the change log until applied.
   bool cachedUpdates() const { return cachedUpdates_; }
@@ -178,6 +188,7 @@ class Dataset {
   Row* currentRow() { return rows_.empty() ? nullptr : &rows_[cur_]; }
   const Row* currentRow() const { return rows_.empty() ? nullptr : &rows_[cur_]; }
   std::vector<Variant> nullRow() const;
+  const Variant& valueAt(int recNo, const Field& field) const;
 
   std::string name_;
   DatasetState state_ = DatasetState::Inactive;

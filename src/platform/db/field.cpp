@@ -47,7 +47,10 @@ bool Field::modified() const {
 }
 
 std::string Field::displayText() const {
-  const Variant v = value();
+  return displayTextOf(value());
+}
+
+std::string Field::displayTextOf(const Variant& v) const {
   if (v.isNull() || displayFormat_.empty()) return v.asText();
   if (isNumericType(type_)) return formatFloat(displayFormat_, v.asFloat());
   if (type_ == FieldType::DateTime) return formatDateTime(displayFormat_, v.asDateTime());

@@ -70,6 +70,7 @@ class Field {
  private:
   friend class Dataset;
   Variant convertForStore(const Variant& v) const;
+  std::string displayTextOf(const Variant& v) const;
 
   Dataset* owner_;
   std::string name_;
