@@ -1,7 +1,8 @@
 #pragma once
-// The Qt smoke tests' set-up (the QApplication comes from qt_environment.cpp): the
-// windowed interaction installed for each test, a demo form over an in-memory
-// record, and key presses sent as Qt events.
+// The Qt tests' set-up (the QApplication comes from qt_environment.cpp): the
+// windowed interaction installed for each test, a form over in-memory data (the
+// demo form, or the form of typed editors and grids), and key presses sent as Qt
+// events.
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,21 @@
 #include <QWidget>
 
 #include "demo_form.h"
+#include "editors_form.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_interaction.h"
 
 namespace zavro::ui::qt::testing {
 
-class QtTest : public ::testing::Test {
+// A test on one form over its in-memory data, shown in a real (offscreen) window.
+template <class Data, class FormType>
+class QtFormTest : public ::testing::Test {
  protected:
   QtInteraction windows;
   InteractionScope scope{windows};
-  DemoData data;
-  FormPtr<DemoForm> form = makeForm<DemoForm>(data);
+  Data data;
+  FormPtr<FormType> form = makeForm<FormType>(data);
 
   void showForm() {
     form->show();
@@ -51,5 +55,8 @@ class QtTest : public ::testing::Test {
     }
   }
 };
+
+class QtTest : public QtFormTest<DemoData, DemoForm> {};
+class EditorsTest : public QtFormTest<EditorsData, EditorsForm> {};
 
 }  // namespace zavro::ui::qt::testing

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -41,7 +42,7 @@ TEST_F(QtTest, EveryControlKindGetsAWidgetOfItsKind) {
       {"B_Novo", is<QToolButton>()},            {"Template_Separator1", is<QFrame>()},
       {"PageControl1", is<QTabWidget>()},       {"Label1", is<QLabel>()},
       {"DBEdit1", is<QLineEdit>()},             {"edtHora", is<QLineEdit>()},
-      {"cxValor", is<QLineEdit>()},             {"dbsDias", is<QLineEdit>()},
+      {"cxValor", is<QLineEdit>()},             {"dbsDias", is<QSpinBox>()},
       {"DBLookupComboBox1", is<QComboBox>()},   {"SpeedButton1", is<QToolButton>()},
       {"DBText1", is<QLabel>()},                {"DBCheckBox1", is<QCheckBox>()},
       {"rdModeloImpressao", is<QGroupBox>()},   {"GroupBox1", is<QGroupBox>()},

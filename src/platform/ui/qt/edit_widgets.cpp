@@ -129,7 +129,12 @@ class EditInput : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto& ke = static_cast<QKeyEvent&>(*event);
     std::optional<ShortCut> key = shortCutOf(ke);
-    if (key && isNavigationKey(*key)) return false;  // the widget moves the caret
+    if (key && isNavigationKey(*key)) {
+      // The model sees the key first; when it leaves it alone the widget moves the caret.
+      push();
+      if (!pressKeyInModel(r_, edit_, *key)) return false;
+      return finish();
+    }
     if (ke.matches(QKeySequence::Copy) || ke.matches(QKeySequence::SelectAll)) return false;
     if (!focusForInput(r_, edit_)) return true;
     push();

@@ -115,6 +115,9 @@ class Renderer {
 using Maker = QWidget* (*)(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeEdit(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeMemo(Renderer& r, Control& c, QWidget* parent);
+// Date, time and spin edits (hasValueWidget) as date, time and spin boxes.
+bool hasValueWidget(const Control& c);
+QWidget* makeValueEdit(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeDbGrid(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeDataGrid(Renderer& r, Control& c, QWidget* parent);
 QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent);

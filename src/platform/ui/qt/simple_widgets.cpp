@@ -138,6 +138,7 @@ struct Kind {
 // More derived kinds come before their bases.
 const Kind kKinds[] = {
     {isA<Memo>, makeMemo},
+    {hasValueWidget, makeValueEdit},
     {isA<Edit>, makeEdit},
     {isA<DbGrid>, makeDbGrid},
     {isA<DataGrid>, makeDataGrid},

@@ -1,10 +1,10 @@
 // The vertical property grid as a tree: category rows as branches, editor rows as
 // leaves with the caption, the value and, for rows with a button, a small button.
-// Typing a value, ticking a toggle, choosing from a list and the row button go to
-// the model grid; the tree then shows the model's rows again.
+// Typing a value, ticking a toggle, choosing from a list, date, time and number
+// editors (see vgrid_delegate.h) and the row button go to the model grid; the
+// tree then shows the model's rows again.
 
 #include <QHeaderView>
-#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <map>
@@ -13,6 +13,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/qt/key_input.h"
 #include "platform/ui/qt/renderer.h"
+#include "platform/ui/qt/vgrid_delegate.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/vertical_grid.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kCaption = 0, kValue = 1, kButton = 2;
 
 bool hasButton(const VGridRow& row) { return row.kind() == RowKind::ButtonText || bool(row.onButtonClick); }
-bool isChoice(const VGridRow& row) { return row.kind() == RowKind::Radio || row.kind() == RowKind::List; }
 
 class VGridView {
  public:
@@ -79,21 +79,11 @@ class VGridView {
     if (alive()) refresh();
   }
 
-  // Lists and radio rows: the choices in a menu under the value.
-  void choose(QTreeWidgetItem* item) {
+  // A click on the value of a row chosen from a list opens its list editor.
+  void clicked(QTreeWidgetItem* item, int column) {
     VGridRow* row = rowOf(item);
-    if (!row || !isChoice(*row) || !row->editing() || row->readOnly()) return;
-    QMenu menu;
-    for (std::size_t i = 0; i < row->items.size(); ++i) {
-      QAction* action = menu.addAction(qs(row->items[i]));
-      action->setData(static_cast<int>(i));
-    }
-    QRect cell = tree_->visualItemRect(item);
-    QAction* chosen = menu.exec(tree_->viewport()->mapToGlobal(QPoint(tree_->columnViewportPosition(kValue),
-                                                                       cell.bottom())));
-    if (!chosen || !alive()) return;
-    std::size_t i = static_cast<std::size_t>(chosen->data().toInt());
-    setValue(*row, row->items[i]);  // the model maps a caption to its stored value
+    if (column != kValue || !row || !VGridDelegate::choosesFromList(*row)) return;
+    if (item->flags() & Qt::ItemIsEditable) tree_->editItem(item, kValue);
   }
 
   void currentChanged(QTreeWidgetItem* item) {
@@ -150,7 +140,7 @@ class VGridView {
     if (row.kind() == RowKind::Toggle) {
       item.setCheckState(kValue, row.valueText() == row.valueChecked ? Qt::Checked : Qt::Unchecked);
       if (editable) flags |= Qt::ItemIsUserCheckable;
-    } else if (editable && !isChoice(row) && row.kind() != RowKind::ButtonText) {
+    } else if (editable && row.kind() != RowKind::ButtonText) {
       flags |= Qt::ItemIsEditable;
     }
     item.setFlags(flags);
@@ -198,6 +188,9 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   new KeyInput(r, c, *tree);
 
   auto view = std::make_shared<VGridView>(r, grid, tree);
+  tree->setItemDelegate(new VGridDelegate(
+      tree, [view, tree](const QModelIndex& index) { return view->rowOf(tree->itemFromIndex(index)); },
+      [view](VGridRow& row, const std::string& text) { view->setValue(row, text); }));
   view->build();
   Binding& b = r.bind(c, tree, tree);
   b.sync = [view](Property p) {
@@ -216,9 +209,8 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   b.release = [g, previous] { g->onRowChanged = previous; };
   QObject::connect(tree, &QTreeWidget::itemChanged, tree,
                    [view](QTreeWidgetItem* item, int column) { view->edited(item, column); });
-  QObject::connect(tree, &QTreeWidget::itemClicked, tree, [view](QTreeWidgetItem* item, int column) {
-    if (column == kValue) view->choose(item);
-  });
+  QObject::connect(tree, &QTreeWidget::itemClicked, tree,
+                   [view](QTreeWidgetItem* item, int column) { view->clicked(item, column); });
   QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                    [view](QTreeWidgetItem* now) { view->currentChanged(now); });
   QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [view](QTreeWidgetItem* i) { view->expandedChanged(i, true); });

@@ -1,0 +1,151 @@
+#include "platform/ui/qt/grid_model.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/user_input.h"
+
+namespace zavro::ui::qt {
+namespace {
+
+Qt::Alignment qtAlignment(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlignment::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool rightAligned(ColumnKind kind) { return kind == ColumnKind::Currency || kind == ColumnKind::Spin; }
+
+}  // namespace
+
+std::vector<GridCol> dbGridColumns(const DbGrid& grid) {
+  std::vector<GridCol> cols;
+  for (const DbGridColumn& c : grid.shownColumns()) {
+    if (!c.visible) continue;
+    GridCol col;
+    col.key = col.field = c.fieldName;
+    col.title = qs(c.title.empty() ? c.fieldName : c.title);
+    col.width = c.width;
+    col.titleAlignment = c.titleAlignment;
+    cols.push_back(col);
+  }
+  return cols;
+}
+
+std::vector<GridCol> dataGridColumns(const DataGrid& grid) {
+  std::vector<GridCol> cols;
+  for (GridColumn* c : grid.columns()) {
+    if (!c->visible) continue;
+    GridCol col;
+    col.key = c->name();
+    col.field = c->fieldName;
+    col.title = qs(c->caption);
+    col.band = qs(c->band);
+    col.kind = c->kind;
+    col.checked = c->valueChecked;
+    col.unchecked = c->valueUnchecked;
+    col.editable = c->editable && grid.editing;
+    col.width = c->width;
+    col.titleAlignment = c->titleAlignment;
+    col.column = c;
+    cols.push_back(col);
+  }
+  return cols;
+}
+
+GridModel::GridModel(Renderer& r, GridBase& grid, ColumnsOf columnsOf, QObject* parent)
+    : QAbstractTableModel(parent), r_(r), grid_(grid), columnsOf_(std::move(columnsOf)) {
+  cols_ = columnsOf_();
+}
+
+bool GridModel::alive() const { return !r_.detached() && r_.widgetOf(grid_) != nullptr; }
+
+const GridCol* GridModel::column(int section) const {
+  if (section < 0 || section >= static_cast<int>(cols_.size())) return nullptr;
+  return &cols_[static_cast<std::size_t>(section)];
+}
+
+void GridModel::reload() {
+  beginResetModel();
+  cols_ = alive() ? columnsOf_() : std::vector<GridCol>{};
+  endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !alive() ? 0 : grid_.rowCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(cols_.size());
+}
+
+std::string GridModel::shownText(int row, const std::string& field) const {
+  if (field.empty()) return {};
+  return grid_.cellText(row, field);
+}
+
+std::string GridModel::editText(int row, const std::string& field) const {
+  db::Dataset* ds = grid_.dataSet();
+  if (row == grid_.currentRow() && ds && ds->active())
+    if (db::Field* f = ds->findField(field)) return f->asString();
+  return shownText(row, field);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const GridCol* col = alive() && index.isValid() ? column(index.column()) : nullptr;
+  if (!col) return {};
+  if (col->kind == ColumnKind::CheckBox) {
+    // Null and values other than the checked one show unchecked.
+    if (role == Qt::CheckStateRole)
+      return shownText(index.row(), col->field) == col->checked ? Qt::Checked : Qt::Unchecked;
+    return {};
+  }
+  if (role == Qt::DisplayRole) return qs(shownText(index.row(), col->field));
+  if (role == Qt::EditRole) return qs(editText(index.row(), col->field));
+  if (role == Qt::TextAlignmentRole && rightAligned(col->kind))
+    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const GridCol* col = orientation == Qt::Horizontal ? column(section) : nullptr;
+  if (!col) return {};
+  if (role == Qt::DisplayRole) return col->title;
+  if (role == kBandRole) return col->band;
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(qtAlignment(col->titleAlignment));
+  return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const GridCol* col = alive() && index.isValid() ? column(index.column()) : nullptr;
+  if (!col || grid_.readOnly() || !col->editable) return f;
+  if (col->kind == ColumnKind::CheckBox) return f | Qt::ItemIsUserCheckable;
+  // A button column's editor is its button.
+  if (col->kind == ColumnKind::Button) return f;
+  return f | Qt::ItemIsEditable;
+}
+
+bool GridModel::selectRow(int row) {
+  if (row == grid_.currentRow()) return true;
+  GridBase* grid = &grid_;
+  return r_.run([grid, row] { return user::selectRow(*grid, row); }) && grid_.currentRow() == row;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const GridCol* found = alive() && index.isValid() ? column(index.column()) : nullptr;
+  if (!found) return false;
+  GridCol col = *found;  // the columns may be reloaded while the model runs
+  std::string text;
+  if (role == Qt::CheckStateRole) text = value.toInt() == Qt::Checked ? col.checked : col.unchecked;
+  else if (role == Qt::EditRole) text = ss(value.toString());
+  else return false;
+  if (!selectRow(index.row())) return false;
+  GridBase* grid = &grid_;
+  return r_.run([grid, col, text] { return user::setCell(*grid, col.key, text); });
+}
+
+}  // namespace zavro::ui::qt

@@ -1,0 +1,71 @@
+#pragma once
+// The item model behind both grid kinds: rows and cells of the model grid (its
+// dataset after its filter), one column per shown grid column. Cell edits and
+// ticks go to the model grid through the user's entry points.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/grids.h"
+
+namespace zavro::ui::qt {
+
+class Renderer;
+
+// What the Qt side needs of one shown column, for both grid kinds.
+struct GridCol {
+  std::string key;    // how the model grid names the column for a cell edit
+  std::string field;  // the field shown
+  QString title;
+  QString band;
+  ColumnKind kind = ColumnKind::Text;
+  std::string checked = "1";
+  std::string unchecked = "0";
+  bool editable = true;
+  int width = 0;
+  TextAlignment titleAlignment = TextAlignment::Left;
+  GridColumn* column = nullptr;  // data-grid columns only
+};
+
+std::vector<GridCol> dbGridColumns(const DbGrid& grid);
+std::vector<GridCol> dataGridColumns(const DataGrid& grid);
+
+// Header data role of a column's band caption.
+constexpr int kBandRole = Qt::UserRole + 1;
+
+class GridModel : public QAbstractTableModel {
+ public:
+  using ColumnsOf = std::function<std::vector<GridCol>()>;
+  GridModel(Renderer& r, GridBase& grid, ColumnsOf columnsOf, QObject* parent);
+
+  bool alive() const;
+  GridBase& grid() const { return grid_; }
+  const std::vector<GridCol>& columns() const { return cols_; }
+  const GridCol* column(int section) const;
+  void reload();
+
+  int rowCount(const QModelIndex& parent) const override;
+  int columnCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // Makes `row` the model grid's current row (as the user would); false if refused.
+  bool selectRow(int row);
+
+ private:
+  // The text of a cell as shown, and as an editor starts from (the field's own text).
+  std::string shownText(int row, const std::string& field) const;
+  std::string editText(int row, const std::string& field) const;
+
+  Renderer& r_;
+  GridBase& grid_;
+  ColumnsOf columnsOf_;
+  std::vector<GridCol> cols_;
+};
+
+}  // namespace zavro::ui::qt
