@@ -14,4 +14,22 @@ void aplica(const Check& check, const Registro& r, const Tela& tela) {
   if (check.fails(r)) recusa(tela, check.message, check.icon, check.tabs, check.focus);
 }
 
+void despesaDeCredito(Registro& r, const Tela& tela, const DespesaCredito& d) {
+  auto q = consulta(
+      "SELECT T.SEQUENCIAL_TIPO_DESPESA,                T.DESCRICAO,                              T.TIPO_DESPESA    "
+      "                   FROM ZAVRO_FRO.TIPO_DESPESA T            WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA ",
+      {{"CODIGO_DESPESA", r.get(d.codigo)}});
+  const char* falha = q->isEmpty() ? d.inexistente
+                      : q->fieldByName("TIPO_DESPESA").asString() != "C"
+                          ? "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."
+                          : nullptr;
+  if (falha) {
+    r.clear(d.descricao);
+    r.clear(d.chave);
+    recusa(tela, falha, ui::MessageIcon::Warning, {}, d.focus);
+  }
+  r.set(d.chave, q->fieldByName("SEQUENCIAL_TIPO_DESPESA").value());
+  if (d.recebeDescricao) r.set(d.descricao, q->fieldByName("DESCRICAO").value());
+}
+
 }  // namespace zavro::parametros::save

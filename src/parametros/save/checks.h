@@ -25,6 +25,21 @@ struct Check {
 // Runs the rule: nothing when the record passes, recusa() when it fails.
 void aplica(const Check& check, const Registro& r, const Tela& tela);
 
+// An expense type typed by its code that must exist and be a credit: the freight
+// closing's unloading and delivery-fee expenses and the toll expense. Found: the key
+// (and the description, when given) take the type's; missing or not a credit: key and
+// description are emptied, the warning shown, the control focused (when given) and
+// the save aborted.
+struct DespesaCredito {
+  const char* codigo;
+  const char* chave;
+  const char* descricao;
+  const char* inexistente;  // the warning for a code without a type
+  const char* focus = nullptr;
+  bool recebeDescricao = false;  // the description takes the type's on success
+};
+void despesaDeCredito(Registro& r, const Tela& tela, const DespesaCredito& despesa);
+
 // Runs every rule of a table in order.
 template <size_t N>
 void aplica(const std::array<Check, N>& checks, const Registro& r, const Tela& tela) {

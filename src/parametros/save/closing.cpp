@@ -10,6 +10,7 @@
 #include "parametros/save/sections.h"
 #include "platform/db/format.h"
 #include "session/helpers.h"
+#include "session/trim.h"
 
 namespace zavro::parametros::save {
 namespace {
@@ -61,7 +62,7 @@ const std::array<Check, 4> kHorarioPedidos = {{
      "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!"},
 }};
 
-// Step 45: the toll expense of the export layout 3.
+// Step 45: the toll expense of the export layout 3 (no control to focus).
 void despesaPedagio(Registro& r, const Tela& tela) {
   if (r.num("LAYOUT_EXPORTACAO_DADOS") != 3) {
     for (const char* col : {"DESCRICAO_DESPESA_PEDAGIO", "ID_TIPO_DESPESA_PEDAGIO", "CODIGO_DESPESA_PEDAGIO"})
@@ -69,21 +70,12 @@ void despesaPedagio(Registro& r, const Tela& tela) {
     return;
   }
   if (r.empty("CODIGO_DESPESA_PEDAGIO")) return;
-  auto q = consulta(
-      "SELECT T.SEQUENCIAL_TIPO_DESPESA,                T.DESCRICAO,                              T.TIPO_DESPESA    "
-      "                   FROM ZAVRO_FRO.TIPO_DESPESA T            WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA ",
-      {{"CODIGO_DESPESA", r.get("CODIGO_DESPESA_PEDAGIO")}});
-  const char* falha = q->isEmpty() ? "Tipo Despesa inválido ou não cadastrado."
-                      : q->fieldByName("TIPO_DESPESA").asString() != "C"
-                          ? "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."
-                          : nullptr;
-  if (falha) {
-    r.clear("DESCRICAO_DESPESA_PEDAGIO");
-    r.clear("ID_TIPO_DESPESA_PEDAGIO");
-    recusa(tela, falha, MessageIcon::Warning);
-  }
-  r.set("DESCRICAO_DESPESA_PEDAGIO", q->fieldByName("DESCRICAO").value());
-  r.set("ID_TIPO_DESPESA_PEDAGIO", q->fieldByName("SEQUENCIAL_TIPO_DESPESA").value());
+  despesaDeCredito(r, tela,
+                   {.codigo = "CODIGO_DESPESA_PEDAGIO",
+                    .chave = "ID_TIPO_DESPESA_PEDAGIO",
+                    .descricao = "DESCRICAO_DESPESA_PEDAGIO",
+                    .inexistente = "Tipo Despesa inválido ou não cadastrado.",
+                    .recebeDescricao = true});
 }
 
 // Step 50: the registration type the user may use; the one rule that warns and saves.
@@ -91,7 +83,7 @@ void tipoCadastro(Registro& r, const Tela& tela) {
   // The edit shows CODIGO_TIPO_CADASTRO; without the column, its text.
   const std::string texto = r.has("CODIGO_TIPO_CADASTRO") ? r.text("CODIGO_TIPO_CADASTRO")
                                                            : tela.controlText("DBEdittipocadastro").value_or("");
-  if (texto.find_first_not_of(" \t\r\n") == std::string::npos) {
+  if (session::trimControl(texto).empty()) {
     r.clear("ID_TIPO_CADASTRO");
     return;
   }
@@ -158,7 +150,7 @@ void bloqueioDevolucao(const SaveContext& c, const Registro& r, const Tela& tela
     recusa(tela,
            "Atenção! Não foi informado o Motivo Bloqueio para a aba Recepção de Produtos- > Devolução Entrada Física.",
            MessageIcon::Error, kAbas, kMotivo);
-  if (c.returnBlockingNote && c.returnBlockingNote->find_first_not_of(" \t\r\n") == std::string::npos)
+  if (c.returnBlockingNote && session::trimControl(*c.returnBlockingNote).empty())
     recusa(tela,
            "Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por Devolução "
            "para a aba Recepção de Produtos- > Devolução Entrada Física.",

@@ -1,35 +1,11 @@
 // The record rules of the save as a table: a change to a demo company's row (and the
 // database), the message the user sees, its box type, and where the focus ends.
 
-#include <functional>
-
 #include "parametros/save/hours.h"
-#include "parametros/save/save_fixture.h"
+#include "parametros/save/rule_case.h"
 
 namespace zavro::parametros::save::test {
 namespace {
-
-using ui::MessageIcon;
-
-struct RuleCase {
-  const char* name;
-  int empresa;
-  std::function<void(db::Query&, EditorStandIn&)> change;
-  const char* setupSql;       // run before the row is opened; nullptr: none
-  const char* message;        // nullptr: the row saves without any message
-  MessageIcon icon = MessageIcon::Error;
-  const char* focused = nullptr;  // control with the focus afterwards (nullptr: not checked;
-                                  // "PageControl1": the focus did not move)
-  const char* activeTab = nullptr;
-};
-
-void set(db::Query& q, const char* col, const db::Variant& v) { q.fieldByName(col).setValue(v); }
-auto campo(const char* col, db::Variant v) {
-  return [col, v](db::Query& q, EditorStandIn&) { set(q, col, v); };
-}
-auto danfe(std::vector<std::string> lines) {
-  return [lines](db::Query&, EditorStandIn& e) { e.get<ui::Memo>("mmDados").setLines(lines); };
-}
 
 constexpr const char* kSerieEntrada =
     "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!";
@@ -143,24 +119,28 @@ const RuleCase kCases[] = {
      nullptr, "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."},
 };
 
-class RuleTest : public SaveTest, public ::testing::WithParamInterface<RuleCase> {};
-
-TEST_P(RuleTest, MessageBoxAndFocus) {
+TEST_P(RuleTest, MessageBoxFocusAndValues) {
   const RuleCase& c = GetParam();
   if (c.setupSql) exec(c.setupSql);
+  ajusteContexto = c.contexto;
   auto q = abre(c.empresa);
   c.change(*q, *editor);
   const bool saved = grava(*q);
   if (!c.message) {
     EXPECT_TRUE(saved) << ultimaMensagem();
     EXPECT_TRUE(mensagens().empty()) << ultimaMensagem();
-    return;
+  } else {
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(q->isEditing());  // the record stays in edit with its values
+    if (*c.message == '\0') {
+      EXPECT_TRUE(mensagens().empty()) << ultimaMensagem();
+    } else {
+      ASSERT_EQ(mensagens().size(), 1u) << ultimaMensagem();
+      EXPECT_EQ(mensagens()[0].message.text, c.message);
+      EXPECT_EQ(mensagens()[0].message.icon, c.icon);
+      EXPECT_EQ(mensagens()[0].message.buttons, ui::MessageButtons::Ok);
+    }
   }
-  EXPECT_FALSE(saved);
-  EXPECT_TRUE(q->isEditing());  // the record stays in edit with its values
-  ASSERT_EQ(mensagens().size(), 1u);
-  EXPECT_EQ(mensagens()[0].message.text, c.message);
-  EXPECT_EQ(mensagens()[0].message.icon, c.icon);
   if (c.focused) {
     ui::Control* active = editor->activeControl();
     EXPECT_EQ(active ? active->name() : std::string(), c.focused);
@@ -168,10 +148,25 @@ TEST_P(RuleTest, MessageBoxAndFocus) {
   if (c.activeTab) {
     EXPECT_EQ(editor->pages().activePage()->text(), c.activeTab);
   }
+  if (c.activePage) {
+    EXPECT_EQ(editor->paginaInterna(), c.activePage);
+  }
+  if (c.focusedRow) {
+    EXPECT_EQ(editor->linhaFocada(c.focusedRow), c.focusedRow);
+  }
+  for (const Esperado& e : c.depois)
+    EXPECT_TRUE(db::sameValue(q->fieldByName(e.col).value(), e.value))
+        << e.col << " is " << (q->fieldByName(e.col).isNull() ? "<null>" : q->fieldByName(e.col).asString())
+        << ", expected " << (e.value.isNull() ? "<null>" : e.value.asText());
+  if (saved && !c.depois.empty()) {
+    // What the save wrote: the row read again, its joined columns from the stored keys.
+    auto lido = abre(c.empresa);
+    for (const Esperado& e : c.depois)
+      EXPECT_TRUE(db::sameValue(lido->fieldByName(e.col).value(), e.value)) << e.col << " as stored";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, RuleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, RuleTest, ::testing::ValuesIn(kCases), nomeDoCaso);
 
 TEST_F(SaveTest, RegistrationTypeWithoutPermissionWarnsAndSavesThePreviousType) {
   auto q = abre(1);

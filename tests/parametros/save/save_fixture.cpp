@@ -59,6 +59,7 @@ std::unique_ptr<db::Query> SaveTest::abre(int empresa) {
 SaveContext SaveTest::contexto(db::Query& record) {
   SaveContext c(record, useEditor ? editor.get() : nullptr);
   c.safeTraceCustomers = safeTraceCustomers;
+  if (ajusteContexto) ajusteContexto(c);
   return c;
 }
 
@@ -81,6 +82,33 @@ bool SaveTest::grava(db::Query& record) {
   }
   record.commitUpdates();
   return true;
+}
+
+void EditorStandIn::mostra(std::string_view tab, std::string_view page) {
+  for (ui::TabSheet* sheet : pages().pages()) {
+    if (sheet->text() != tab) continue;
+    pages().setActivePage(sheet);
+    if (page.empty()) return;
+    for (ui::Control* child : sheet->controls())
+      if (auto* inner = dynamic_cast<ui::PageControl*>(child))
+        for (ui::TabSheet* p : inner->pages())
+          if (p->text() == page) inner->setActivePage(p);
+  }
+}
+
+std::string EditorStandIn::paginaInterna() {
+  ui::TabSheet* sheet = pages().activePage();
+  if (!sheet) return "";
+  for (ui::Control* child : sheet->controls())
+    if (auto* inner = dynamic_cast<ui::PageControl*>(child))
+      return inner->activePage() ? inner->activePage()->text() : "";
+  return "";
+}
+
+std::string EditorStandIn::linhaFocada(std::string_view row) {
+  auto* r = find<ui::VGridRow>(row);
+  if (!r || !r->grid().focusedRow()) return "";
+  return r->grid().focusedRow()->name();
 }
 
 std::vector<schema::Row> SaveTest::sql(const std::string& text, const schema::Binds& binds) {

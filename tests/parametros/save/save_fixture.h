@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/headless_interaction.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/vertical_grid.h"
 #include "session/global_library.h"
@@ -51,10 +53,61 @@ class EditorStandIn : public ui::Form {
     integracao.setCaption("Integração");
     make<ui::Edit>(&integracao, "DBEdittipocadastro");
     make<ui::Memo>(&geral, "mmDados");
+
+    // Freight: the closing page is not the one showing first.
+    auto& frete = make<ui::TabSheet>(pages, "TS_Frete");
+    frete.setCaption("Frete");
+    auto& paginasFrete = make<ui::PageControl>(&frete, "PC_Frete");
+    auto& cte = make<ui::TabSheet>(paginasFrete, "TS_CTe");
+    cte.setCaption("CT-e");
+    make<ui::Edit>(&cte, "edtEmitente");
+    auto& fechamento = make<ui::TabSheet>(paginasFrete, "TS_FechamentoFrete");
+    fechamento.setCaption("Fechamento Frete de Venda");
+    for (const char* name : {"edtDespesaDescarga", "edtDespesaTaxaEntrega", "Edt_CategoriaEntradaFrete",
+                             "Edit_TipoDespesaComplemento", "edtAutoTextoEmail"})
+      make<ui::Edit>(&fechamento, name);
+    make<ui::Label>(&fechamento, "Lbl_CategoriaEntrada").setCaption("Categoria de Entrada");
+    make<ui::Label>(&fechamento, "Lbl_TipoDespesaComplemento").setCaption("Tipo Despesa Complemento");
+    paginasFrete.setActivePage(&cte);
+
+    // Product reception: the general page first, the returns page second.
+    auto& recepcao = make<ui::TabSheet>(pages, "TS_Recepcao");
+    recepcao.setCaption("Recepção de Produtos");
+    auto& paginasRecepcao = make<ui::PageControl>(&recepcao, "PC_Recepcao");
+    auto& recepcaoGeral = make<ui::TabSheet>(paginasRecepcao, "TS_RecepcaoGeral");
+    recepcaoGeral.setCaption("Geral");
+    make<ui::Edit>(&recepcaoGeral, "dbLayoutTesteira");
+    make<ui::Edit>(&recepcaoGeral, "dbLayoutTendal");
+    auto& devolucaoFisica = make<ui::TabSheet>(paginasRecepcao, "TS_DevolucaoFisica");
+    devolucaoFisica.setCaption("Devolução Entrada Física");
+    make<ui::Edit>(&devolucaoFisica, "Edit_CodigoSetor");
+    make<ui::Edit>(&devolucaoFisica, "Edt_CodigoMotivoBloqueio");
+    make<ui::Memo>(&devolucaoFisica, "Memo_ObservacaoBloqueioEtiquetas");
+    paginasRecepcao.setActivePage(&recepcaoGeral);
+
+    // Expedition: the label-layout row is not the grid's first.
+    auto& expedicao = make<ui::TabSheet>(pages, "TS_Expedicao");
+    expedicao.setCaption("Expedição");
+    auto& gridExpedicao = make<ui::VerticalGrid>(&expedicao, "cxDBVerticalGrid1");
+    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1TIPO_EXPEDICAO", ui::RowKind::Text, "Tipo Expedição",
+                       "TIPO_EXPEDICAO");
+    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO", ui::RowKind::Text,
+                       "Layout Etiqueta", "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
+    make<ui::VGridRow>(grid, nullptr, "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS", ui::RowKind::Number,
+                       "A partir de quantos dias:  ", "COTA_QUANTIDADE_DIAS");
+    make<ui::VGridRow>(grid, nullptr, "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO", ui::RowKind::Radio,
+                       "Gerar automaticamente", "HORA_SAIDA_FATURAMENTO");
+
     pages.setActivePage(&geral);
   }
   ui::Edit& edit(std::string_view name) { return get<ui::Edit>(name); }
   ui::PageControl& pages() { return get<ui::PageControl>("PageControl1"); }
+  // Shows a tab sheet and, inside it, a page (as the user leaves the editor before saving).
+  void mostra(std::string_view tab, std::string_view page = {});
+  // The caption of the page showing inside the active tab sheet ("" when it has no pages).
+  std::string paginaInterna();
+  // The focused row of the vertical grid that holds the row `row`, by name ("" when none).
+  std::string linhaFocada(std::string_view row);
 };
 
 class SaveTest : public ::testing::Test {
@@ -89,6 +142,8 @@ class SaveTest : public ::testing::Test {
   bool useEditor = true;
   // Set by the tests that need them.
   std::optional<int> safeTraceCustomers;
+  // Applied to every context the fixture makes (editor items that are not controls).
+  std::function<void(SaveContext&)> ajusteContexto;
 
  private:
   static std::unique_ptr<suitedb::schema::test::TempDir> templateDir_;
