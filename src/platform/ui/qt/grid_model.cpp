@@ -58,7 +58,7 @@ std::vector<GridCol> dataGridColumns(const DataGrid& grid) {
 
 GridModel::GridModel(Renderer& r, GridBase& grid, ColumnsOf columnsOf, QObject* parent)
     : QAbstractTableModel(parent), r_(r), grid_(grid), columnsOf_(std::move(columnsOf)) {
-  cols_ = columnsOf_();
+  reload();
 }
 
 bool GridModel::alive() const { return !r_.detached() && r_.widgetOf(grid_) != nullptr; }
@@ -69,29 +69,54 @@ const GridCol* GridModel::column(int section) const {
 }
 
 void GridModel::reload() {
+  bool live = alive();
+  std::vector<GridCol> cols = live ? columnsOf_() : std::vector<GridCol>{};
+  int rows = live ? grid_.rowCount() : 0;
+  db::Dataset* ds = grid_.dataSet();
+  everyRowShown_ = live && ds && ds->active() && rows == ds->recordCount();
+  if (cols == cols_ && rows == rows_) {
+    // Same shape: new values only, so an open cell editor stays open.
+    if (rows > 0 && !cols.empty()) emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(cols.size()) - 1));
+    return;
+  }
   beginResetModel();
-  cols_ = alive() ? columnsOf_() : std::vector<GridCol>{};
+  cols_ = std::move(cols);
+  rows_ = rows;
   endResetModel();
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !alive() ? 0 : grid_.rowCount();
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(cols_.size());
 }
 
-std::string GridModel::shownText(int row, const std::string& field) const {
-  if (field.empty()) return {};
-  return grid_.cellText(row, field);
+int GridModel::recNoOf(int row) const {
+  db::Dataset* ds = grid_.dataSet();
+  if (!everyRowShown_ || !ds || !ds->active() || row < 0 || row >= ds->recordCount()) return 0;
+  return row + 1;
 }
 
-std::string GridModel::editText(int row, const std::string& field) const {
-  db::Dataset* ds = grid_.dataSet();
-  if (row == grid_.currentRow() && ds && ds->active())
-    if (db::Field* f = ds->findField(field)) return f->asString();
-  return shownText(row, field);
+std::string GridModel::shownText(int row, const std::string& field) const {
+  if (field.empty()) return {};
+  int recNo = recNoOf(row);
+  if (recNo == 0) return grid_.cellText(row, field);
+  try {
+    return grid_.dataSet()->displayTextAt(recNo, field);
+  } catch (const std::exception&) {
+    return {};  // no such field: an empty cell
+  }
+}
+
+std::string GridModel::valueText(int row, const std::string& field) const {
+  if (field.empty()) return {};
+  int recNo = recNoOf(row);
+  if (recNo == 0) return grid_.cellText(row, field);
+  try {
+    return grid_.dataSet()->valueAt(recNo, field).asText();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
@@ -100,11 +125,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (col->kind == ColumnKind::CheckBox) {
     // Null and values other than the checked one show unchecked.
     if (role == Qt::CheckStateRole)
-      return shownText(index.row(), col->field) == col->checked ? Qt::Checked : Qt::Unchecked;
+      return valueText(index.row(), col->field) == col->checked ? Qt::Checked : Qt::Unchecked;
     return {};
   }
   if (role == Qt::DisplayRole) return qs(shownText(index.row(), col->field));
-  if (role == Qt::EditRole) return qs(editText(index.row(), col->field));
+  if (role == Qt::EditRole) return qs(valueText(index.row(), col->field));
   if (role == Qt::TextAlignmentRole && rightAligned(col->kind))
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   return {};

@@ -17,6 +17,7 @@ class Renderer;
 
 // What the Qt side needs of one shown column, for both grid kinds.
 struct GridCol {
+  bool operator==(const GridCol&) const = default;
   std::string key;    // how the model grid names the column for a cell edit
   std::string field;  // the field shown
   QString title;
@@ -58,14 +59,20 @@ class GridModel : public QAbstractTableModel {
   bool selectRow(int row);
 
  private:
-  // The text of a cell as shown, and as an editor starts from (the field's own text).
+  // The text of a cell as shown, and its value as text (what an editor starts
+  // from and what a check box compares). Painting never moves the dataset's
+  // cursor: rows are read by number while the grid shows every row of its dataset.
   std::string shownText(int row, const std::string& field) const;
-  std::string editText(int row, const std::string& field) const;
+  std::string valueText(int row, const std::string& field) const;
+  // The dataset's record number of a shown row; 0 when the rows are filtered.
+  int recNoOf(int row) const;
 
   Renderer& r_;
   GridBase& grid_;
   ColumnsOf columnsOf_;
   std::vector<GridCol> cols_;
+  int rows_ = 0;
+  bool everyRowShown_ = false;
 };
 
 }  // namespace zavro::ui::qt
