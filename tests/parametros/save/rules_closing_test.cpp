@@ -1,7 +1,10 @@
 // The closing rules of the save: the toll expense, the billing-method gate and the
-// rules behind it (price-release notification, automatic return to stock, the
-// freight-closing e-mail text, the blocking of returned labels, Multi CT-e). Company
+// rules behind it (price-release notification, automatic return to stock, billing
+// date control, the freight-closing e-mail text, the blocking of returned labels,
+// flexible current account, Multi CT-e). Company
 // 1 of the demo passes all of them; each case breaks or switches off one thing.
+
+#include <ctime>
 
 #include "parametros/save/rule_case.h"
 
@@ -35,6 +38,17 @@ constexpr const char* kDevolucaoFisica = "Devolução Entrada Física";
 constexpr const char* kFilialMultiCte =
     "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique";
 constexpr const char* kApiMultiCte = "Atenção! É necessário informar a API da Integração Multi CTe. Por favor verifique";
+
+// A date column set to today (plus days) on this workstation, at 00:00.
+auto dataDeHoje(const char* col, int dias) {
+  return [=](db::Query& q, EditorStandIn&) {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    set(q, "ATIVAR_CONTROLE_DT_FATURAMENTO", 1);
+    set(q, col, db::DateTime{db::encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).days + dias});
+  };
+}
 
 const RuleCase kCases[] = {
     // Step 45: the toll expense belongs to the export layout 3 only.
@@ -125,6 +139,15 @@ const RuleCase kCases[] = {
     {.name = "ReturnToStockOffNeedsNoDestination", .empresa = 1,
      .change = campos({{"REALIZA_RECEPCAO_AUTO", 0}, {"CODIGO_DESTINO", db::Variant{}}})},
 
+    // Step 54: the billing date control starts at the latest today.
+    {.name = "BillingDateControlFromToday", .empresa = 1, .change = dataDeHoje("DATA_INICIO_CONTROLE_FAT", 0)},
+    {.name = "BillingDateControlFromTomorrow", .empresa = 1, .change = dataDeHoje("DATA_INICIO_CONTROLE_FAT", 1),
+     .message = "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!"},
+    {.name = "BillingDateControlWithoutDate", .empresa = 1,
+     .change = campos({{"ATIVAR_CONTROLE_DT_FATURAMENTO", 1}, {"DATA_INICIO_CONTROLE_FAT", db::Variant{}}}),
+     .message = "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, "
+                "Verifique!"},
+
     // Step 55: the freight-closing e-mail text must be a logistics text (process 5).
     {.name = "FreightClosingTextOfProcess7", .empresa = 1, .change = campo("ID_AUTO_TEXTO_LOGISTICA", 20),
      .message = kAutoTextoNaoLogistica, .icon = MessageIcon::Warning, .focused = "edtAutoTextoEmail",
@@ -172,6 +195,15 @@ const RuleCase kCases[] = {
     {.name = "ReturnedLabelsOffIsNotChecked", .empresa = 1,
      .change = campos({{"ATIVA_BLOQUEIO_DEVOLUCAO", 0}, {"ID_SETOR_INDUSTRIA", db::Variant{}},
                        {"CODIGO_MOTIVO_BLOQUEIO", "XYZ"}})},
+
+    // Step 57: the flexible current account needs its start date; off, it has none.
+    {.name = "FlexAccountWithoutStart", .empresa = 1,
+     .change = campos({{"CONTA_CORRENTE_FLEX_UTILIZA", 1}, {"CONTA_CORRENTE_FLEX_INICIO", db::Variant{}}}),
+     .message = "Atenção! É necessário informar a Data Início da Conta Corrente Flex. Por favor verifique",
+     .icon = MessageIcon::Warning},
+    {.name = "FlexAccountOffEmptiesItsStart", .empresa = 1,
+     .change = campos({{"CONTA_CORRENTE_FLEX_UTILIZA", 0}, {"CONTA_CORRENTE_FLEX_INICIO", db::DateTime{45000}}}),
+     .depois = {{"CONTA_CORRENTE_FLEX_INICIO", db::Variant{}}}},
 
     // Step 58: Multi CT-e: branch code and API, both greater than 0, the API registered.
     {.name = "MultiCteOffEmptiesItsColumns", .empresa = 1,
