@@ -1,5 +1,6 @@
 #include "parametros/f_parametros_venda.h"
 
+#include "parametros/editor/contas_icms.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/main_table_sql.h"
 #include "parametros/save/save_context.h"
@@ -76,8 +77,12 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   cxGridParametros.deleting = false;
   cxGridParametros.groupByBox = false;
   cxGridParametros.fitColumns = true;
-  cxGridParametrosDBTVCODIGO_EMPRESA.editable = false;
-  cxGridParametrosDBTVRAZAO_SOCIAL.editable = false;
+  for (auto [column, width] : {std::pair{&cxGridParametrosDBTVCODIGO_EMPRESA, 103},
+                               std::pair{&cxGridParametrosDBTVRAZAO_SOCIAL, 747}}) {
+    column->editable = false;
+    column->width = width;
+    column->titleAlignment = ui::TextAlignment::Center;
+  }
 
   MainTable.setName("MainTable");
   MainTable.sql().clear();
@@ -195,6 +200,8 @@ save::SaveContext TF_ParametrosVenda::saveContext() {
   const db::Variant company = MainTable.fieldByName("CODIGO_EMPRESA").value();
   if (empresas.active() && !company.isNull() && empresas.locate("CODIGO_EMPRESA", company))
     context.companyName = empresas.fieldByName("NOME").asString();
+  context.verificaContaContabil = [editor](const db::Variant& empenho) { verifica_conta_contabil(*editor, empenho); };
+  context.contaContabil = &editor->query("Q_ContaContabil");
   context.existeInconsistenciaNumeroTabela = [editor](bool descentralizada, const db::Variant& empresa) {
     editor->ExisteInconsistenciaNumeroTabela(descentralizada, empresa.isNull() ? 0.0 : empresa.asFloat());
   };

@@ -2,6 +2,10 @@
 
 #include "parametros/editor/tab_geral.h"
 
+#include "parametros/editor/contas_icms.h"
+#include "parametros/editor/expedicao_frame.h"
+#include "parametros/editor/hora_maior_acumulo.h"
+
 #include <stdexcept>
 
 #include "parametros/editor/tab_tree.h"
@@ -58,7 +62,7 @@ constexpr const char* kQueryNames[] = {
     "Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario", "Q_PermissoesControleVida", "Q_LayoutEtiqueta",
     "Q_LayoutEtiquetaClienteOsso", "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout",
     "Q_ExcecoesExpedicao", "Q_PermiteCamara", "Q_LayoutIntegracao", "Q_TipoMonitoramento",
-    "Q_LayoutIntegracaoMonitoramento", "Q_ClientesSafeTrace",
+    "Q_LayoutIntegracaoMonitoramento", "Q_ClientesSafeTrace", "Q_ContaContabil", "Q_ContaContabilAnt",
 };
 
 bool hasStatement(const db::Query& q) { return q.sql().count() > 0; }
@@ -118,6 +122,9 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
     queries_.emplace(name, std::move(q));
   }
   tabGeral_ = std::make_unique<TabGeral>(*this);
+  registraContasIcms(*this);
+  registraLeiturasExpedicao(*this);
+  registraValidaHoraMaiorAcumulo(*this);
 
   BindFormEvents();
   onCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };

@@ -36,6 +36,10 @@ struct SaveContext {
   // Editor routines: verifica_conta_contabil (ICMS account code) and
   // ExisteInconsistenciaNumeroTabela (decentralised, company); each may abort.
   std::function<void(const db::Variant& empenhoIcms)> verificaContaContabil;
+  // The editor's Q_ContaContabil, open on the account verificaContaContabil read:
+  // the ICMS cost-object rule reads the account from it. Null: the rule reads the
+  // account of EMPENHO_ICMS itself.
+  const db::Query* contaContabil = nullptr;
   std::function<void(bool descentralizada, const db::Variant& empresa)> existeInconsistenciaNumeroTabela;
   // The base form's after-post handler (toolbar state).
   std::function<void()> baseAfterPost;

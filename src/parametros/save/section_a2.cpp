@@ -48,6 +48,15 @@ Conta leConta(std::string_view fromWhere, std::initializer_list<Bind> binds) {
   return {true, q->field(0).isNull() ? 0 : q->field(0).asFloat(), q->field(1).asFloat(), q->field(2).value()};
 }
 
+// The account row an editor query holds (closed or empty: no account).
+Conta contaAberta(const db::Query& q) {
+  if (!q.active() || q.isEmpty()) return {};
+  const db::Field& centro = q.fieldByName("possui_centro_custo");
+  const db::Field& objetos = q.fieldByName("possui_objeto_custo");
+  return {true, centro.isNull() ? 0 : centro.asFloat(), objetos.isNull() ? 0 : objetos.asFloat(),
+          q.fieldByName("codigo_conta_contabil").value()};
+}
+
 bool objetoCustoPermitido(const db::Variant& conta, const db::Variant& objeto) {
   return existe(kObjetoCustoPermitido, {{"codigo_conta_contabil", conta}, {"codigo_objeto_custo", objeto}});
 }
@@ -77,10 +86,12 @@ void contaIcmsStAntecipado(const Registro& r, const Tela& tela) {
 void planoContasUnificado(const SaveContext& c, const Registro& r, const Tela& tela) {
   if (c.verificaContaContabil) c.verificaContaContabil(r.get("EMPENHO_ICMS"));
   if (!r.empty("EMPENHO_ICMS")) {
-    const Conta conta = leConta(
-        "FROM zavro_ger.empenho e, zavro_fis.conta_contabil c WHERE e.Id_Conta_Contabil = c.codigo_conta_contabil "
-        "and e.codigo_empenho = :codigo_empenho",
-        {{"codigo_empenho", r.get("EMPENHO_ICMS")}});
+    const Conta conta =
+        c.contaContabil
+            ? contaAberta(*c.contaContabil)
+            : leConta("FROM zavro_ger.empenho e, zavro_fis.conta_contabil c WHERE e.Id_Conta_Contabil = "
+                      "c.codigo_conta_contabil and e.codigo_empenho = :codigo_empenho",
+                      {{"codigo_empenho", r.get("EMPENHO_ICMS")}});
     if (conta.possuiObjetoCusto >= 1 && !objetoCustoPermitido(conta.codigo, r.get("OBJETO_CUSTO_ICMS")))
       recusa(tela, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
              MessageIcon::Error);

@@ -1,0 +1,64 @@
+#include "parametros/editor/expedicao_frame.h"
+
+#include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/f_parametros_venda.h"
+
+namespace zavro::parametros {
+
+namespace {
+
+// The scale parameters of one workstation of one company.
+constexpr const char* kPermiteCamaraSql =
+    "SELECT PB.PERMITE_ENDERECAR_CAMARA\n"
+    "  FROM ZAVRO_PCP.PARAMETRO_BALANCA PB\n"
+    " WHERE PB.ESTACAO = :ESTACAO\n"
+    "   AND PB.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+constexpr const char* kExcecoesExpedicaoSql =
+    "select replace(wm_concat(pr.codigo_produto||'-'||pr.descricao), ',', ';') excecoes\n"
+    "  from zavro_ven.parametro_expedicao_tendal pet\n"
+    "     , zavro_ven.produto pr\n"
+    " where pet.sequencial_produto = pr.sequencial_produto\n"
+    "   and pet.codigo_empresa     = :codigo_empresa\n"
+    " group by pr.codigo_produto, pr.descricao";
+
+const db::Field& empresaDoRegistro(TF_ParametrosVendaDetalhe& editor) {
+  return editor.lista().MainTable.fieldByName("CODIGO_EMPRESA");
+}
+
+}  // namespace
+
+void registraLeiturasExpedicao(TF_ParametrosVendaDetalhe& editor) {
+  editor.query("Q_PermiteCamara").setSql(kPermiteCamaraSql);
+  editor.query("Q_ExcecoesExpedicao").setSql(kExcecoesExpedicaoSql);
+  editor.rotinas["LePermiteCamara"] = [&editor] { editor.PermiteEnderecarCamara = lePermiteCamara(editor); };
+  editor.rotinas["LeExcecoesExpedicao"] = [&editor] { editor.ExcecoesExpedicao = leExcecoesExpedicao(editor); };
+}
+
+int lePermiteCamara(TF_ParametrosVendaDetalhe& editor) {
+  db::Query& q = editor.query("Q_PermiteCamara");
+  q.close();
+  q.paramByName("ESTACAO").setAsString(editor.NomeEstacao);
+  db::Param& empresa = q.paramByName("CODIGO_EMPRESA");
+  empresa.setDataType(db::ParamType::Float);
+  const db::Field& codigo = empresaDoRegistro(editor);
+  empresa.setValue(codigo.isNull() ? db::Variant{} : db::Variant(codigo.asFloat()));
+  q.open();
+  if (q.isEmpty()) return 0;
+  const db::Field& permite = q.fieldByName("PERMITE_ENDERECAR_CAMARA");
+  return permite.isNull() ? 0 : static_cast<int>(permite.asInteger());
+}
+
+std::string leExcecoesExpedicao(TF_ParametrosVendaDetalhe& editor) {
+  db::Query& q = editor.query("Q_ExcecoesExpedicao");
+  q.close();
+  db::Param& empresa = q.paramByName("codigo_empresa");
+  empresa.setDataType(db::ParamType::Integer);
+  const db::Field& codigo = empresaDoRegistro(editor);
+  empresa.setValue(codigo.isNull() ? db::Variant{} : db::Variant(codigo.asInteger()));
+  q.open();
+  if (q.isEmpty()) return {};
+  return q.fieldByName("excecoes").asString();
+}
+
+}  // namespace zavro::parametros
