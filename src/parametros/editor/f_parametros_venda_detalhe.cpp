@@ -1,6 +1,7 @@
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 
 #include "parametros/editor/tab_geral.h"
+#include "parametros/editor/dialogos.h"
 
 #include "parametros/editor/contas_icms.h"
 #include "parametros/editor/expedicao_frame.h"
@@ -122,6 +123,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
     queries_.emplace(name, std::move(q));
   }
   tabGeral_ = std::make_unique<TabGeral>(*this);
+  dialogos_ = std::make_unique<DialogosEditor>(*this);
   registraContasIcms(*this);
   registraLeiturasExpedicao(*this);
   registraValidaHoraMaiorAcumulo(*this);

@@ -29,6 +29,7 @@
 namespace zavro::parametros {
 
 class TabGeral;
+class DialogosEditor;
 
 class TF_ParametrosVenda;
 
@@ -42,6 +43,8 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
  public:
   // The general tab ("Parâmetros Gerais"), made with the editor.
   TabGeral& tabGeral() { return *tabGeral_; }
+  // The four dialogs and the routines that open them (dialogos.h).
+  DialogosEditor& dialogos() { return *dialogos_; }
   explicit TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista);
   ~TF_ParametrosVendaDetalhe() override;
 
@@ -57,6 +60,9 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   db::Query Q_Empresa;
   db::DataSource DS_Empresa;
   db::Query Q_PermissaoUsuario;
+  // The sources the child-table dialogs bind to.
+  db::DataSource DS_Permissao_Agente;
+  db::DataSource DS_Certificado_Inspecao;
 
   // The record and the queries, for tools that drive the screen from outside.
   db::Dataset* editedRecord() override;
@@ -120,6 +126,7 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   std::map<std::string, ui::PageControl*, std::less<>> pageControls_;
   // The tabs come last: they hold handlers on the controls and queries above.
   std::unique_ptr<TabGeral> tabGeral_;
+  std::unique_ptr<DialogosEditor> dialogos_;
 };
 
 // The editor of the current action (the list form sets it before each call).

@@ -409,6 +409,9 @@ TEST_F(TabGeralTest, DeletingAUserAsksAndRemovesItAtOnce) {
 }
 
 TEST_F(TabGeralTest, AgentPermissionButtonsWaitForTheirDialog) {
+  // The editor installs its agent dialog when it is created; without one the
+  // buttons are off and the operations do nothing.
+  tab->setDialogoPermissaoAgente({});
   run([&] {
     EXPECT_FALSE(tab->B_AddPermissaoAgente->enabled());
     EXPECT_FALSE(tab->B_AlteraPermissaoAgente->enabled());
