@@ -24,11 +24,6 @@ constexpr const char* kEmpenhoFinanceiro =
     " SELECT /*PRG #4511*/ E.CODIGO_EMPENHO    FROM ZAVRO_GER.EMPENHO E   WHERE E.ATIVO                   = 1     "
     "AND E.TIPO_EMPENHO_FINANCEIRO = 1     AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO ";
 
-constexpr const char* kTipoDespesa =
-    "SELECT T.SEQUENCIAL_TIPO_DESPESA,                T.DESCRICAO,                              "
-    "T.TIPO_DESPESA                       FROM ZAVRO_FRO.TIPO_DESPESA T            WHERE T.CODIGO_DESPESA = "
-    ":CODIGO_DESPESA ";
-
 // The account rows the ICMS tab keeps open: whether the account needs a cost centre,
 // how many cost objects it has, and its key.
 struct Conta {
@@ -229,23 +224,14 @@ void layoutEtiqueta(const Registro& r, const Tela& tela) {
 
 // Step 35: the freight-closing expenses.
 void despesasFechamentoFrete(Registro& r, const Tela& tela) {
-  static constexpr std::array<const char*, 2> kAbas = {"Frete", "Fechamento Frete de Venda"};
-  static constexpr const char* kNaoCredito = "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.";
   // 35.1
-  if (!r.empty("CODIGO_DESPESA_DESCARGA")) {
-    auto q = consulta(kTipoDespesa, {{"CODIGO_DESPESA", r.get("CODIGO_DESPESA_DESCARGA")}});
-    const char* falha = q->isEmpty() ? "Tipo Despesa inválido ou não cadastrado."
-                        : q->fieldByName("TIPO_DESPESA").asString() != "C" ? kNaoCredito
-                                                                            : nullptr;
-    if (falha) {
-      aviso(falha);
-      r.clear("DESCRICAO_DESPESA_DESCARGA");
-      r.clear("SEQUENCIAL_TIPO_DESPESA_DESCAR");
-      tela.focus("edtDespesaDescarga");
-      abortar();
-    }
-    r.set("SEQUENCIAL_TIPO_DESPESA_DESCAR", q->fieldByName("SEQUENCIAL_TIPO_DESPESA").value());
-  }
+  if (!r.empty("CODIGO_DESPESA_DESCARGA"))
+    despesaDeCredito(r, tela,
+                     {.codigo = "CODIGO_DESPESA_DESCARGA",
+                      .chave = "SEQUENCIAL_TIPO_DESPESA_DESCAR",
+                      .descricao = "DESCRICAO_DESPESA_DESCARGA",
+                      .inexistente = "Tipo Despesa inválido ou não cadastrado.",
+                      .focus = "edtDespesaDescarga"});
   // 35.2
   if (!r.is("TAXA_ENTREGA_SETOR", 1)) {
     r.clear("DESPESA_TAXA_ENTREGA");
@@ -253,32 +239,33 @@ void despesasFechamentoFrete(Registro& r, const Tela& tela) {
     if (r.empty("CODIGO_DESPESA_TAXA_ENTREGA"))
       recusa(tela, "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique.", MessageIcon::Error,
              {}, "edtDespesaTaxaEntrega");
-    auto q = consulta(kTipoDespesa, {{"CODIGO_DESPESA", r.get("CODIGO_DESPESA_TAXA_ENTREGA")}});
-    const char* falha = q->isEmpty() ? "Tipo Despesa Taxa Entrega inválido ou não cadastrado."
-                        : q->fieldByName("TIPO_DESPESA").asString() != "C" ? kNaoCredito
-                                                                            : nullptr;
-    if (falha) {
-      aviso(falha);
-      r.clear("DESCRICAO_DESPESA_TAXA_ENTREGA");
-      r.clear("DESPESA_TAXA_ENTREGA");
-      tela.focus("edtDespesaTaxaEntrega");
-      abortar();
-    }
-    r.set("DESPESA_TAXA_ENTREGA", q->fieldByName("SEQUENCIAL_TIPO_DESPESA").value());
+    despesaDeCredito(r, tela,
+                     {.codigo = "CODIGO_DESPESA_TAXA_ENTREGA",
+                      .chave = "DESPESA_TAXA_ENTREGA",
+                      .descricao = "DESCRICAO_DESPESA_TAXA_ENTREGA",
+                      .inexistente = "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
+                      .focus = "edtDespesaTaxaEntrega"});
   }
-  // 35.3
-  if (r.is("VALIDAR_FRETE_PREV_REALIZADO", 1)) {
-    if (r.blank("CATEGORIA_ENTRADA_FRETE"))
-      recusa(tela,
-             "ATENÇÃO! É obrigatório informar a " + tela.controlText("Lbl_CategoriaEntrada").value_or("") +
-                 ". Por favor verifique.",
-             MessageIcon::Error, kAbas, "Edt_CategoriaEntradaFrete");
-    if (r.blank("TIPO_DESPESA_COMPLEMENTO"))
-      recusa(tela,
-             "ATENÇÃO! É obrigatório informar o " + tela.controlText("Lbl_TipoDespesaComplemento").value_or("") +
-                 ". Por favor verifique.",
-             MessageIcon::Error, kAbas, "Edit_TipoDespesaComplemento");
-  }
+  // 35.3: the message names the field by its label's caption; without the label (no
+  // editor, or a freight tab not built) by the caption the label carries.
+  struct Obrigatorio {
+    const char* col;
+    const char* inicio;
+    const char* label;
+    const char* legenda;
+    const char* focus;
+  };
+  static constexpr Obrigatorio kPrevistoRealizado[] = {
+      {"CATEGORIA_ENTRADA_FRETE", "ATENÇÃO! É obrigatório informar a ", "Lbl_CategoriaEntrada", "Categoria de Entrada",
+       "Edt_CategoriaEntradaFrete"},
+      {"TIPO_DESPESA_COMPLEMENTO", "ATENÇÃO! É obrigatório informar o ", "Lbl_TipoDespesaComplemento",
+       "Tipo Despesa Complemento", "Edit_TipoDespesaComplemento"},
+  };
+  if (!r.is("VALIDAR_FRETE_PREV_REALIZADO", 1)) return;
+  for (const Obrigatorio& o : kPrevistoRealizado)
+    if (r.blank(o.col))
+      recusa(tela, o.inicio + tela.controlText(o.label).value_or(o.legenda) + ". Por favor verifique.",
+             MessageIcon::Error, {"Frete", "Fechamento Frete de Venda"}, o.focus);
 }
 
 // Step 36: the default reception stock room belongs to the company.
