@@ -230,5 +230,39 @@ const RuleCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SectionA, RuleTest, ::testing::ValuesIn(kCases), nomeDoCaso);
 
+// With an editor, step 24 takes the ICMS account from the editor's Q_ContaContabil
+// (the account its commitment check read), not from the record's commitment.
+class EditorAccountTest : public SaveTest {
+ protected:
+  // The account rows of Q_ContaContabil for one chart-of-accounts key.
+  std::unique_ptr<db::Query> contaContabil(int codigo) {
+    auto q = std::make_unique<db::Query>(&library->DBXConnection);
+    q->setSql(
+        "SELECT c.possui_centro_custo, (SELECT COUNT(1) FROM zavro_fis.conta_contabil_objeto_custo co "
+        "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo, c.codigo_conta_contabil "
+        "FROM zavro_fis.conta_contabil c WHERE c.codigo_conta_contabil = :codigo");
+    q->paramByName("codigo").setAsInteger(codigo);
+    q->open();
+    return q;
+  }
+};
+
+TEST_F(EditorAccountTest, CostObjectCheckedAgainstTheEditorsAccount) {
+  auto conta = contaContabil(31);  // objects 40 and 50; the record's 10 belongs to the commitment's account 22
+  ajusteContexto = [&](SaveContext& c) { c.contaContabil = conta.get(); };
+  auto q = abre(1);
+  EXPECT_FALSE(grava(*q));
+  EXPECT_EQ(ultimaMensagem(), kObjetoNaoPermitido);
+}
+
+TEST_F(EditorAccountTest, ClosedEditorAccountChecksNoCostObject) {
+  auto conta = contaContabil(22);
+  conta->close();
+  ajusteContexto = [&](SaveContext& c) { c.contaContabil = conta.get(); };
+  auto q = abre(1);
+  set(*q, "OBJETO_CUSTO_ICMS", 20);  // not one of account 22's objects
+  EXPECT_TRUE(grava(*q)) << ultimaMensagem();
+}
+
 }  // namespace
 }  // namespace zavro::parametros::save::test
