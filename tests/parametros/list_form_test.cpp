@@ -47,11 +47,21 @@ TEST_F(ListFormTest, ListsTheCompaniesEachUserMaySeeInOrder) {
 
 TEST_F(ListFormTest, GridShowsCompanyAndNameColumns) {
   auto lista = openList("GERENTE");
-  ASSERT_EQ(lista->cxGridParametros.columns().size(), 2u);
-  EXPECT_EQ(lista->cxGridParametros.columns()[0]->caption, "Empresa");
-  EXPECT_EQ(lista->cxGridParametros.columns()[0]->fieldName, "CODIGO_EMPRESA");
-  EXPECT_EQ(lista->cxGridParametros.columns()[1]->caption, "Razão Social");
-  EXPECT_EQ(lista->cxGridParametros.columns()[1]->fieldName, "RAZAO_SOCIAL");
+  const struct {
+    const char* caption;
+    const char* fieldName;
+    int width;
+  } expected[] = {{"Empresa", "CODIGO_EMPRESA", 103}, {"Razão Social", "RAZAO_SOCIAL", 747}};
+  const auto& columns = lista->cxGridParametros.columns();
+  ASSERT_EQ(columns.size(), std::size(expected));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(columns[i]->caption, expected[i].caption);
+    EXPECT_EQ(columns[i]->fieldName, expected[i].fieldName);
+    EXPECT_EQ(columns[i]->width, expected[i].width);
+    EXPECT_EQ(columns[i]->titleAlignment, ui::TextAlignment::Center);
+    EXPECT_FALSE(columns[i]->editable);
+  }
   EXPECT_FALSE(lista->cxGridParametros.editing);
   EXPECT_FALSE(lista->btnFiltro.visible());
   EXPECT_FALSE(lista->btnImprime.visible());
