@@ -51,6 +51,21 @@ TEST_F(QtTest, EveryPageOfTheFormRendersToAPng) {
   EXPECT_NE(windows.windowOf(*form), nullptr);
 }
 
+TEST_F(EditorsTest, TypedEditorsAndGridsRenderToAPng) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  showForm();
+  std::string path = dir.filePath(QStringLiteral("editors.png")).toStdString();
+  std::string error;
+  ASSERT_TRUE(renderToPng(*form, path, &error)) << error;
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(colourCount(image), 20u);
+  QDir screens(QStringLiteral(ZAVRO_BINARY_DIR "/qt_screens"));
+  screens.mkpath(QStringLiteral("."));
+  image.save(screens.filePath(QStringLiteral("F_Editores.png")));
+}
+
 TEST_F(QtTest, AFormThatIsNotShowingRendersToo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
