@@ -38,10 +38,11 @@ struct EditorsData {
                         {"ENTREGA", FieldType::DateTime, 0},
                         {"HORA", FieldType::Text, 5},
                         {"QTDE", FieldType::Int32, 0},
-                        {"PRECO", FieldType::Float, 0}});
-    items.setRows({{10, "Arroz", db::encodeDate(2026, 4, 1), "08:00", 3, 12.5},
-                   {20, "Feijão", db::encodeDate(2026, 4, 2), "09:15", 7, 8.75},
-                   {30, "Café", nullptr, nullptr, 1, 21.0}});
+                        {"PRECO", FieldType::Float, 0},
+                        {"EMPRESA", FieldType::Int32, 0}});
+    items.setRows({{10, "Arroz", db::encodeDate(2026, 4, 1), "08:00", 3, 12.5, 2},
+                   {20, "Feijão", db::encodeDate(2026, 4, 2), "09:15", 7, 8.75, 1},
+                   {30, "Café", nullptr, nullptr, 1, 21.0, nullptr}});
     items.open();
     companies.setFieldDefs({{"CODIGO_EMPRESA", FieldType::Int32, 0}, {"RAZAO_SOCIAL", FieldType::Text, 60}});
     companies.setRows({{1, "Comercial Norte Ltda"}, {2, "Distribuidora Sul S.A."}, {3, "Atacado Leste"}});
@@ -73,6 +74,9 @@ class EditorsForm : public Form {
     entregaCol.band = "Entrega";
     horaCol.band = "Entrega";
     precoCol.titleAlignment = TextAlignment::Right;
+    empresaCol.listSource = &data.companySource;
+    empresaCol.keyField = "CODIGO_EMPRESA";
+    empresaCol.listField = "RAZAO_SOCIAL";
 
     classic.setDataSource(&data.itemSource);
     classic.setColumns({{"CODIGO", "Código", true, 103, TextAlignment::Center},
@@ -98,6 +102,7 @@ class EditorsForm : public Form {
   GridColumn& horaCol = make<GridColumn>(itens, "colHora", "Hora", "HORA", ColumnKind::Time);
   GridColumn& qtdeCol = make<GridColumn>(itens, "colQtde", "Qtde", "QTDE", ColumnKind::Spin);
   GridColumn& precoCol = make<GridColumn>(itens, "colPreco", "Preço", "PRECO", ColumnKind::Currency);
+  GridColumn& empresaCol = make<GridColumn>(itens, "colEmpresa", "Empresa", "EMPRESA", ColumnKind::DropDown);
 
   DbGrid& classic = make<DbGrid>(this, "DBGrid1");
 

@@ -3,6 +3,7 @@
 // widths and title alignment come from the columns, and date, time, spin and
 // currency cells edit in typed editors that write through the model grid.
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
@@ -154,6 +155,25 @@ TEST_F(GridColumnsTest, TypedCellsEditInTypedEditorsAndWriteThroughTheModel) {
     EXPECT_EQ(form->itens.cellText(0, c.field), c.written);
     EXPECT_EQ(cell(0, form->get<GridColumn>(c.column)).data().toString(), QString::fromStdString(c.written));
   }
+}
+
+TEST_F(GridColumnsTest, ADropDownCellShowsAndChoosesTheListCaption) {
+  showForm();
+  data.companies.setRecNo(3);
+  QModelIndex empresa = cell(0, form->empresaCol);
+  EXPECT_EQ(empresa.data().toString(), QStringLiteral("Distribuidora Sul S.A."));
+  EXPECT_EQ(cell(2, form->empresaCol).data().toString(), QString());  // Null key
+  EXPECT_EQ(data.companies.recNo(), 3);  // the list's cursor stays
+  itens()->setCurrentIndex(empresa);
+  itens()->edit(empresa);
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("Distribuidora Sul S.A."));
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_EQ(form->itens.cellText(0, "EMPRESA"), "3");
+  EXPECT_EQ(cell(0, form->empresaCol).data().toString(), QStringLiteral("Atacado Leste"));
 }
 
 TEST_F(GridColumnsTest, PaintingAGridLeavesTheDatasetWhereItIs) {

@@ -131,6 +131,7 @@ class EditInput : public QObject {
     std::optional<ShortCut> key = shortCutOf(ke);
     if (key && isNavigationKey(*key)) {
       // The model sees the key first; when it leaves it alone the widget moves the caret.
+      if (!focusForInput(r_, edit_)) return true;
       push();
       if (!pressKeyInModel(r_, edit_, *key)) return false;
       return finish();

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/grid_model.h"
 
+#include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/qt/renderer.h"
@@ -18,6 +19,22 @@ Qt::Alignment qtAlignment(TextAlignment a) {
 }
 
 bool rightAligned(ColumnKind kind) { return kind == ColumnKind::Currency || kind == ColumnKind::Spin; }
+
+// The captions of a drop-down column's list by the text of their keys, read by
+// record number so the list's cursor stays where it is.
+std::map<std::string, std::string> listCaptionsByKey(const GridCol& col) {
+  std::map<std::string, std::string> out;
+  if (col.kind != ColumnKind::DropDown || !col.column || !col.column->listSource) return out;
+  db::Dataset* list = col.column->listSource->dataSet();
+  if (!list || !list->active()) return out;
+  try {
+    for (int r = 1; r <= list->recordCount(); ++r)
+      out.emplace(list->valueAt(r, col.column->keyField).asText(), list->displayTextAt(r, col.column->listField));
+  } catch (const std::exception&) {
+    out.clear();  // key or list field missing: cells show their own value
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -74,6 +91,8 @@ void GridModel::reload() {
   int rows = live ? grid_.rowCount() : 0;
   db::Dataset* ds = grid_.dataSet();
   everyRowShown_ = live && ds && ds->active() && rows == ds->recordCount();
+  captions_.clear();
+  for (const GridCol& col : cols) captions_.push_back(listCaptionsByKey(col));
   if (cols == cols_ && rows == rows_) {
     // Same shape: new values only, so an open cell editor stays open.
     if (rows > 0 && !cols.empty()) emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(cols.size()) - 1));
@@ -128,7 +147,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return valueText(index.row(), col->field) == col->checked ? Qt::Checked : Qt::Unchecked;
     return {};
   }
-  if (role == Qt::DisplayRole) return qs(shownText(index.row(), col->field));
+  if (role == Qt::DisplayRole) {
+    const auto& captions = captions_[static_cast<std::size_t>(index.column())];
+    if (!captions.empty()) {
+      auto caption = captions.find(valueText(index.row(), col->field));
+      if (caption != captions.end()) return qs(caption->second);
+    }
+    return qs(shownText(index.row(), col->field));
+  }
   if (role == Qt::EditRole) return qs(valueText(index.row(), col->field));
   if (role == Qt::TextAlignmentRole && rightAligned(col->kind))
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class GridModel : public QAbstractTableModel {
   std::vector<GridCol> cols_;
   int rows_ = 0;
   bool everyRowShown_ = false;
+  // Per shown column: list captions by key text (drop-down columns), read when
+  // the grid reloads.
+  std::vector<std::map<std::string, std::string>> captions_;
 };
 
 }  // namespace zavro::ui::qt
