@@ -2,12 +2,13 @@
 // accounts: what they derive into the record, what they do to the cost-object
 // controls, when the editor runs them, and the save rule that reads their account.
 
+#include "parametros/editor/contas_icms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "editor_fixture.h"
-#include "parametros/editor/contas_icms.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/edits.h"
 
@@ -93,7 +94,7 @@ TEST_F(ContasIcmsTest, StAccountIsLookedUpForTheRecordsCompanyAndDerivesItsCostO
       {1, db::Variant(2103002), "23", "40", true},
       {1, db::Variant(3101002), "32", "<null>", false},
       {4, db::Variant(2103002), "<null>", "<null>", false},  // not an account of company 4
-      {1, db::Variant(0), "99", "<null>", false},             // no account number: the key stays
+      {1, db::Variant(0), "99", "<null>", false},            // no account number: the key stays
       {1, db::Variant{}, "99", "<null>", false},
   };
   open();
@@ -172,7 +173,9 @@ TEST_F(ContasIcmsTest, SaveChecksTheIcmsCostObjectAgainstTheEditorsAccount) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     screen.clearMessages();
-    admin("UPDATE ZAVRO_VEN.PARAMETROS SET EMPENHO_ICMS = 3001, OBJETO_CUSTO_ICMS = 10 WHERE CODIGO_EMPRESA = 1");
+    admin(
+        "UPDATE ZAVRO_VEN.PARAMETROS SET EMPENHO_ICMS = 3001, OBJETO_CUSTO_ICMS = 10 WHERE CODIGO_EMPRESA = "
+        "1");
     lista->btnLocalizaClick();
     alter(1, [&](TF_ParametrosVendaDetalhe& e) {
       db::Query& row = e.lista().MainTable;

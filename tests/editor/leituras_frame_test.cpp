@@ -61,8 +61,9 @@ TEST_F(LeiturasFrameTest, ChamberAddressingIsTheWorkstationsOwnForTheRecordsComp
     SCOPED_TRACE(c.name);
     admin("DELETE FROM ZAVRO_PCP.PARAMETRO_BALANCA WHERE ID_PARAMETRO_BALANCA = 901");
     if (*c.rows)
-      admin(std::string("INSERT INTO ZAVRO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, "
-                        "PERMITE_ENDERECAR_CAMARA) VALUES ") +
+      admin(std::string(
+                "INSERT INTO ZAVRO_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, "
+                "PERMITE_ENDERECAR_CAMARA) VALUES ") +
             c.rows);
     alter(c.company, [&](TF_ParametrosVendaDetalhe& e) {
       EXPECT_EQ(e.NomeEstacao, kEstacao);
@@ -75,10 +76,12 @@ TEST_F(LeiturasFrameTest, ChamberAddressingIsTheWorkstationsOwnForTheRecordsComp
 
 TEST_F(LeiturasFrameTest, ExceptionsTextIsTheFirstExceptionOfTheRecordsCompany) {
   // Company 4 gets one exception whose description holds a comma.
-  admin("INSERT INTO ZAVRO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA, "
-        "TIPO_CLASSIFICACAO, ATIVO) VALUES (9001, '90001', 'COSTELA, PONTA', 0, 'CCO', 'D')");
-  admin("INSERT INTO ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL (ID_PARAMETRO_EXPEDICAO_TENDAL, CODIGO_EMPRESA, "
-        "SEQUENCIAL_PRODUTO) VALUES (9001, 4, 9001)");
+  admin(
+      "INSERT INTO ZAVRO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA, "
+      "TIPO_CLASSIFICACAO, ATIVO) VALUES (9001, '90001', 'COSTELA, PONTA', 0, 'CCO', 'D')");
+  admin(
+      "INSERT INTO ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL (ID_PARAMETRO_EXPEDICAO_TENDAL, CODIGO_EMPRESA, "
+      "SEQUENCIAL_PRODUTO) VALUES (9001, 4, 9001)");
   const struct {
     int company;
     const char* expected;
@@ -113,7 +116,8 @@ TEST_F(LeiturasFrameTest, GravaAsksForTheGreatestAccumulationHourOnlyWhileItsEdi
       {"switched off, no hour", true, false, "", false},
       {"no hour edit", false, false, "", false},
   };
-  const std::string limite = "SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2";
+  const std::string limite =
+      "SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2";
   open();
   double novo = 10;
   for (const auto& c : cases) {

@@ -32,7 +32,9 @@ void registraLeiturasExpedicao(TF_ParametrosVendaDetalhe& editor) {
   editor.query("Q_PermiteCamara").setSql(kPermiteCamaraSql);
   editor.query("Q_ExcecoesExpedicao").setSql(kExcecoesExpedicaoSql);
   editor.rotinas["LePermiteCamara"] = [&editor] { editor.PermiteEnderecarCamara = lePermiteCamara(editor); };
-  editor.rotinas["LeExcecoesExpedicao"] = [&editor] { editor.ExcecoesExpedicao = leExcecoesExpedicao(editor); };
+  editor.rotinas["LeExcecoesExpedicao"] = [&editor] {
+    editor.ExcecoesExpedicao = leExcecoesExpedicao(editor);
+  };
 }
 
 int lePermiteCamara(TF_ParametrosVendaDetalhe& editor) {
