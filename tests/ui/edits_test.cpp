@@ -216,6 +216,52 @@ TEST_F(Typing, TheMachineSeparatorsAreASetting) {
   EXPECT_EQ(shown, "1,234.50");
 }
 
+// A focused numeric edit shows the value as typed on this machine (the decimal
+// separator of the format settings, "," here) and reads back what the user types.
+struct DecimalCase {
+  const char* name;
+  db::FieldType type;
+  db::Variant stored;  // as the row holds it (a driver may hand a decimal as text)
+  const char* focused;
+  const char* typed;
+  double written;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DecimalSeparator : public UiTest, public ::testing::WithParamInterface<DecimalCase> {};
+
+TEST_P(DecimalSeparator, AFocusedNumericEditShowsAndReadsTheMachineSeparator) {
+  const DecimalCase& c = GetParam();
+  for (bool valueEdit : {false, true}) {
+    SCOPED_TRACE(valueEdit ? "value edit" : "plain data-aware edit");
+    MemData data({{"PERCENTUAL_LIMITE_TROCA", c.type, 0}}, {{c.stored}});
+    data.table.fieldByName("PERCENTUAL_LIMITE_TROCA").setDisplayFormat("##0.00");
+    auto form = makeForm<EditForm>();
+    Edit& edit = valueEdit ? static_cast<Edit&>(form->value) : form->plain;
+    edit.bind(&data.source, "PERCENTUAL_LIMITE_TROCA");
+    form->show();
+    ASSERT_TRUE(user::focus(edit));
+    EXPECT_EQ(edit.text(), c.focused);
+    user::typeText(edit, c.typed);
+    user::focus(form->hour);
+    EXPECT_DOUBLE_EQ(data.table.fieldByName("PERCENTUAL_LIMITE_TROCA").asFloat(), c.written);
+    data.table.cancel();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecimalSeparator,
+    ::testing::Values(
+        DecimalCase{"Float", db::FieldType::Float, db::Variant(2.5), "2,5", "2,5", 2.5},
+        DecimalCase{"FloatTypedWithPoint", db::FieldType::Float, db::Variant(2.5), "2,5", "3.75", 3.75},
+        DecimalCase{"NumberHeldAsText", db::FieldType::Number, db::Variant("2.5"), "2,5", "2,25", 2.25},
+        DecimalCase{"NumberHeldAsFloat", db::FieldType::Number, db::Variant(0.125), "0,125", "1,5", 1.5},
+        DecimalCase{"Integer", db::FieldType::Int32, db::Variant(12), "12", "13", 13}),
+    [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Typing, AnUnboundEditChangedByCodeRunsItsChangeHandler) {
   auto form = makeForm<EditForm>();
   int changes = 0;

@@ -2,9 +2,19 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/db/format.h"
 #include "platform/ui/labels.h"
 
 namespace zavro::ui {
+
+std::string editTextOf(const db::Field& field) {
+  db::Variant v = field.value();
+  std::string text = v.asText();
+  if (!v.isText() || !db::isNumericType(field.dataType()) || !db::textToFloat(text)) return text;
+  for (char& c : text)
+    if (c == '.' || c == ',') c = db::formatSettings().decimalSeparator;
+  return text;
+}
 
 DataControl::DataControl() {
   link_.onDataChange = [this] { loadFromField(); };

@@ -16,6 +16,11 @@ class Dataset;
 
 namespace zavro::ui {
 
+// The field's value as a user types it into an editor: numbers with the decimal
+// separator of the format settings, also when the row holds a decimal as text
+// (digits kept as they are); other values as their text. Empty for Null.
+std::string editTextOf(const db::Field& field);
+
 class DataControl {
  public:
   virtual ~DataControl() = default;

@@ -6,6 +6,7 @@
 #include "platform/db/field.h"
 #include "platform/db/format.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/spin_limits.h"
 
 namespace zavro::ui {
 namespace {
@@ -223,7 +224,7 @@ void Edit::keyDownDefault(int& key, unsigned shift) {
 std::string Edit::fieldText() const {
   db::Field* f = field();
   if (!f) return {};
-  return showEditText_ ? f->asString() : f->displayText();
+  return showEditText_ ? editTextOf(*f) : f->displayText();
 }
 
 void Edit::storeText(const std::string& text) {
@@ -316,7 +317,42 @@ std::string ValueEdit::fieldText() const {
   return Edit::fieldText();
 }
 
+void ValueEdit::setMinValue(double v) {
+  minValue = v;
+  changed(Property::Mask);
+}
+
+void ValueEdit::setMaxValue(double v) {
+  maxValue = v;
+  changed(Property::Mask);
+}
+
+void ValueEdit::doExit() {
+  if (kind_ == ValueKind::Spin) {
+    std::string limited = clampSpinText(text(), minValue, maxValue);
+    if (limited != text()) replaceText(limited, true);
+  }
+  Edit::doExit();
+}
+
+void ValueEdit::keyDownDefault(int& key, unsigned shift) {
+  if (kind_ != ValueKind::Spin || shift != ShiftNone || (key != vk::Up && key != vk::Down)) {
+    Edit::keyDownDefault(key, shift);
+    return;
+  }
+  double step = key == vk::Up ? increment : -increment;
+  key = 0;
+  if (isReadOnlyNow() || !startEditing()) return;
+  double value = db::textToFloat(text()).value_or(0) + step;
+  if (maxValue > minValue) value = std::clamp(value, minValue, maxValue);
+  replaceText(db::floatToText(value), true);
+}
+
 void ValueEdit::storeText(const std::string& text) {
+  if (kind_ == ValueKind::Spin) {
+    Edit::storeText(clampSpinText(text, minValue, maxValue));
+    return;
+  }
   if (kind_ != ValueKind::Time) {
     Edit::storeText(text);
     return;

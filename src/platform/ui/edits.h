@@ -115,12 +115,22 @@ class ValueEdit : public Edit {
   ValueKind kind() const { return kind_; }
   const std::string& displayFormat() const { return displayFormat_; }
   void setDisplayFormat(std::string f) { displayFormat_ = std::move(f); }
-  double minValue = 0, maxValue = 0;  // spin limits; both 0: none
+
+  // Spin editors: a value typed outside the limits is brought to the nearer one when
+  // the edit is left (limits apply when maxValue > minValue; both 0: none); Up and
+  // Down step the value by `increment` within them.
+  double minValue = 0, maxValue = 0;
+  double increment = 1;
+  // Setters that tell renderers; the fields may be set directly while building.
+  void setMinValue(double v);
+  void setMaxValue(double v);
 
  protected:
   // Time editors show "hh:nn" and store the time of day as a fraction of a day.
   std::string fieldText() const override;
   void storeText(const std::string& text) override;
+  void doExit() override;
+  void keyDownDefault(int& key, unsigned shift) override;
 
  private:
   ValueKind kind_;

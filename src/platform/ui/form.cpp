@@ -166,7 +166,7 @@ void Form::selectNext(bool forward) {
 void Form::enterMovesFocus(char32_t& key, bool memoKeepsEnter) {
   if (key != U'\r') return;
   if (auto* grid = dynamic_cast<DbGrid*>(active_)) {
-    grid->setSelectedIndex(grid->selectedIndex() < grid->fieldsShown() - 1 ? grid->selectedIndex() + 1 : 0);
+    grid->nextColumnWrapping();
     return;
   }
   if (memoKeepsEnter && dynamic_cast<Memo*>(active_)) return;

@@ -69,7 +69,7 @@ class Form : public Control {
   void selectNext(bool forward = true);
 
   // Enter as the framework forms handle it: a classic data grid moves its selected
-  // column right (wrapping) and keeps the key; a memo keeps the key when
+  // column right (wrapping, which posts the row being edited) and keeps the key; a memo keeps the key when
   // `memoKeepsEnter`; anything else consumes the key and moves to the next control.
   void enterMovesFocus(char32_t& key, bool memoKeepsEnter);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_lookup.h"
+#include "platform/ui/spin_limits.h"
 
 namespace zavro::ui {
 
@@ -19,7 +20,13 @@ struct GridBase::Link : db::DataLink {
   void activeChanged() override { grid.changed(Property::Rows); }
   void dataSetChanged() override { grid.changed(Property::Rows); }
   void recordChanged(db::Field*) override { grid.changed(Property::Rows); }
-  void dataSetScrolled() override { grid.changed(Property::CurrentRow); }
+  void dataSetScrolled() override {
+    grid.discardCellEdit();
+    grid.changed(Property::CurrentRow);
+  }
+  void editingChanged() override {
+    if (!editing()) grid.discardCellEdit();
+  }
 };
 
 GridBase::GridBase(std::string className, Control* parent, std::string name)
@@ -90,31 +97,13 @@ std::string GridBase::cellText(int row, const std::string& fieldName) const {
   if (!ds || row < 0 || row >= static_cast<int>(shown.size())) return {};
   db::Field* f = ds->findField(fieldName);
   if (!f) return {};
+  int recNo = shown[static_cast<std::size_t>(row)];
+  if (recNo == ds->recNo()) return f->displayText();  // the current row, also while edited
   int saved = ds->recNo();
-  ds->setRecNo(shown[static_cast<std::size_t>(row)]);
+  ds->setRecNo(recNo);
   std::string text = f->displayText();
   ds->setRecNo(saved);
   return text;
-}
-
-void GridBase::userSelectRow(int row) {
-  auto shown = shownRecNos();
-  if (row < 0 || row >= static_cast<int>(shown.size()))
-    throw InteractionError(name() + " has no row " + std::to_string(row + 1));
-  if (!effectivelyEnabled() || !showing()) return;
-  if (!setFocus()) return;
-  dataSet()->setRecNo(shown[static_cast<std::size_t>(row)]);
-}
-
-void GridBase::userSetCell(std::string_view column, std::string_view text) {
-  std::string fieldName = columnField(column);
-  db::Dataset* ds = dataSet();
-  if (fieldName.empty() || !ds)
-    throw InteractionError(name() + " has no column \"" + std::string(column) + "\"");
-  if (!effectivelyEnabled() || !showing()) return;
-  if (!setFocus()) return;
-  if (readOnly() || columnReadOnly(column) || !ds->active()) return;
-  writeCell(column, ds->fieldByName(fieldName), text);
 }
 
 void GridBase::writeCell(std::string_view, db::Field& field, std::string_view text) {
@@ -123,15 +112,19 @@ void GridBase::writeCell(std::string_view, db::Field& field, std::string_view te
   field.setAsString(std::string(text));
 }
 
-void GridBase::doExit() {
-  db::Dataset* ds = dataSet();
-  if (postOnExit && ds && ds->isEditing()) ds->post();
-  Control::doExit();
+void GridBase::setCurrentColumn(int index) {
+  int count = columnCount();
+  int next = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+  if (next == currentColumn_) return;
+  discardCellEdit();
+  currentColumn_ = next;
+  changed(Property::CurrentColumn);
 }
 
 std::optional<std::string> GridBase::propertyText(std::string_view property) const {
   if (property == "rows") return std::to_string(rowCount());
   if (property == "item") return std::to_string(currentRow() + 1);
+  if (property == "column") return columnCount() > 0 ? columnCaption(currentColumn_) : std::string();
   return Control::propertyText(property);
 }
 
@@ -142,10 +135,30 @@ void DbGrid::setColumns(std::vector<DbGridColumn> columns) {
   changed(Property::Columns);
 }
 
+DbGridColumn* DbGrid::columnAt(int index) {
+  if (index < 0 || index >= static_cast<int>(columns_.size())) return nullptr;
+  return &columns_[static_cast<std::size_t>(index)];
+}
+
 void DbGrid::setColumnVisible(int index, bool visible) {
-  if (index < 0 || index >= static_cast<int>(columns_.size())) return;
-  columns_[static_cast<std::size_t>(index)].visible = visible;
-  changed(Property::Columns);
+  if (DbGridColumn* c = columnAt(index)) {
+    c->visible = visible;
+    changed(Property::Columns);
+  }
+}
+
+void DbGrid::setColumnWidth(int index, int width) {
+  if (DbGridColumn* c = columnAt(index)) {
+    c->width = width;
+    changed(Property::Columns);
+  }
+}
+
+void DbGrid::setColumnTitleAlignment(int index, TextAlignment alignment) {
+  if (DbGridColumn* c = columnAt(index)) {
+    c->titleAlignment = alignment;
+    changed(Property::Columns);
+  }
 }
 
 std::vector<DbGridColumn> DbGrid::shownColumns() const {
@@ -164,12 +177,6 @@ int DbGrid::fieldsShown() const {
   return static_cast<int>(shownColumns().size());
 }
 
-void DbGrid::setSelectedIndex(int index) {
-  int count = fieldsShown();
-  selectedIndex_ = count == 0 ? 0 : std::clamp(index, 0, count - 1);
-  changed(Property::CurrentColumn);
-}
-
 std::string DbGrid::columnField(std::string_view column) const {
   for (const DbGridColumn& c : shownColumns())
     if (sameCaption(c.title, column) || c.fieldName == column) return c.fieldName;
@@ -177,7 +184,20 @@ std::string DbGrid::columnField(std::string_view column) const {
 }
 
 bool DbGrid::columnReadOnly(std::string_view) const {
-  return false;
+  return !editing;
+}
+
+std::string DbGrid::columnKey(int index) const {
+  auto shown = shownColumns();
+  return index >= 0 && index < static_cast<int>(shown.size())
+             ? shown[static_cast<std::size_t>(index)].fieldName
+             : std::string();
+}
+
+std::string DbGrid::columnCaption(int index) const {
+  auto shown = shownColumns();
+  return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(index)].title
+                                                              : std::string();
 }
 
 void DbGrid::userTitleClick(std::string_view column) {
@@ -214,19 +234,52 @@ GridColumn::~GridColumn() {
   grid_->changed(Property::Columns);
 }
 
+void GridColumn::changed() {
+  if (grid_) grid_->changed(Property::Columns);
+}
+
 void GridColumn::setVisible(bool v) {
   visible = v;
-  if (grid_) grid_->changed(Property::Columns);
+  changed();
 }
 
 void GridColumn::setEditable(bool e) {
   editable = e;
-  if (grid_) grid_->changed(Property::Columns);
+  changed();
 }
 
 void GridColumn::setCaption(std::string c) {
   caption = std::move(c);
-  if (grid_) grid_->changed(Property::Columns);
+  changed();
+}
+
+void GridColumn::setWidth(int w) {
+  width = w;
+  changed();
+}
+
+void GridColumn::setTitleAlignment(TextAlignment a) {
+  titleAlignment = a;
+  changed();
+}
+
+void GridColumn::setMinValue(double v) {
+  minValue = v;
+  changed();
+}
+
+void GridColumn::setMaxValue(double v) {
+  maxValue = v;
+  changed();
+}
+
+std::optional<std::string> GridColumn::propertyText(std::string_view property) const {
+  auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+  if (property == "caption" || property == "text") return caption;
+  if (property == "visible") return flag(visible);
+  if (property == "readonly") return flag(!editable);
+  if (property == "width") return std::to_string(width);
+  return std::nullopt;
 }
 
 void GridColumn::userButtonClick() {
@@ -248,6 +301,26 @@ GridColumn* DataGrid::column(std::string_view nameOrCaption) const {
   return nullptr;
 }
 
+std::vector<GridColumn*> DataGrid::shownColumns() const {
+  std::vector<GridColumn*> out;
+  for (GridColumn* c : columns_)
+    if (c->visible) out.push_back(c);
+  return out;
+}
+
+std::string DataGrid::columnKey(int index) const {
+  auto shown = shownColumns();
+  return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(index)]->name()
+                                                              : std::string();
+}
+
+std::string DataGrid::columnCaption(int index) const {
+  auto shown = shownColumns();
+  return index >= 0 && index < static_cast<int>(shown.size())
+             ? shown[static_cast<std::size_t>(index)]->caption
+             : std::string();
+}
+
 std::string DataGrid::columnField(std::string_view column) const {
   GridColumn* c = this->column(column);
   return c ? c->fieldName : std::string();
@@ -264,6 +337,7 @@ void DataGrid::writeCell(std::string_view columnName, db::Field& field, std::str
   if (col.upperCase)
     for (char& ch : text)
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if (col.kind == ColumnKind::Spin) text = clampSpinText(text, col.minValue, col.maxValue);
   if (col.kind == ColumnKind::CheckBox) {
     bool on = text == "1" || text == "on" || text == "true" || text == col.valueChecked;
     text = on ? col.valueChecked : col.valueUnchecked;
@@ -280,18 +354,6 @@ void DataGrid::writeCell(std::string_view columnName, db::Field& field, std::str
   }
   if (col.onEditValueChanged) col.onEditValueChanged(col);
   if (col.kind == ColumnKind::DropDown && col.onCloseUp) col.onCloseUp(col);
-}
-
-void DataGrid::keyDownDefault(int& key, unsigned shift) {
-  db::Dataset* ds = dataSet();
-  if (!ds || !ds->active() || readOnly()) return;
-  if (key == vk::Insert && shift == ShiftNone) {
-    if (inserting && editing) ds->insert();
-    key = 0;
-  } else if (key == vk::Delete && shift == ShiftCtrl) {
-    if (deleting && editing) ds->deleteRecord();
-    key = 0;
-  }
 }
 
 }  // namespace zavro::ui

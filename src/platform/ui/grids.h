@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ class Field;
 
 namespace zavro::ui {
 
-// What the two grid kinds share: the data source, rows, current row, cell edits.
+// What the two grid kinds share: the data source, rows, the current row and
+// column, and cell editing as a user of such grids expects it (grid_editing.cpp):
+// typing into a cell puts the dataset in edit; leaving the row (arrows, Tab past
+// the last column, a row chosen) posts the row being edited, and cancels a new
+// row the user never touched; arrow-down on the last row appends a row when the
+// view options allow inserting; Esc cancels; Home/End go to the first/last column
+// (with Ctrl: row); Ins inserts and Ctrl+Del deletes when the options allow.
 class GridBase : public Control {
  public:
   GridBase(std::string className, Control* parent, std::string name);
@@ -29,6 +36,16 @@ class GridBase : public Control {
   db::DataSource* dataSource() const;
   void setDataSource(db::DataSource* source);
   db::Dataset* dataSet() const;
+
+  // View options. A read-only grid allows none of them (moving still works).
+  bool editing = true;    // cells may be typed into
+  bool inserting = true;  // Ins and arrow-down past the last row add a row
+  bool deleting = true;   // Ctrl+Del deletes the current row
+  // Leaving the grid posts a row being edited (an untouched new row is cancelled).
+  bool postOnExit = false;
+  // Tab or Enter in a cell posts the row being edited at once, not only when the
+  // row is left (grids whose rows are saved cell by cell).
+  bool postOnTabOrEnter = false;
 
   // Rows shown (after the filter), and the current one (from 0; -1 when none).
   int rowCount() const;
@@ -41,27 +58,59 @@ class GridBase : public Control {
   // The cell text of a shown row and column field (display text of the field).
   std::string cellText(int row, const std::string& fieldName) const;
 
+  // Columns shown, and the current one among them (from 0).
+  virtual int columnCount() const = 0;
+  int currentColumn() const { return currentColumn_; }
+  void setCurrentColumn(int index);
+  // Text typed into the current cell and not yet written into its field (written
+  // when the cell or row is left, Enter in a cell of a grid that posts at once, or
+  // the grid is left); nullopt when no cell is being typed into.
+  const std::optional<std::string>& cellEditText() const { return cellEdit_; }
+  // The next column, back to the first after the last, posting the row being
+  // edited when it wraps (Enter in a classic grid on the framework forms).
+  void nextColumnWrapping();
+
   void userSelectRow(int row) override;
   void userSetCell(std::string_view column, std::string_view text) override;
+  // Makes a column (name, caption or field) the current column, as a click on a cell would.
+  void userSelectColumn(std::string_view column);
   bool acceptsFocus() const override { return true; }
+  // Adds "column" (caption of the current column) to the control's properties.
   std::optional<std::string> propertyText(std::string_view property) const override;
-
-  // Leaving the grid posts a row being edited.
-  bool postOnExit = false;
 
  protected:
   // The field name of a column given by name, caption or field name ("" if none).
   virtual std::string columnField(std::string_view column) const = 0;
   virtual bool columnReadOnly(std::string_view column) const = 0;
+  // The name by which the shown column `index` is found, and its caption.
+  virtual std::string columnKey(int index) const = 0;
+  virtual std::string columnCaption(int index) const = 0;
   // A cell value was typed: column events and the write itself.
   virtual void writeCell(std::string_view column, db::Field& field, std::string_view text);
   std::vector<int> shownRecNos() const;
   void doExit() override;
+  void keyDownDefault(int& key, unsigned shift) override;
+  void keyPressDefault(char32_t& key) override;
 
  private:
   struct Link;
+  // Cell editing (grid_editing.cpp).
+  int shownColumnIndex(std::string_view column) const;
+  bool canTypeInCurrentCell() const;
+  void commitCellEdit();
+  void discardCellEdit();
+  void leaveRowEdit();
+  void moveRowBy(int delta);
+  void moveToRow(int row);
+  bool tabToCell(bool forward);
+  bool cancelEdit();
+  void insertRow();
+  void deleteRow();
+
   std::unique_ptr<Link> link_;
   std::function<bool(db::Dataset&)> filter_;
+  int currentColumn_ = 0;
+  std::optional<std::string> cellEdit_;
 };
 
 // Horizontal alignment of a column's title (header) text.
@@ -87,10 +136,15 @@ class DbGrid : public GridBase {
   std::vector<DbGridColumn> shownColumns() const;
   // Number of fields shown (visible columns).
   int fieldsShown() const;
-  // Shows or hides a column (by index in columns()), telling renderers.
   void setColumnVisible(int index, bool visible);
-  int selectedIndex() const { return selectedIndex_; }
-  void setSelectedIndex(int index);
+  // Shows or hides, resizes or aligns the title of a column (by index in columns()),
+  // telling renderers.
+  void setColumnWidth(int index, int width);
+  void setColumnTitleAlignment(int index, TextAlignment alignment);
+  // The selected column is the current column.
+  int selectedIndex() const { return currentColumn(); }
+  void setSelectedIndex(int index) { setCurrentColumn(index); }
+  int columnCount() const override { return fieldsShown(); }
   bool rowSelect = false;
 
   std::function<void(DbGrid& grid, const DbGridColumn& column)> onTitleClick;
@@ -100,10 +154,12 @@ class DbGrid : public GridBase {
  protected:
   std::string columnField(std::string_view column) const override;
   bool columnReadOnly(std::string_view column) const override;
+  std::string columnKey(int index) const override;
+  std::string columnCaption(int index) const override;
 
  private:
+  DbGridColumn* columnAt(int index);
   std::vector<DbGridColumn> columns_;
-  int selectedIndex_ = 0;
 };
 
 enum class ColumnKind { Text, CheckBox, Button, DropDown, Memo, Mask, Spin, Date, Time, Currency };
@@ -131,6 +187,7 @@ class GridColumn : public Component {
   std::string valueChecked = "1", valueUnchecked = "0";  // check-box columns
   db::DataSource* listSource = nullptr;                  // drop-down columns
   std::string keyField, listField;
+  double minValue = 0, maxValue = 0;  // spin columns: a typed value is clamped (both 0: no limits)
 
   NotifyEvent onEditValueChanged;
   NotifyEvent onButtonClick;
@@ -143,9 +200,18 @@ class GridColumn : public Component {
   void setVisible(bool v);
   void setEditable(bool e);
   void setCaption(std::string c);
+  void setWidth(int w);
+  void setTitleAlignment(TextAlignment a);
+  void setMinValue(double v);
+  void setMaxValue(double v);
+
+  // A property as text, for scripted expectations: "caption", "visible",
+  // "readonly", "width"; nullopt for others.
+  std::optional<std::string> propertyText(std::string_view property) const;
 
  private:
   friend class DataGrid;
+  void changed();
   DataGrid* grid_;
 };
 
@@ -159,12 +225,12 @@ class DataGrid : public GridBase {
 
   const std::vector<GridColumn*>& columns() const { return columns_; }
   GridColumn* column(std::string_view nameOrCaption) const;
+  // The visible columns, in order.
+  std::vector<GridColumn*> shownColumns() const;
+  int columnCount() const override { return static_cast<int>(shownColumns().size()); }
   std::vector<std::string> bands;
 
-  // View options.
-  bool editing = true;
-  bool inserting = true;
-  bool deleting = true;
+  // View options (with editing, inserting and deleting of every grid).
   bool groupByBox = false;
   bool fitColumns = false;
 
@@ -172,8 +238,8 @@ class DataGrid : public GridBase {
   std::string columnField(std::string_view column) const override;
   bool columnReadOnly(std::string_view column) const override;
   void writeCell(std::string_view column, db::Field& field, std::string_view text) override;
-  // Ins inserts a row and Ctrl+Del deletes one, when the view options allow it.
-  void keyDownDefault(int& key, unsigned shift) override;
+  std::string columnKey(int index) const override;
+  std::string columnCaption(int index) const override;
 
  private:
   friend class GridColumn;

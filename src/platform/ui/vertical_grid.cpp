@@ -10,6 +10,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_lookup.h"
+#include "platform/ui/spin_limits.h"
 
 namespace zavro::ui {
 namespace {
@@ -87,7 +88,7 @@ std::string VGridRow::valueText() const {
   db::Dataset* ds = source ? source->dataSet() : nullptr;
   if (!ds || !ds->active() || fieldName_.empty()) return {};
   db::Field* f = ds->findField(fieldName_);
-  return f ? f->asString() : std::string();
+  return f ? editTextOf(*f) : std::string();
 }
 
 std::string VGridRow::displayText() const {
@@ -210,6 +211,9 @@ void VerticalGrid::setRowValue(VGridRow& row, std::string_view typed) {
       break;
     case RowKind::LookupList:
       if (auto key = listKeyOf(row.listSource, row.keyField, row.listField, text)) text = key->asText();
+      break;
+    case RowKind::Spin:
+      text = clampSpinText(text, row.minValue, row.maxValue);
       break;
     default:
       break;

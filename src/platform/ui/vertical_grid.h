@@ -69,6 +69,9 @@ class VGridRow : public Component {
   std::string displayFormat;
   db::DataSource* listSource = nullptr;
   std::string keyField, listField;
+  // Spin rows: a typed value is brought within the limits (applied when
+  // maxValue > minValue; both 0: none).
+  double minValue = 0, maxValue = 0;
 
   // The row's value as text: the pending editor value, else the field's.
   std::string valueText() const;

@@ -111,9 +111,7 @@ std::optional<std::string> partProperty(const Component& c, std::string_view pro
     if (property == "enabled") return flag(item->enabled());
     if (property == "visible") return flag(item->visible());
   } else if (auto* column = dynamic_cast<const GridColumn*>(&c)) {
-    if (property == "caption") return column->caption;
-    if (property == "visible") return flag(column->visible);
-    if (property == "readonly") return flag(!column->editable);
+    return column->propertyText(property);
   } else if (auto* row = dynamic_cast<const VGridRow*>(&c)) {
     if (property == "caption") return row->caption();
     if (property == "text") return row->displayText();
