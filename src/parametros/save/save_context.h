@@ -32,7 +32,10 @@ struct SaveContext {
   std::optional<std::string> companyName;          // Q_Empresa.nome of the current company
   std::optional<bool> unifiedChartOfAccounts;      // configuration plano_contas_unificado
   std::optional<int> safeTraceCustomers;           // rows of Q_ClientesSafeTrace
-  std::optional<std::string> returnBlockingNote;   // Q_ObservacaoBloqueioDevolucao.OBSERVACAO
+  // Q_ObservacaoBloqueioDevolucao.OBSERVACAO. Unset when that query holds no row (not
+  // open, or a company not saved yet, whose note is written after the save): the
+  // returned-label blocking then does not ask for the note.
+  std::optional<std::string> returnBlockingNote;
   // Editor routines: verifica_conta_contabil (ICMS account code) and
   // ExisteInconsistenciaNumeroTabela (decentralised, company); each may abort.
   std::function<void(const db::Variant& empenhoIcms)> verificaContaContabil;

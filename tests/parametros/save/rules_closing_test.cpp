@@ -175,6 +175,8 @@ const RuleCase kCases[] = {
                 "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física.",
      .focused = "Memo_ObservacaoBloqueioEtiquetas", .activeTab = kRecepcao, .activePage = kDevolucaoFisica,
      .contexto = [](SaveContext& c) { c.returnBlockingNote = " \t\f\r\n "; }},
+    {.name = "ReturnedLabelsNoteNotLoadedIsNotAsked", .empresa = 1, .change = campo("ATIVA_BLOQUEIO_DEVOLUCAO", 1),
+     .contexto = [](SaveContext& c) { c.returnBlockingNote.reset(); }},
     {.name = "ReturnedLabelsWithNote", .empresa = 1, .change = campo("ATIVA_BLOQUEIO_DEVOLUCAO", 1),
      .contexto = [](SaveContext& c) { c.returnBlockingNote = "Bloqueadas até a liberação."; }},
     {.name = "ReturnedLabelsSectorInactive", .empresa = 1, .change = campo("CODIGO_SETOR", "CHQ"),
