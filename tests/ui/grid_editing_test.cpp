@@ -4,6 +4,7 @@
 // Ctrl+Del insert and delete; read-only grids and view options refuse; spin limits.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -427,23 +428,18 @@ TEST_F(GridEditing, ArrowKeysStepASpinEditWithinItsLimits) {
 // ---- column width and title alignment tell renderers
 
 TEST_F(GridEditing, ColumnWidthAndTitleAlignmentAreReportedAndReadable) {
-  std::vector<std::string> seen;
-  struct Hooks {  // removed before `seen` goes (the form's columns report their release)
-    std::vector<std::pair<GridBase*, int>> ids;
-    ~Hooks() {
-      for (auto& [grid, id] : ids) grid->removeChangeHook(id);
-    }
-  } hooks;
+  // Shared with the hooks, which outlive the test body (the form reports its release).
+  auto seen = std::make_shared<std::vector<std::string>>();
   for (GridBase* g : {static_cast<GridBase*>(&form->table), static_cast<GridBase*>(&form->classic)})
-    hooks.ids.emplace_back(g, g->addChangeHook([&seen](Control& c, Property p) {
-      if (p == Property::Columns) seen.push_back(c.name());
-    }));
+    g->addChangeHook([seen](Control& c, Property p) {
+      if (p == Property::Columns) seen->push_back(c.name());
+    });
   form->name.setWidth(120);
   form->name.setTitleAlignment(TextAlignment::Center);
   form->classic.setColumnWidth(1, 80);
   form->classic.setColumnTitleAlignment(1, TextAlignment::Right);
   form->classic.setColumnWidth(7, 80);  // no such column: nothing happens
-  EXPECT_EQ(seen, (std::vector<std::string>{"cxGrid1", "cxGrid1", "DBGrid1", "DBGrid1"}));
+  EXPECT_EQ(*seen, (std::vector<std::string>{"cxGrid1", "cxGrid1", "DBGrid1", "DBGrid1"}));
   EXPECT_EQ(form->name.titleAlignment, TextAlignment::Center);
   EXPECT_EQ(form->classic.columns()[1].width, 80);
   EXPECT_EQ(form->classic.columns()[1].titleAlignment, TextAlignment::Right);

@@ -1,10 +1,12 @@
-// Grids: the classic grid (rows, cells, title click, read-only), the data grid
+// Grids: the classic grid (rows, cells read without moving the cursor, filters,
+// title click, read-only), the data grid
 // with bound columns (check-box and drop-down columns, refused inserts, posting
 // when left), and the vertical grid (typed rows, value posted at once, focused
 // row, Enter to the next row, display texts).
 
 #include "platform/ui/grids.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +142,49 @@ TEST_F(Grids, AFilterLimitsTheRowsShown) {
   std::vector<std::string> names;
   form->table.forEachShownRow([&](db::Dataset& ds) { names.push_back(ds.fieldByName("NOME").asString()); });
   EXPECT_EQ(names, (std::vector<std::string>{"Bia"}));
+}
+
+TEST_F(Grids, ReadingCellsAndFilteringRowsNeverMovesTheCursor) {
+  // Counters shared with the handlers, which outlive the test body (the form reports its release).
+  auto scrolls = std::make_shared<int>(0);
+  rows.table.afterScroll = [scrolls](db::Dataset&) { ++*scrolls; };
+  auto reports = std::make_shared<int>(0);
+  form->table.addChangeHook([reports](Control&, Property p) { *reports += p == Property::CurrentRow; });
+  form->table.setRowFilter(
+      [](const db::Dataset& ds, int recNo) { return ds.valueAt(recNo, "PARTICIPA").asInteger() == 1; });
+  EXPECT_EQ(form->table.rowCount(), 1);
+  EXPECT_EQ(form->table.cellText(0, "NOME"), "Bia");
+  EXPECT_EQ(form->classic.cellText(1, "NOME"), "Bia");
+  // While a row is edited every row can still be read, the edited one from its buffer.
+  user::setCell(form->classic, "Nome", "Carla");
+  ASSERT_EQ(rows.table.state(), db::DatasetState::Edit);
+  EXPECT_EQ(form->classic.cellText(0, "NOME"), "Carla");
+  EXPECT_EQ(form->classic.cellText(1, "NOME"), "Bia");
+  EXPECT_EQ(form->table.rowCount(), 1);
+  EXPECT_EQ(form->table.currentRow(), -1);  // the edited row is not among those shown
+  EXPECT_EQ(*scrolls, 0);
+  EXPECT_EQ(*reports, 0);
+  EXPECT_EQ(rows.table.recNo(), 1);
+}
+
+TEST_F(Grids, APositionedFilterKeepsItsRowsWhileARowIsEdited) {
+  // Counters shared with the handlers, which outlive the test body (the form reports its release).
+  auto scrolls = std::make_shared<int>(0);
+  rows.table.afterScroll = [scrolls](db::Dataset&) { ++*scrolls; };
+  auto reports = std::make_shared<int>(0);
+  form->table.addChangeHook([reports](Control& c, Property p) {
+    if (p != Property::CurrentRow) return;
+    ++*reports;
+    static_cast<GridBase&>(c).currentRow();  // a renderer asking back must not start the filter again
+  });
+  form->table.setFilter([](db::Dataset& ds) { return ds.fieldByName("PARTICIPA").asInteger() == 1; });
+  EXPECT_EQ(form->table.rowCount(), 1);
+  EXPECT_EQ(rows.table.recNo(), 1);  // back where it was
+  EXPECT_EQ(*scrolls, 3);            // the positioned filter visits each row, then comes back
+  EXPECT_EQ(*reports, 0);            // ...without telling renderers of moves
+  user::setCell(form->classic, "Nome", "Carla");
+  EXPECT_EQ(form->table.rowCount(), 1);
+  EXPECT_EQ(form->table.cellText(0, "NOME"), "Bia");
 }
 
 TEST_F(Grids, AVerticalGridRowPostsItsValueAndTheHandlerSeesItInTheRecord) {

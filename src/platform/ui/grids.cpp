@@ -21,6 +21,7 @@ struct GridBase::Link : db::DataLink {
   void dataSetChanged() override { grid.changed(Property::Rows); }
   void recordChanged(db::Field*) override { grid.changed(Property::Rows); }
   void dataSetScrolled() override {
+    if (grid.filtering_) return;  // the positioned filter visits the rows and comes back
     grid.discardCellEdit();
     grid.changed(Property::CurrentRow);
   }
@@ -50,6 +51,14 @@ db::Dataset* GridBase::dataSet() const {
 
 void GridBase::setFilter(std::function<bool(db::Dataset&)> filter) {
   filter_ = std::move(filter);
+  rowFilter_ = nullptr;
+  lastFiltered_.clear();
+  changed(Property::Rows);
+}
+
+void GridBase::setRowFilter(RowFilter filter) {
+  rowFilter_ = std::move(filter);
+  filter_ = nullptr;
   changed(Property::Rows);
 }
 
@@ -57,16 +66,37 @@ std::vector<int> GridBase::shownRecNos() const {
   std::vector<int> out;
   db::Dataset* ds = dataSet();
   if (!ds || !ds->active()) return out;
-  if (!filter_) {
-    for (int r = 1; r <= ds->recordCount(); ++r) out.push_back(r);
-    return out;
+  int count = ds->recordCount();
+  if (rowFilter_) {
+    for (int r = 1; r <= count; ++r)
+      if (rowFilter_(*ds, r)) out.push_back(r);
+  } else if (!filter_) {
+    for (int r = 1; r <= count; ++r) out.push_back(r);
+  } else if (ds->isEditing() || filtering_) {
+    for (int r : lastFiltered_)
+      if (r <= count) out.push_back(r);
+  } else {
+    filtering_ = true;
+    const int saved = ds->recNo();
+    auto comeBack = [&] {
+      struct Done {  // the move back is not reported either
+        bool& flag;
+        ~Done() { flag = false; }
+      } done{filtering_};
+      if (saved > 0 && !ds->isEditing()) ds->setRecNo(saved);
+    };
+    try {
+      for (int r = 1; r <= count; ++r) {
+        ds->setRecNo(r);
+        if (filter_(*ds)) out.push_back(r);
+      }
+    } catch (...) {
+      comeBack();
+      throw;
+    }
+    comeBack();
+    lastFiltered_ = out;
   }
-  int saved = ds->recNo();
-  for (int r = 1; r <= ds->recordCount(); ++r) {
-    ds->setRecNo(r);
-    if (filter_(*ds)) out.push_back(r);
-  }
-  if (saved > 0) ds->setRecNo(saved);
   return out;
 }
 
@@ -94,16 +124,8 @@ void GridBase::forEachShownRow(const std::function<void(db::Dataset&)>& action) 
 std::string GridBase::cellText(int row, const std::string& fieldName) const {
   db::Dataset* ds = dataSet();
   auto shown = shownRecNos();
-  if (!ds || row < 0 || row >= static_cast<int>(shown.size())) return {};
-  db::Field* f = ds->findField(fieldName);
-  if (!f) return {};
-  int recNo = shown[static_cast<std::size_t>(row)];
-  if (recNo == ds->recNo()) return f->displayText();  // the current row, also while edited
-  int saved = ds->recNo();
-  ds->setRecNo(recNo);
-  std::string text = f->displayText();
-  ds->setRecNo(saved);
-  return text;
+  if (!ds || row < 0 || row >= static_cast<int>(shown.size()) || !ds->findField(fieldName)) return {};
+  return ds->displayTextAt(shown[static_cast<std::size_t>(row)], fieldName);
 }
 
 void GridBase::writeCell(std::string_view, db::Field& field, std::string_view text) {

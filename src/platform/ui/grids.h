@@ -50,12 +50,21 @@ class GridBase : public Control {
   // Rows shown (after the filter), and the current one (from 0; -1 when none).
   int rowCount() const;
   int currentRow() const;
-  // Keeps only the rows for which the filter (run on the current row) is true.
+  // Keeps only the rows for which the filter is true. The row filter reads a row by
+  // its number (Dataset::valueAt) and never moves the cursor, so it also runs while
+  // a row is being edited; prefer it.
+  using RowFilter = std::function<bool(const db::Dataset& dataset, int recNo)>;
+  void setRowFilter(RowFilter filter);
+  // A filter that reads the current row through the fields: the cursor visits every
+  // row to run it (after-scroll events run and bound controls follow each move) and
+  // comes back. It cannot run while a row is being edited (the cursor cannot move
+  // then); the rows it chose last are kept until the row is posted or cancelled.
   void setFilter(std::function<bool(db::Dataset&)> filter);
   // Runs `action` on every row shown, with the dataset positioned there.
   void forEachShownRow(const std::function<void(db::Dataset&)>& action);
 
-  // The cell text of a shown row and column field (display text of the field).
+  // The cell text of a shown row and column field (display text of the field), read
+  // without moving the cursor (renderers paint any row at any time).
   std::string cellText(int row, const std::string& fieldName) const;
 
   // Columns shown, and the current one among them (from 0).
@@ -109,6 +118,9 @@ class GridBase : public Control {
 
   std::unique_ptr<Link> link_;
   std::function<bool(db::Dataset&)> filter_;
+  RowFilter rowFilter_;
+  mutable std::vector<int> lastFiltered_;  // rows the positioned filter chose last
+  mutable bool filtering_ = false;         // the positioned filter is moving the cursor
   int currentColumn_ = 0;
   std::optional<std::string> cellEdit_;
 };
