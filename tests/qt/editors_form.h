@@ -74,6 +74,7 @@ class EditorsForm : public Form {
     entregaCol.band = "Entrega";
     horaCol.band = "Entrega";
     precoCol.titleAlignment = TextAlignment::Right;
+    precoCol.displayFormat = "R$ #,##0.00";
     empresaCol.listSource = &data.companySource;
     empresaCol.keyField = "CODIGO_EMPRESA";
     empresaCol.listField = "RAZAO_SOCIAL";

@@ -137,6 +137,7 @@ TEST_F(GridColumnsTest, TypedCellsEditInTypedEditorsAndWriteThroughTheModel) {
       {"currency", "colPreco", [](QWidget* w) { return qobject_cast<QDoubleSpinBox*>(w)->text(); },
        [](QWidget* w) { qobject_cast<QDoubleSpinBox*>(w)->setValue(13.75); }, "PRECO", "13,75"},
   };
+  // Editors start from the value, not from its display format.
   const char* shownBefore[] = {"01/04/2026", "08:00", "3", "12,50"};
   showForm();
   int i = 0;
@@ -153,7 +154,8 @@ TEST_F(GridColumnsTest, TypedCellsEditInTypedEditorsAndWriteThroughTheModel) {
     press(editor, Qt::Key_Tab);
     // Tab left the cell (past the last column it also leaves the row).
     EXPECT_EQ(form->itens.cellText(0, c.field), c.written);
-    EXPECT_EQ(cell(0, form->get<GridColumn>(c.column)).data().toString(), QString::fromStdString(c.written));
+    EXPECT_EQ(cell(0, form->get<GridColumn>(c.column)).data(Qt::EditRole).toString(),
+              QString::fromStdString(c.written));
   }
 }
 
@@ -187,6 +189,14 @@ TEST_F(GridColumnsTest, PaintingAGridLeavesTheDatasetWhereItIs) {
   EXPECT_TRUE(data.items.isEditing());
   EXPECT_EQ(data.items.fieldByName("DESCRICAO").asString(), "Feijão preto");
   EXPECT_EQ(cell(1, form->descricao).data().toString(), QString::fromUtf8("Feijão preto"));
+}
+
+TEST_F(GridColumnsTest, NumbersShowInTheColumnsDisplayFormatAndEditAsNumbers) {
+  showForm();
+  QModelIndex preco = cell(1, form->precoCol);
+  EXPECT_EQ(preco.data().toString(), QStringLiteral("R$ 8,75"));
+  EXPECT_EQ(preco.data(Qt::EditRole).toString(), QStringLiteral("8,75"));
+  EXPECT_EQ(cell(0, form->qtdeCol).data().toString(), QStringLiteral("3"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/db/dataset.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 #include "qt_fixture.h"
@@ -62,6 +63,16 @@ TEST_F(KeysTest, ArrowsInAGridGoThroughThePreviewAndTheModelGrid) {
     EXPECT_EQ(itens()->currentIndex().row(), c.rowAfter);
     row = c.rowAfter;
   }
+}
+
+TEST_F(KeysTest, DownOnTheLastRowIsTheModelGridsToAppendARow) {
+  showForm();
+  ASSERT_TRUE(user::selectRow(form->itens, 2));
+  press(itens(), Qt::Key_Down);
+  EXPECT_EQ(seen, std::vector<int>{vk::Down});
+  EXPECT_EQ(data.items.state(), db::DatasetState::Insert);
+  // The view did not move by itself.
+  EXPECT_EQ(itens()->currentIndex().row(), 2);
 }
 
 TEST_F(KeysTest, ArrowsInAnEditMoveTheCaretOnlyWhenTheModelLeftThemAlone) {

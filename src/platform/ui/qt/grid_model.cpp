@@ -3,6 +3,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/db/format.h"
 #include "platform/ui/qt/renderer.h"
 #include "platform/ui/user_input.h"
 
@@ -67,6 +68,7 @@ std::vector<GridCol> dataGridColumns(const DataGrid& grid) {
     col.editable = c->editable && grid.editing;
     col.width = c->width;
     col.titleAlignment = c->titleAlignment;
+    col.displayFormat = c->displayFormat;
     col.column = c;
     cols.push_back(col);
   }
@@ -153,6 +155,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       auto caption = captions.find(valueText(index.row(), col->field));
       if (caption != captions.end()) return qs(caption->second);
     }
+    if (!col->displayFormat.empty())
+      if (auto number = db::textToFloat(valueText(index.row(), col->field)))
+        return qs(db::formatFloat(col->displayFormat, *number));
     return qs(shownText(index.row(), col->field));
   }
   if (role == Qt::EditRole) return qs(valueText(index.row(), col->field));
