@@ -45,7 +45,6 @@ class EditorStandIn : public ui::Form {
     auto& faturamento = make<ui::TabSheet>(pages, "TS_Faturamento");
     faturamento.setCaption("Faturamento");
     auto& grid = make<ui::VerticalGrid>(&faturamento, "DBVerticalGrid_Faturamento");
-    (void)grid;
     auto& credito = make<ui::TabSheet>(pages, "TS_Credito");
     credito.setCaption("Bloqueio / Desbloqueio Cliente");
     make<ui::Edit>(&credito, "edtRotinaInadimplencia");
