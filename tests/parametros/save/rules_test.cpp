@@ -111,6 +111,19 @@ const RuleCase kCases[] = {
     {"CancellationWithoutHour", 2, campo("DESC_HR_EXECUCAO_CANCEL_PED", "  :  "), nullptr,
      "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.",
      MessageIcon::Warning},
+    {.name = "SituationCodeClearedEmptiesItsKey", .empresa = 4, .change = campo("CODIGO_SITUACAO", db::Variant{}),
+     .depois = {{"SITUACAO_CLIENTE_AUTO_BLOQUEIO", db::Variant{}}}},
+    {.name = "IssuerUnknown", .empresa = 1, .change = naPagina("Frete", "CT-e", {{"CODIGO_EMITENTE", 99999}}),
+     .message = "ATENÇÃO! Emitente não localizado, por favor verifique!", .icon = MessageIcon::Warning,
+     .focused = "edtEmitente"},
+    {.name = "IssuerUnknownWhileItsEditHasTheFocus", .empresa = 1,
+     .change =
+         [](db::Query& q, EditorStandIn& e) {
+           set(q, "CODIGO_EMITENTE", 99999);
+           e.mostra("Frete", "CT-e");
+           e.edit("edtEmitente").setFocus();
+         },
+     .message = kAbortaCalado, .focused = "edtEmitente"},
     {"PendingReceiptsZeroDays", 1,
      [](db::Query& q, EditorStandIn&) { set(q, "IMPRIME_CANHOTO_PENDENTE_FAT", 1); set(q, "CANHOTO_PENDENTE_DIAS", 0); },
      nullptr, nullptr},
