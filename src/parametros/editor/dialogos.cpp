@@ -98,8 +98,10 @@ void DialogosEditor::gravaRegistroNovo() {
   record.edit();
 }
 
+// A record shown read-only adds and removes nothing, not even the rows saved apart
+// from it (its change shows the row read-only through the dialog's own protocol).
 void DialogosEditor::NovoCertificado() {
-  if (!certificado_) return;
+  if (!certificado_ || editor_.SomenteLeitura()) return;
   gravaRegistroNovo();
   certificado_->NovoRegistro(editor_.query("Q_Certificado_Inspecao"));
 }
@@ -111,7 +113,7 @@ void DialogosEditor::AlteraCertificado() {
 
 void DialogosEditor::ExcluiCertificado() {
   db::Query& q = editor_.query("Q_Certificado_Inspecao");
-  if (certificado_ && temLinha(q)) certificado_->ExcluiRegistro(q, true);
+  if (certificado_ && temLinha(q) && !editor_.SomenteLeitura()) certificado_->ExcluiRegistro(q, true);
 }
 
 void DialogosEditor::MostraHistoricoDadosAdicionais() {
@@ -120,7 +122,6 @@ void DialogosEditor::MostraHistoricoDadosAdicionais() {
 
 void DialogosEditor::ConfiguraFornecedorUF() {
   if (!fornecedorUF_) return;
-  // A record shown read-only changes nothing, not even the rows saved apart from it.
   const bool altera = !editor_.SomenteLeitura();
   fornecedorUF_->btnAdiciona.setEnabled(altera);
   fornecedorUF_->btnExcluir.setEnabled(altera);
