@@ -350,6 +350,20 @@ TEST_F(GridEditing, ChoosingARowPostsTheRowBeingEdited) {
   EXPECT_EQ(rowsText(), "1 Carla|2 Bia");
 }
 
+TEST_F(GridEditing, ChoosingAColumnWritesTheCellBeingLeftAndTypingGoesToTheNewOne) {
+  ASSERT_TRUE(user::focus(form->table));
+  run(form->table, {"Right", "=Carla"});
+  EXPECT_TRUE(user::selectColumn(form->table, "Qtd"));
+  run(form->table, {"=4", "Down"});
+  EXPECT_EQ(rowsText(), "1 Carla|2 Bia");
+  rows.table.first();
+  EXPECT_EQ(rows.table.fieldByName("QTD").asInteger(), 4);
+  EXPECT_TRUE(user::selectColumn(form->classic, "NOME"));  // a field name does as well
+  EXPECT_EQ(form->classic.propertyText("column"), "Nome");
+  EXPECT_THROW(user::selectColumn(form->table, "Preço"), InteractionError);
+  EXPECT_THROW(user::selectColumn(form->after, "Nome"), InteractionError);
+}
+
 TEST_F(GridEditing, AnEmptyDatasetGetsARowFromArrowDown) {
   MemData empty({{"CODIGO", db::FieldType::Int32, 0},
                  {"NOME", db::FieldType::Text, 20},

@@ -3,6 +3,7 @@
 #include "platform/ui/edit_mask.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/menus.h"
 
@@ -73,6 +74,14 @@ bool selectRow(Control& grid, int row) {
 
 bool setCell(Control& grid, std::string_view column, std::string_view text) {
   return dispatchEvent([&] { grid.userSetCell(column, text); });
+}
+
+bool selectColumn(Control& grid, std::string_view column) {
+  return dispatchEvent([&] {
+    auto* g = dynamic_cast<GridBase*>(&grid);
+    if (!g) throw InteractionError(grid.name() + " (" + grid.className() + ") has no columns");
+    g->userSelectColumn(column);
+  });
 }
 
 bool close(Form& form) {

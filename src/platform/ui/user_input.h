@@ -33,6 +33,9 @@ bool choose(Control& control, std::string_view caption);
 // Makes row `row` (from 0) the current row of a grid.
 bool selectRow(Control& grid, int row);
 bool setCell(Control& grid, std::string_view column, std::string_view text);
+// Makes a column (name, caption or field) the current column of a grid, as a click
+// on one of its cells would; the text typed into the cell being left is written.
+bool selectColumn(Control& grid, std::string_view column);
 // Closes the form as its window's close box would.
 bool close(Form& form);
 
