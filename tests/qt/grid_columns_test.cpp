@@ -117,6 +117,25 @@ TEST_F(GridColumnsTest, ColumnsTakeTheirWidthAndTitleAlignment) {
   EXPECT_EQ(itens()->columnWidth(0), 150);
 }
 
+TEST_F(GridColumnsTest, AGridThatFitsItsColumnsSharesItsWidthInProportion) {
+  auto& fitting = form->make<DataGrid>(form.get(), "gridEmpresas");
+  fitting.setDataSource(&data.companySource);
+  fitting.fitColumns = true;
+  form->make<GridColumn>(fitting, "colCodigoEmpresa", "Empresa", "CODIGO_EMPRESA").width = 103;
+  form->make<GridColumn>(fitting, "colRazaoSocial", "Razão Social", "RAZAO_SOCIAL").width = 747;
+  showForm();
+  auto* view = widget<QTableView>(fitting);
+  ASSERT_NE(view, nullptr);
+  for (QSize size : {QSize(900, 640), QSize(1300, 800)}) {
+    SCOPED_TRACE(size.width());
+    window().dialog().resize(size);
+    QCoreApplication::processEvents();
+    int first = view->columnWidth(0), second = view->columnWidth(1);
+    EXPECT_EQ(first + second, view->viewport()->width());
+    EXPECT_NEAR(first * 747.0 / 103.0, second, 8.0);
+  }
+}
+
 struct CellCase {
   const char* what;
   const char* column;

@@ -1,11 +1,15 @@
 // Grids: a table view over the grid item model. Choosing a row, editing a cell,
 // ticking a check-box cell, a column button, a title click and a double-click go
-// to the model grid; column widths, title alignment and bands come from its columns.
+// to the model grid; column widths (shared in proportion when the grid fits its
+// columns), title alignment and bands come from its columns.
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
@@ -19,23 +23,61 @@
 namespace zavro::ui::qt {
 namespace {
 
-// Columns take the width their grid column gives; the others are as wide as their
-// titles and contents (the last one fills the rest unless a width is given).
-void sizeColumns(QTableView* view, const GridModel& model) {
-  if (model.columnCount({}) == 0 || view->horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch) return;
-  view->resizeColumnsToContents();
+// A column's own width, or the width of its title and contents when it has none.
+int wantedWidth(QTableView* view, const GridModel& model, int section) {
+  int given = model.column(section)->width;
+  if (given > 0) return given;
+  view->resizeColumnToContents(section);
+  return std::clamp(view->columnWidth(section) + 16, 60, 360);
+}
+
+// Columns take the width their grid column gives (the others are as wide as their
+// titles and contents; the last one fills the rest unless a width is given). A
+// grid that fits its columns shares its whole width among them in proportion.
+void sizeColumns(QTableView* view, const GridModel& model, bool fit) {
+  int count = model.columnCount({});
+  if (count == 0) return;
+  std::vector<int> wanted;
   bool anyWidth = false;
-  for (int i = 0; i < model.columnCount({}); ++i) {
-    int given = model.column(i)->width;
-    anyWidth = anyWidth || given > 0;
-    view->setColumnWidth(i, given > 0 ? given : std::clamp(view->columnWidth(i) + 16, 60, 360));
+  for (int i = 0; i < count; ++i) {
+    wanted.push_back(wantedWidth(view, model, i));
+    anyWidth = anyWidth || model.column(i)->width > 0;
   }
+  if (fit) {
+    int total = 0;
+    for (int w : wanted) total += w;
+    int available = view->viewport()->width(), used = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+      int w = static_cast<int>(static_cast<long long>(available) * wanted[static_cast<std::size_t>(i)] / total);
+      view->setColumnWidth(i, w);
+      used += w;
+    }
+    view->setColumnWidth(count - 1, std::max(available - used, 20));
+    view->horizontalHeader()->setStretchLastSection(false);
+    return;
+  }
+  for (int i = 0; i < count; ++i) view->setColumnWidth(i, wanted[static_cast<std::size_t>(i)]);
   view->horizontalHeader()->setStretchLastSection(!anyWidth);
 }
 
+// Runs an action whenever the watched widget is resized.
+class ResizeWatch : public QObject {
+ public:
+  ResizeWatch(QWidget* watched, std::function<void()> resized) : QObject(watched), resized_(std::move(resized)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
 // The view, the model and the wiring both grid kinds share. The current cell is
 // the model grid's current row and column.
-QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel::ColumnsOf columnsOf) {
+QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel::ColumnsOf columnsOf, bool fit) {
   auto* view = new QTableView(parent);
   auto* model = new GridModel(r, grid, std::move(columnsOf), view);
   view->setHorizontalHeader(new BandHeader(view));
@@ -57,13 +99,14 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
     *syncing = false;
   };
   Binding& b = r.bind(grid, view, view);
-  b.sync = [view, model, showCurrent, syncing](Property p) {
+  if (fit) new ResizeWatch(view->viewport(), [view, model] { sizeColumns(view, *model, true); });
+  b.sync = [view, model, showCurrent, syncing, fit](Property p) {
     switch (p) {
       case Property::Rows: case Property::Columns: case Property::Value: case Property::Text:
       case Property::ReadOnly:
         *syncing = true;
         model->reload();
-        sizeColumns(view, *model);
+        sizeColumns(view, *model, fit);
         *syncing = false;
         showCurrent();
         break;
@@ -95,7 +138,7 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
 
 QWidget* makeDbGrid(Renderer& r, Control& c, QWidget* parent) {
   auto& grid = dynamic_cast<DbGrid&>(c);
-  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dbGridColumns(grid); });
+  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dbGridColumns(grid); }, false);
   view->setSelectionBehavior(grid.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [&r, &grid, view](int section) {
@@ -110,10 +153,10 @@ QWidget* makeDbGrid(Renderer& r, Control& c, QWidget* parent) {
 
 QWidget* makeDataGrid(Renderer& r, Control& c, QWidget* parent) {
   auto& grid = dynamic_cast<DataGrid&>(c);
-  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dataGridColumns(grid); });
+  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dataGridColumns(grid); }, grid.fitColumns);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
-  if (grid.fitColumns) view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  if (grid.fitColumns) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return view;
 }
 
