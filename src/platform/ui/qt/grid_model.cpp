@@ -93,15 +93,17 @@ void GridModel::reload() {
   int rows = live ? grid_.rowCount() : 0;
   db::Dataset* ds = grid_.dataSet();
   everyRowShown_ = live && ds && ds->active() && rows == ds->recordCount();
-  captions_.clear();
-  for (const GridCol& col : cols) captions_.push_back(listCaptionsByKey(col));
+  std::vector<std::map<std::string, std::string>> captions;
+  for (const GridCol& col : cols) captions.push_back(listCaptionsByKey(col));
   if (cols == cols_ && rows == rows_) {
     // Same shape: new values only, so an open cell editor stays open.
+    captions_ = std::move(captions);
     if (rows > 0 && !cols.empty()) emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(cols.size()) - 1));
     return;
   }
   beginResetModel();
   cols_ = std::move(cols);
+  captions_ = std::move(captions);
   rows_ = rows;
   endResetModel();
 }
