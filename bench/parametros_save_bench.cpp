@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -38,7 +39,7 @@ class RecordingStatement : public db::DriverStatement {
  public:
   RecordingStatement(std::unique_ptr<db::DriverStatement> inner, Recorded* entry)
       : inner_(std::move(inner)), entry_(entry) {}
-  std::vector<std::string> parameterNames() const override { return inner_->parameterNames(); }
+  const std::vector<std::string>& parameterNames() const override { return inner_->parameterNames(); }
   void bind(std::string_view name, const db::Variant& value) override {
     if (entry_) entry_->binds.emplace_back(std::string(name), value);
     inner_->bind(name, value);
@@ -173,7 +174,11 @@ void BM_SaveThroughLibrary(benchmark::State& state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(d.save());
 }
-BENCHMARK(BM_SaveThroughLibrary)->Unit(benchmark::kMillisecond);
+// The machine is shared: with repetitions, the minimum is the figure least disturbed
+// by other work, and both programs are compared on it.
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_SaveThroughLibrary)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 void BM_SameStatementsThroughEngine(benchmark::State& state) {
   Demo& d = demo();
@@ -199,7 +204,7 @@ void BM_SameStatementsThroughEngine(benchmark::State& state) {
     session->rollback();
   }
 }
-BENCHMARK(BM_SameStatementsThroughEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameStatementsThroughEngine)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 }  // namespace
 

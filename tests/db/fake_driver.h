@@ -36,11 +36,12 @@ struct FakeServer {
 
 class FakeStatement : public DriverStatement {
  public:
-  FakeStatement(FakeServer& server, std::string sql) : server_(server), sql_(std::move(sql)) {
+  FakeStatement(FakeServer& server, std::string sql)
+      : server_(server), sql_(std::move(sql)), names_(scanParameterNames(sql_)) {
     auto it = server_.results.find(sql_);
     if (it != server_.results.end()) result_ = &it->second;
   }
-  std::vector<std::string> parameterNames() const override { return scanParameterNames(sql_); }
+  const std::vector<std::string>& parameterNames() const override { return names_; }
   void bind(std::string_view name, const Variant& value) override { binds_[std::string(name)] = value; }
   const std::vector<ColumnInfo>& columns() const override { return result_ ? result_->columns : none_; }
   bool step() override {
@@ -61,6 +62,7 @@ class FakeStatement : public DriverStatement {
  private:
   FakeServer& server_;
   std::string sql_;
+  std::vector<std::string> names_;
   const FakeResult* result_ = nullptr;
   std::map<std::string, Variant> binds_;
   bool ran_ = false;

@@ -14,21 +14,7 @@ namespace zavro::parametros::save {
 
 // --- record ---
 
-Registro::Registro(db::Query& q) : q_(q) {
-  fields_.reserve(static_cast<size_t>(q.fieldCount()));
-  for (int i = 0; i < q.fieldCount(); ++i) fields_.emplace(q.field(i).fieldName(), &q.field(i));
-}
-
-db::Field* Registro::field(std::string_view col) const {
-  std::string name(col);
-  auto it = fields_.find(name);
-  if (it == fields_.end()) {
-    // Names compare without regard to case, as the dataset's own lookup does; the
-    // answer (also "no such column") is kept for the next rule that asks.
-    it = fields_.emplace(std::move(name), q_.findField(std::string(col))).first;
-  }
-  return it->second;
-}
+Registro::Registro(db::Query& q) : q_(q) {}
 
 bool Registro::has(std::string_view col) const { return field(col) != nullptr; }
 

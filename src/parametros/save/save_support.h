@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "parametros/save/save_context.h"
 #include "platform/db/variant.h"
@@ -34,11 +33,9 @@ class Registro {
   db::Query& query() const { return q_; }
 
  private:
-  db::Field* field(std::string_view col) const;
+  // The dataset's own lookup (hashed, exact name first, then ignoring case).
+  db::Field* field(std::string_view col) const { return q_.findField(col); }
   db::Query& q_;
-  // Fields by name: the rules read a few hundred columns of a record of
-  // several hundred, which a linear search by name would make quadratic.
-  mutable std::unordered_map<std::string, db::Field*> fields_;
 };
 
 // The editor seen by the rules; every operation does nothing without an editor.

@@ -21,12 +21,6 @@ std::string foldCase(const std::string& s) {
   return out;
 }
 
-bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
 bool locateMatch(const Variant& fieldValue, const Variant& wanted, const LocateOptions& options) {
   if (fieldValue.isNull() || wanted.isNull()) return fieldValue.isNull() && wanted.isNull();
   if (fieldValue.isText() || wanted.isText()) {
@@ -96,28 +90,30 @@ void Dataset::clearRows() {
 
 std::vector<int> Dataset::define(const std::vector<FieldDef>& defs) {
   std::vector<std::unique_ptr<Field>> next;
+  FieldIndex nextIndex;
   std::vector<int> map;
   map.reserve(defs.size());
+  next.reserve(defs.size());
+  nextIndex.reserve(defs.size());
   for (const auto& def : defs) {
-    auto dup =
-        std::find_if(next.begin(), next.end(), [&](const auto& f) { return f->fieldName() == def.name; });
-    if (dup != next.end()) {
+    if (nextIndex.findExact(def.name) >= 0) {
       map.push_back(-1);
       continue;
     }
     // Keep the field object (and the settings made on it) across reopens when the
     // column keeps its name and type: controls hold on to it.
-    auto old = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) {
-      return f && f->fieldName() == def.name && f->dataType() == def.type;
-    });
-    std::unique_ptr<Field> f =
-        old != fields_.end() ? std::move(*old) : std::make_unique<Field>(*this, def.name, def.type, def.size);
+    std::unique_ptr<Field> f;
+    if (const int old = fieldIndex_.findExact(def.name); old >= 0 && fields_[old] && fields_[old]->dataType() == def.type)
+      f = std::move(fields_[old]);
+    else
+      f = std::make_unique<Field>(*this, def.name, def.type, def.size);
     f->size_ = def.size;
-    f->index_ = static_cast<int>(next.size());
+    f->index_ = nextIndex.add(f->fieldName());
     map.push_back(f->index_);
     next.push_back(std::move(f));
   }
   fields_ = std::move(next);
+  fieldIndex_ = std::move(nextIndex);
   return map;
 }
 
@@ -135,11 +131,8 @@ std::vector<Variant> Dataset::nullRow() const {
 // ---- fields ---------------------------------------------------------------
 
 Field* Dataset::findField(std::string_view name) const {
-  for (const auto& f : fields_)
-    if (f->fieldName() == name) return f.get();
-  for (const auto& f : fields_)
-    if (equalsNoCaseAscii(f->fieldName(), name)) return f.get();
-  return nullptr;
+  const int i = fieldIndex_.find(name);
+  return i < 0 ? nullptr : fields_[static_cast<size_t>(i)].get();
 }
 
 Field& Dataset::fieldByName(std::string_view name) const {
@@ -269,8 +262,9 @@ void Dataset::post() {
   if (!cachedUpdates_) {
     // Written at once: the database must accept the row before it leaves the buffer.
     const bool inserting = state_ == DatasetState::Insert;
-    const std::vector<Variant> stored = inserting ? nullRow() : rows_[cur_].values;
-    resolve(RowChange{inserting ? RowStatus::Inserted : RowStatus::Modified, buffer_, stored});
+    const std::vector<Variant> none = inserting ? nullRow() : std::vector<Variant>{};
+    resolve(RowChange{inserting ? RowStatus::Inserted : RowStatus::Modified, buffer_,
+                      inserting ? none : rows_[cur_].values});
   }
   writeBufferToRow();
   state_ = DatasetState::Browse;
@@ -285,7 +279,7 @@ void Dataset::post() {
 void Dataset::writeBufferToRow() {
   if (state_ == DatasetState::Insert) {
     Row row;
-    row.values = buffer_;
+    row.values = std::move(buffer_);  // post() empties the buffer next
     row.lobModified = bufferLobModified_;
     if (cachedUpdates_) {
       row.status = RowStatus::Inserted;
@@ -300,20 +294,16 @@ void Dataset::writeBufferToRow() {
       !std::equal(buffer_.begin(), buffer_.end(), row.values.begin(), row.values.end(), sameValue) ||
       std::find(bufferLobModified_.begin(), bufferLobModified_.end(), true) != bufferLobModified_.end();
   if (!changed) return;
-  if (cachedUpdates_) {
-    if (row.applied) {
-      // Already written: the next change starts from what the database now holds.
-      row.original = std::make_shared<const std::vector<Variant>>(row.values);
-      row.status = RowStatus::Modified;
-      row.applied = false;
-      row.changeSeq = nextChangeSeq_++;
-    } else if (row.status == RowStatus::Unchanged) {
-      row.original = std::make_shared<const std::vector<Variant>>(row.values);
-      row.status = RowStatus::Modified;
-      row.changeSeq = nextChangeSeq_++;
-    }
+  // The row's values are replaced by the buffer (which post() empties next): when
+  // they become the stored values they are moved there, not copied.
+  if (cachedUpdates_ && (row.applied || row.status == RowStatus::Unchanged)) {
+    // Never written, or already written: the change starts from what the database holds.
+    row.original = std::make_shared<const std::vector<Variant>>(std::move(row.values));
+    row.status = RowStatus::Modified;
+    row.applied = false;
+    row.changeSeq = nextChangeSeq_++;
   }
-  row.values = buffer_;
+  row.values = std::move(buffer_);
   row.lobModified = bufferLobModified_;
 }
 
@@ -467,11 +457,12 @@ int Dataset::applyUpdates(int maxErrors) {
             [](const Row* a, const Row* b) { return a->changeSeq < b->changeSeq; });
 
   const uint64_t transaction = currentTransactionId();
-  const std::vector<Variant> noOriginal = nullRow();
+  std::vector<Variant> noOriginal;  // stored values of inserted rows, made when first needed
   int written = 0, failures = 0;
   std::exception_ptr firstFailure;
   for (Row* r : pending) {
     try {
+      if (!r->original && noOriginal.empty()) noOriginal = nullRow();
       const auto& original = r->original ? *r->original : noOriginal;
       resolve(RowChange{r->status, r->status == RowStatus::Deleted ? original : r->values, original});
       r->applied = true;

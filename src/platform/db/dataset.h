@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/db/field.h"
+#include "platform/db/field_index.h"
 #include "platform/db/variant.h"
 
 namespace zavro::db {
@@ -193,6 +194,7 @@ class Dataset {
   std::string name_;
   DatasetState state_ = DatasetState::Inactive;
   std::vector<std::unique_ptr<Field>> fields_;
+  FieldIndex fieldIndex_;  // views the names of fields_
   std::vector<Row> rows_;
   std::vector<Row> deleted_;
   int cur_ = 0;

@@ -28,8 +28,8 @@ struct ColumnInfo {
 class DriverStatement {
  public:
   virtual ~DriverStatement() = default;
-  // Distinct bind names in order of first appearance.
-  virtual std::vector<std::string> parameterNames() const = 0;
+  // Distinct bind names in order of first appearance (held by the statement).
+  virtual const std::vector<std::string>& parameterNames() const = 0;
   // Binds by name (case-insensitive); unbound parameters are Null.
   virtual void bind(std::string_view name, const Variant& value) = 0;
   virtual const std::vector<ColumnInfo>& columns() const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/db/errors.h"
 
@@ -71,6 +72,14 @@ std::vector<std::string> scanParameterNames(std::string_view sql) {
     ++i;
   }
   return names;
+}
+
+const std::vector<std::string>& parameterNamesOf(const std::string& sql) {
+  constexpr size_t kMaxTexts = 1024;  // forgets everything beyond, rather than grow without bound
+  thread_local std::unordered_map<std::string, std::vector<std::string>> known;
+  if (auto it = known.find(sql); it != known.end()) return it->second;
+  if (known.size() >= kMaxTexts) known.clear();
+  return known.emplace(sql, scanParameterNames(sql)).first->second;
 }
 
 void Param::setAsFloat(double v) {

@@ -61,5 +61,8 @@ class Params {
 // (compared case-insensitively, first spelling kept). Skips string literals,
 // quoted identifiers, comments and the PL/SQL ":=" operator.
 std::vector<std::string> scanParameterNames(std::string_view sql);
+// The same, remembered per text in the calling thread: queries made for one operation
+// set the same few texts over and over. The reference is valid until the next call.
+const std::vector<std::string>& parameterNamesOf(const std::string& sql);
 
 }  // namespace zavro::db

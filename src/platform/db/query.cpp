@@ -48,7 +48,7 @@ int textSize(const ColumnInfo& c) {
 Query::Query(Connection* connection) {
   sql_.onChange = [this] {
     close();
-    params_.syncNames(scanParameterNames(sql_.text()));
+    params_.syncNames(parameterNamesOf(sql_.text()));
   };
   setConnection(connection);
 }

@@ -4,13 +4,16 @@
 
 namespace zavro::db {
 
-std::string SqlLines::text() const {
-  std::string out;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (i) out += '\n';
-    out += lines_[i];
+const std::string& SqlLines::text() const {
+  if (!textValid_) {
+    text_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (i) text_ += '\n';
+      text_ += lines_[i];
+    }
+    textValid_ = true;
   }
-  return out;
+  return text_;
 }
 
 void SqlLines::setText(std::string_view text) {
@@ -65,6 +68,7 @@ int SqlLines::lastIndexContaining(std::string_view text) const {
 }
 
 void SqlLines::changed() {
+  textValid_ = false;
   if (onChange) onChange();
 }
 

@@ -15,8 +15,8 @@ class SqlLines {
   const std::string& operator[](int i) const { return lines_.at(i); }
   const std::vector<std::string>& lines() const { return lines_; }
 
-  // The whole text, lines joined with "\n".
-  std::string text() const;
+  // The whole text, lines joined with "\n" (joined once per change).
+  const std::string& text() const;
   // Replaces every line; the text is split at line breaks.
   void setText(std::string_view text);
   void clear();
@@ -34,6 +34,8 @@ class SqlLines {
  private:
   void changed();
   std::vector<std::string> lines_;
+  mutable std::string text_;
+  mutable bool textValid_ = true;
 };
 
 }  // namespace zavro::db

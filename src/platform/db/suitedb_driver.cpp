@@ -1,5 +1,8 @@
 #include "platform/db/suitedb_driver.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "platform/db/errors.h"
 #include "platform/suitedb/database.h"
 
@@ -53,22 +56,49 @@ auto guarded(F&& f) -> decltype(f()) {
   }
 }
 
+bool sameColumn(const ColumnInfo& c, const suitedb::ColumnMeta& m) {
+  return c.name == m.name && c.typeName == m.typeName && c.precision == m.precision && c.scale == m.scale &&
+         c.hasPrecision == m.hasPrecision;
+}
+
+// The columns of the statements a connection ran, in the layer's terms. The engine
+// describes a statement once and keeps the description with its cached statement;
+// converting it again at every open of a query of several hundred columns would copy
+// every name each time. Entries are keyed by the engine's description and checked
+// against it before use, so a description the engine replaced is converted anew.
+class ColumnCache {
+ public:
+  std::shared_ptr<const std::vector<ColumnInfo>> columnsOf(const std::vector<suitedb::ColumnMeta>& meta) {
+    if (auto it = byMeta_.find(&meta); it != byMeta_.end()) {
+      const auto& kept = *it->second;
+      if (std::equal(kept.begin(), kept.end(), meta.begin(), meta.end(), sameColumn)) return it->second;
+    }
+    if (byMeta_.size() >= kMaxKept) byMeta_.clear();  // forget all rather than grow without bound
+    auto converted = std::make_shared<std::vector<ColumnInfo>>();
+    converted->reserve(meta.size());
+    for (const auto& m : meta) converted->push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
+    byMeta_[&meta] = converted;
+    return converted;
+  }
+
+ private:
+  static constexpr size_t kMaxKept = 512;
+  std::unordered_map<const void*, std::shared_ptr<const std::vector<ColumnInfo>>> byMeta_;
+};
+
 class SuitedbStatement : public DriverStatement {
  public:
-  explicit SuitedbStatement(std::unique_ptr<suitedb::Statement> s) : s_(std::move(s)) {}
+  SuitedbStatement(std::unique_ptr<suitedb::Statement> s, std::shared_ptr<ColumnCache> cache)
+      : s_(std::move(s)), cache_(std::move(cache)) {}
 
-  std::vector<std::string> parameterNames() const override { return s_->parameterNames(); }
+  const std::vector<std::string>& parameterNames() const override { return s_->parameterNames(); }
   void bind(std::string_view name, const Variant& value) override {
     guarded([&] { s_->bind(name, toEngine(value)); });
   }
   const std::vector<ColumnInfo>& columns() const override {
-    const auto& meta = s_->columns();
-    if (columns_.size() != meta.size()) {
-      columns_.clear();
-      for (const auto& m : meta)
-        columns_.push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
-    }
-    return columns_;
+    // Described once per statement: the engine knows the columns before the first step.
+    if (!columns_) columns_ = cache_->columnsOf(s_->columns());
+    return *columns_;
   }
   bool step() override {
     return guarded([&] { return s_->step(); });
@@ -78,7 +108,8 @@ class SuitedbStatement : public DriverStatement {
 
  private:
   std::unique_ptr<suitedb::Statement> s_;
-  mutable std::vector<ColumnInfo> columns_;
+  std::shared_ptr<ColumnCache> cache_;  // shared: a statement may outlive its connection
+  mutable std::shared_ptr<const std::vector<ColumnInfo>> columns_;
 };
 
 class SuitedbConnection : public DriverConnection {
@@ -87,7 +118,7 @@ class SuitedbConnection : public DriverConnection {
       : db_(std::move(db)), s_(std::move(s)) {}
 
   std::unique_ptr<DriverStatement> prepare(std::string_view sql) override {
-    return guarded([&] { return std::make_unique<SuitedbStatement>(s_->prepare(sql)); });
+    return guarded([&] { return std::make_unique<SuitedbStatement>(s_->prepare(sql), columns_); });
   }
   void startTransaction() override {
     guarded([&] { s_->startTransaction(); });
@@ -103,6 +134,7 @@ class SuitedbConnection : public DriverConnection {
  private:
   std::shared_ptr<suitedb::Database> db_;
   std::unique_ptr<suitedb::Session> s_;
+  std::shared_ptr<ColumnCache> columns_ = std::make_shared<ColumnCache>();
 };
 
 class SuitedbDriver : public Driver {
