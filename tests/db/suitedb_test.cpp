@@ -320,5 +320,36 @@ TEST_F(SuitedbTest, ClientDatasetHoldsTheWholeResultAndReopensAfterSqlChanges) {
   EXPECT_EQ(result.fieldByName("Código").asInteger(), 1);
 }
 
+TEST_F(SuitedbTest, SameTextOverARecreatedTableReadsTheNewColumns) {
+  // Column descriptions are reused while the statement stays the same; a table made
+  // again with other columns must be seen as it now is.
+  auto run = [&](const char* sql) {
+    Query q(&connection);
+    q.setSql(sql);
+    q.execSql();
+  };
+  auto describe = [&](Query& q) {
+    std::vector<std::pair<std::string, FieldType>> seen;
+    for (int i = 0; i < q.fieldCount(); ++i) seen.emplace_back(q.field(i).fieldName(), q.field(i).dataType());
+    return seen;
+  };
+  constexpr const char* kSelectAll = "SELECT * FROM ZAVRO_VEN.TESTE_COLUNAS";
+  run("CREATE TABLE ZAVRO_VEN.TESTE_COLUNAS (A NUMBER(9), B VARCHAR2(10))");
+  run("INSERT INTO ZAVRO_VEN.TESTE_COLUNAS VALUES (1, 'um')");
+  Query q(&connection);
+  q.setSql(kSelectAll);
+  q.open();
+  EXPECT_EQ(describe(q), (std::vector<std::pair<std::string, FieldType>>{{"A", FieldType::Number},
+                                                                          {"B", FieldType::Text}}));
+  q.close();
+  run("DROP TABLE ZAVRO_VEN.TESTE_COLUNAS");
+  run("CREATE TABLE ZAVRO_VEN.TESTE_COLUNAS (C DATE, D NUMBER(15,2))");
+  run("INSERT INTO ZAVRO_VEN.TESTE_COLUNAS VALUES (NULL, 2.5)");
+  q.open();
+  EXPECT_EQ(describe(q), (std::vector<std::pair<std::string, FieldType>>{{"C", FieldType::DateTime},
+                                                                          {"D", FieldType::Float}}));
+  EXPECT_EQ(q.fieldByName("D").asFloat(), 2.5);
+}
+
 }  // namespace
 }  // namespace zavro::db
