@@ -4,6 +4,12 @@
 // opened, checked by the before-post handler, written by the after-post handler and
 // rolled back, against the same statements (recorded from one save) run directly
 // through the engine. The library's own work should cost no more than the database's.
+// Both sides run warm (one untimed round first) on the same data.
+//
+// The machine is shared, so compare the two on interleaved repetitions:
+//   parametros_save_bench --benchmark_repetitions=12 --benchmark_min_time=0.3
+//     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// (one command line).
 
 #include <benchmark/benchmark.h>
 
@@ -193,7 +199,7 @@ void BM_SameStatementsThroughEngine(benchmark::State& state) {
   auto session = schema::connectWithRole(*d.database, "GERENTE");
   schema::execute(*session, "BEGIN ZAVRO.PKG_ZAVRO.SET_EMPRESA(4); END;");
   state.counters["statements"] = static_cast<double>(statements.size());
-  for (auto _ : state) {
+  auto runAll = [&] {
     session->startTransaction();
     for (const Recorded& r : statements) {
       auto st = session->prepare(r.sql);
@@ -202,7 +208,9 @@ void BM_SameStatementsThroughEngine(benchmark::State& state) {
         for (size_t c = 0; c < st->columns().size(); ++c) benchmark::DoNotOptimize(st->value(static_cast<int>(c)));
     }
     session->rollback();
-  }
+  };
+  runAll();  // warm, like the library's untimed first save: the new session translates each text once
+  for (auto _ : state) runAll();
 }
 BENCHMARK(BM_SameStatementsThroughEngine)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 

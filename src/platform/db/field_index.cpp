@@ -29,10 +29,16 @@ uint64_t FieldIndex::hashNoCase(std::string_view name) {
     h = (h ^ (word | kFold)) * kMul;
     h ^= h >> 29;
   }
-  uint64_t tail = 0;
-  for (size_t shift = 0; i < name.size(); ++i, shift += 8)
-    tail |= uint64_t{static_cast<unsigned char>(name[i])} << shift;
-  h = (h ^ (tail | kFold)) * kMul;
+  if (i < name.size()) {
+    uint64_t tail = 0;
+    if (name.size() >= 8) {
+      std::memcpy(&tail, name.data() + name.size() - 8, 8);  // the last eight bytes, overlapping
+    } else {
+      for (size_t shift = 0; i < name.size(); ++i, shift += 8)
+        tail |= uint64_t{static_cast<unsigned char>(name[i])} << shift;
+    }
+    h = (h ^ (tail | kFold)) * kMul;
+  }
   // The table is indexed by the low bits: mix the high bits down (MurmurHash3's finaliser).
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
