@@ -25,7 +25,9 @@ class CountingLink : public DataLink {
 class DatasetReadAtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    table.setFieldDefs({{"ID", FieldType::Int32}, {"NOME", FieldType::Text, 30}, {"VALOR", FieldType::Float},
+    table.setFieldDefs({{"ID", FieldType::Int32},
+                        {"NOME", FieldType::Text, 30},
+                        {"VALOR", FieldType::Float},
                         {"DATA", FieldType::DateTime}});
     table.setRows({{1, "ana", 10.5, DateTime{46000.0}},
                    {2, "João", Variant(), Variant()},
@@ -115,8 +117,8 @@ TEST_F(DatasetReadAtTest, OutOfRangeUnknownFieldAndClosedDatasetRaise) {
     const char* field;
     bool fieldMissing;
   };
-  for (const Case& c : {Case{0, "ID", false}, Case{4, "ID", false}, Case{-1, "ID", false},
-                        Case{1, "NADA", true}}) {
+  for (const Case& c :
+       {Case{0, "ID", false}, Case{4, "ID", false}, Case{-1, "ID", false}, Case{1, "NADA", true}}) {
     if (c.fieldMissing) {
       EXPECT_THROW(table.valueAt(c.recNo, c.field), FieldNotFound);
       EXPECT_THROW(table.displayTextAt(c.recNo, c.field), FieldNotFound);

@@ -1,12 +1,12 @@
 // The name index behind Dataset::findField: exact names first, then the first field
 // whose name matches ignoring case, and exact repeats refused.
+#include "platform/db/field_index.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
 #include <vector>
-
-#include "platform/db/field_index.h"
 
 namespace zavro::db {
 namespace {

@@ -340,14 +340,14 @@ TEST_F(SuitedbTest, SameTextOverARecreatedTableReadsTheNewColumns) {
   q.setSql(kSelectAll);
   q.open();
   EXPECT_EQ(describe(q), (std::vector<std::pair<std::string, FieldType>>{{"A", FieldType::Number},
-                                                                          {"B", FieldType::Text}}));
+                                                                         {"B", FieldType::Text}}));
   q.close();
   run("DROP TABLE ZAVRO_VEN.TESTE_COLUNAS");
   run("CREATE TABLE ZAVRO_VEN.TESTE_COLUNAS (C DATE, D NUMBER(15,2))");
   run("INSERT INTO ZAVRO_VEN.TESTE_COLUNAS VALUES (NULL, 2.5)");
   q.open();
   EXPECT_EQ(describe(q), (std::vector<std::pair<std::string, FieldType>>{{"C", FieldType::DateTime},
-                                                                          {"D", FieldType::Float}}));
+                                                                         {"D", FieldType::Float}}));
   EXPECT_EQ(q.fieldByName("D").asFloat(), 2.5);
 }
 

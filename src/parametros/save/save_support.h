@@ -23,8 +23,8 @@ class Registro {
   db::Variant get(std::string_view col) const;
   db::Variant stored(std::string_view col) const;  // the value held in the database
   bool empty(std::string_view col) const { return get(col).isNull(); }
-  bool blank(std::string_view col) const;            // trimmed text empty
-  double num(std::string_view col) const;            // Null reads as 0
+  bool blank(std::string_view col) const;                                     // trimmed text empty
+  double num(std::string_view col) const;                                     // Null reads as 0
   bool is(std::string_view col, int flag) const { return num(col) == flag; }  // flags: Null is 0
   std::string text(std::string_view col) const;
   void set(std::string_view col, const db::Variant& v);

@@ -103,7 +103,8 @@ std::vector<int> Dataset::define(const std::vector<FieldDef>& defs) {
     // Keep the field object (and the settings made on it) across reopens when the
     // column keeps its name and type: controls hold on to it.
     std::unique_ptr<Field> f;
-    if (const int old = fieldIndex_.findExact(def.name); old >= 0 && fields_[old] && fields_[old]->dataType() == def.type)
+    if (const int old = fieldIndex_.findExact(def.name);
+        old >= 0 && fields_[old] && fields_[old]->dataType() == def.type)
       f = std::move(fields_[old]);
     else
       f = std::make_unique<Field>(*this, def.name, def.type, def.size);

@@ -7,11 +7,13 @@ namespace zavro::db {
 
 namespace {
 
-constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char asciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ FieldIndex::Probe FieldIndex::probe(std::string_view name, uint64_t hash) const 
       result.exact = s.field;
       return result;
     }
-    if ((result.noCase < 0 || s.field < result.noCase) && equalsNoCase(candidate, name)) result.noCase = s.field;
+    if ((result.noCase < 0 || s.field < result.noCase) && equalsNoCase(candidate, name))
+      result.noCase = s.field;
   }
   result.emptySlot = i;
   return result;
@@ -91,7 +94,9 @@ int FieldIndex::add(std::string_view name) {
   return field;
 }
 
-int FieldIndex::findExact(std::string_view name) const { return probe(name, hashNoCase(name)).exact; }
+int FieldIndex::findExact(std::string_view name) const {
+  return probe(name, hashNoCase(name)).exact;
+}
 
 int FieldIndex::find(std::string_view name) const {
   const Probe p = probe(name, hashNoCase(name));

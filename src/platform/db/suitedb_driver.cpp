@@ -76,7 +76,8 @@ class ColumnCache {
     if (byMeta_.size() >= kMaxKept) byMeta_.clear();  // forget all rather than grow without bound
     auto converted = std::make_shared<std::vector<ColumnInfo>>();
     converted->reserve(meta.size());
-    for (const auto& m : meta) converted->push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
+    for (const auto& m : meta)
+      converted->push_back({m.name, m.typeName, m.precision, m.scale, m.hasPrecision});
     byMeta_[&meta] = converted;
     return converted;
   }
