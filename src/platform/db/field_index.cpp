@@ -95,10 +95,12 @@ int FieldIndex::add(std::string_view name) {
 }
 
 int FieldIndex::findExact(std::string_view name) const {
+  if (names_.empty()) return -1;  // a dataset opened the first time has no earlier fields
   return probe(name, hashNoCase(name)).exact;
 }
 
 int FieldIndex::find(std::string_view name) const {
+  if (names_.empty()) return -1;
   const Probe p = probe(name, hashNoCase(name));
   return p.exact >= 0 ? p.exact : p.noCase;
 }
