@@ -99,16 +99,98 @@ TEST_F(DatasetReadAtTest, EditedRowReadsTheEditBufferOthersTheirStoredValues) {
   EXPECT_EQ(table.valueAt(2, "NOME"), Variant("João"));
 }
 
-TEST_F(DatasetReadAtTest, InsertedRowIsReadAtTheCurrentRowLikeItsFields) {
-  table.setRecNo(3);
-  table.insert();
-  table.fieldByName("ID").setAsInteger(9);
-  EXPECT_EQ(table.valueAt(table.recNo(), "ID"), table.fieldByName("ID").value());
-  EXPECT_EQ(table.valueAt(1, "ID"), Variant(int64_t{1}));
-  EXPECT_EQ(table.state(), DatasetState::Insert);
-  table.post();
-  EXPECT_EQ(table.valueAt(3, "ID"), Variant(int64_t{9}));
-  EXPECT_EQ(table.valueAt(4, "ID"), Variant(int64_t{3}));
+// The IDs of every display row, joined ("1 9 2 3").
+std::string displayIds(const Dataset& table) {
+  std::string out;
+  for (int d = 0; d < table.displayRowCount(); ++d)
+    out += (d ? " " : "") + table.displayValueAt(d, "ID").asText();
+  return out;
+}
+
+TEST_F(DatasetReadAtTest, ARowBeingInsertedIsADisplayRowWhereItWillBePosted) {
+  struct Case {
+    const char* name;
+    int recNo;    // current row before the insert
+    bool append;  // append() instead of insert()
+    int newRow;   // display row of the new row
+    const char* ids;
+  };
+  for (const Case& c : {Case{"start", 1, false, 0, "9 1 2 3"}, Case{"middle", 2, false, 1, "1 9 2 3"},
+                        Case{"before last", 3, false, 2, "1 2 9 3"}, Case{"append", 1, true, 3, "1 2 3 9"}}) {
+    for (const bool posting : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (posting ? " post" : " cancel"));
+      table.setRecNo(c.recNo);
+      c.append ? table.append() : table.insert();
+      table.fieldByName("ID").setAsInteger(9);
+      table.fieldByName("VALOR").setAsFloat(2);
+      link.events = 0;
+
+      EXPECT_EQ(table.recordCount(), 3);
+      EXPECT_EQ(table.displayRowCount(), 4);
+      EXPECT_EQ(table.displayCurrentRow(), c.newRow);
+      EXPECT_EQ(table.insertDisplayRow(), c.newRow);
+      EXPECT_EQ(displayIds(table), c.ids);
+      EXPECT_EQ(table.displayTextAtRow(c.newRow, "VALOR"), "2,00");
+      // By record number the stored rows read as stored: the new row has no number yet.
+      for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(table.valueAt(r, "ID"), Variant(int64_t{r}));
+        const int d = table.displayRowOfRecNo(r);
+        EXPECT_EQ(table.recNoOfDisplayRow(d), r);
+        EXPECT_EQ(table.displayValueAt(d, "ID"), Variant(int64_t{r}));
+      }
+      EXPECT_EQ(table.recNoOfDisplayRow(c.newRow), 0);
+      EXPECT_EQ(link.events, 0);  // reading tells nobody
+      EXPECT_EQ(table.state(), DatasetState::Insert);
+
+      if (posting) {
+        table.post();
+        EXPECT_EQ(table.displayRowCount(), 4);
+        EXPECT_EQ(displayIds(table), c.ids);  // the posted row stays where it was shown
+        EXPECT_EQ(table.displayCurrentRow(), c.newRow);
+        EXPECT_EQ(table.recNo(), c.newRow + 1);
+        table.setRecNo(c.newRow + 1);
+        table.deleteRecord();
+      } else {
+        table.cancel();
+        EXPECT_EQ(table.displayRowCount(), 3);
+        EXPECT_EQ(displayIds(table), "1 2 3");
+        EXPECT_EQ(table.displayCurrentRow(), table.recNo() - 1);
+      }
+      EXPECT_EQ(table.insertDisplayRow(), -1);
+      EXPECT_EQ(displayIds(table), "1 2 3");
+    }
+  }
+}
+
+TEST_F(DatasetReadAtTest, DisplayRowsOfAnEditedRowAndOfAnEmptyOrClosedDataset) {
+  table.setRecNo(2);
+  table.edit();
+  table.fieldByName("ID").setAsInteger(7);
+  EXPECT_EQ(table.displayRowCount(), 3);
+  EXPECT_EQ(table.displayCurrentRow(), 1);
+  EXPECT_EQ(displayIds(table), "1 7 3");
+  EXPECT_EQ(table.valueAt(2, "ID"), Variant(int64_t{7}));
+  table.cancel();
+  EXPECT_EQ(displayIds(table), "1 2 3");
+  EXPECT_THROW(table.displayValueAt(3, "ID"), DatasetError);
+  EXPECT_THROW(table.displayValueAt(-1, "ID"), DatasetError);
+  EXPECT_THROW(table.displayValueAt(0, "NADA"), FieldNotFound);
+
+  MemTable empty;
+  empty.setFieldDefs({{"ID", FieldType::Int32}});
+  empty.open();
+  EXPECT_EQ(empty.displayRowCount(), 0);
+  EXPECT_EQ(empty.displayCurrentRow(), -1);
+  empty.insert();
+  empty.fieldByName("ID").setAsInteger(5);
+  EXPECT_EQ(empty.displayRowCount(), 1);
+  EXPECT_EQ(empty.displayCurrentRow(), 0);
+  EXPECT_EQ(displayIds(empty), "5");
+  EXPECT_THROW(empty.valueAt(1, "ID"), DatasetError);  // nothing stored yet
+  empty.close();
+  EXPECT_EQ(empty.displayRowCount(), 0);
+  EXPECT_EQ(empty.displayCurrentRow(), -1);
+  EXPECT_THROW(empty.displayValueAt(0, "ID"), DatasetError);
 }
 
 TEST_F(DatasetReadAtTest, OutOfRangeUnknownFieldAndClosedDatasetRaise) {

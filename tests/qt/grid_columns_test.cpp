@@ -210,6 +210,35 @@ TEST_F(GridColumnsTest, PaintingAGridLeavesTheDatasetWhereItIs) {
   EXPECT_EQ(cell(1, form->descricao).data().toString(), QString::fromUtf8("Feijão preto"));
 }
 
+TEST_F(GridColumnsTest, ARowBeingInsertedIsARowOfTheModelShowingWhatIsTyped) {
+  showForm();
+  QTableView* classic = widget<QTableView>(form->classic);
+  struct Case {
+    bool append;
+    int newRow;
+  };
+  for (const Case& c : {Case{false, 1}, Case{true, 3}}) {
+    SCOPED_TRACE(c.append ? "append" : "insert");
+    data.items.setRecNo(2);
+    c.append ? data.items.append() : data.items.insert();
+    data.items.fieldByName("DESCRICAO").setAsString("Milho");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itens()->model()->rowCount(), 4);
+    EXPECT_EQ(classic->model()->rowCount(), 4);
+    EXPECT_EQ(cell(c.newRow, form->descricao).data().toString(), QStringLiteral("Milho"));
+    EXPECT_EQ(classic->model()->index(c.newRow, 1).data().toString(), QStringLiteral("Milho"));
+    EXPECT_EQ(cell(2, form->descricao).data().toString(),
+              c.append ? QStringLiteral("Café") : QString::fromUtf8("Feijão"));
+    EXPECT_EQ(itens()->currentIndex().row(), c.newRow);
+    data.items.cancel();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itens()->model()->rowCount(), 3);
+    EXPECT_EQ(classic->model()->rowCount(), 3);
+    EXPECT_EQ(cell(1, form->descricao).data().toString(), QString::fromUtf8("Feijão"));
+    EXPECT_EQ(itens()->currentIndex().row(), 1);
+  }
+}
+
 TEST_F(GridColumnsTest, NumbersShowInTheColumnsDisplayFormatAndEditAsNumbers) {
   showForm();
   QModelIndex preco = cell(1, form->precoCol);

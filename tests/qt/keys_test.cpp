@@ -71,8 +71,10 @@ TEST_F(KeysTest, DownOnTheLastRowIsTheModelGridsToAppendARow) {
   press(itens(), Qt::Key_Down);
   EXPECT_EQ(seen, std::vector<int>{vk::Down});
   EXPECT_EQ(data.items.state(), db::DatasetState::Insert);
-  // The view did not move by itself.
-  EXPECT_EQ(itens()->currentIndex().row(), 2);
+  // The view shows the appended row as the model grid's current row.
+  EXPECT_EQ(itens()->model()->rowCount(), 4);
+  EXPECT_EQ(itens()->currentIndex().row(), 3);
+  EXPECT_EQ(form->itens.currentRow(), 3);
 }
 
 TEST_F(KeysTest, ArrowsInAnEditMoveTheCaretOnlyWhenTheModelLeftThemAlone) {

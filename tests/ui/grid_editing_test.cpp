@@ -242,6 +242,98 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridKeys,
                                   (std::get<1>(info.param) ? "_classic" : "_data");
                          });
 
+// ---- the rows a grid shows while a row is being inserted
+
+// "NOME" of every row the grid shows, joined by "|" (read as a renderer does).
+std::string shownNames(const GridBase& g) {
+  std::string out;
+  for (int r = 0; r < g.rowCount(); ++r) out += (r ? "|" : "") + g.cellText(r, "NOME");
+  return out;
+}
+
+struct ShownCase {
+  const char* name;
+  std::vector<std::string> steps;
+  int currentRow;     // of the grid, from 0
+  const char* names;  // what the grid shows
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GridShowsNewRow : public GridEditing,
+                        public ::testing::WithParamInterface<std::tuple<ShownCase, bool>> {};
+
+TEST_P(GridShowsNewRow, AsARowOfItsOwnWhereItWillBePosted) {
+  const auto& [c, classic] = GetParam();
+  GridBase& g = grid(classic);
+  ASSERT_TRUE(user::focus(g));
+  run(g, c.steps);
+  EXPECT_EQ(shownNames(g), c.names);
+  EXPECT_EQ(g.currentRow(), c.currentRow);
+  EXPECT_EQ(g.propertyText("rows"), std::to_string(g.rowCount()));
+  EXPECT_EQ(g.propertyText("item"), std::to_string(c.currentRow + 1));
+}
+
+const ShownCase kShownCases[] = {
+    {"InsOnTheFirstRow", {"Ins"}, 0, "|Ana|Bia"},
+    {"InsOnTheLastRowWithTypedText", {"Down", "Ins", "Right", "=Carla", "Tab"}, 1, "Ana|Carla|Bia"},
+    {"ArrowDownAppends", {"Down", "Down"}, 2, "Ana|Bia|"},
+    {"ArrowDownAppendsWithTypedText", {"Down", "Down", "Right", "=Carla", "Tab"}, 2, "Ana|Bia|Carla"},
+    {"EscCancelsTheNewRow", {"Down", "Ins", "Right", "=Carla", "Tab", "Esc"}, 1, "Ana|Bia"},
+    {"UpTakesTheUntouchedAppendedRowAway", {"Down", "Down", "Up"}, 1, "Ana|Bia"},
+    {"APostedRowStaysWhereItWasShown", {"Ins", "Right", "=Carla", "Down"}, 1, "Carla|Ana|Bia"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, GridShowsNewRow,
+                         ::testing::Combine(::testing::ValuesIn(kShownCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<ShownCase, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_classic" : "_data");
+                         });
+
+TEST_F(GridEditing, ChoosingARowBelowAnUntouchedNewRowChoosesThatRow) {
+  ASSERT_TRUE(user::focus(form->classic));
+  run(form->classic, {"Ins"});
+  ASSERT_EQ(form->classic.rowCount(), 3);
+  user::selectRow(form->classic, 2);  // "Bia", shown below the new row
+  EXPECT_EQ(rows.table.state(), db::DatasetState::Browse);
+  EXPECT_EQ(rows.table.fieldByName("NOME").asString(), "Bia");
+  EXPECT_EQ(form->classic.currentRow(), 1);
+  EXPECT_EQ(shownNames(form->classic), "Ana|Bia");
+}
+
+TEST_F(GridEditing, AFilteredGridShowsTheNewRowTheFilterCannotRead) {
+  const std::vector<std::function<void(GridBase&)>> filters = {
+      [](GridBase& g) {
+        g.setRowFilter(
+            [](const db::Dataset& ds, int recNo) { return ds.valueAt(recNo, "QTD").asInteger() == 2; });
+      },
+      [](GridBase& g) {
+        g.setFilter([](db::Dataset& ds) { return ds.fieldByName("QTD").asInteger() == 2; });
+      },
+  };
+  for (std::size_t i = 0; i < filters.size(); ++i) {
+    SCOPED_TRACE(i);
+    GridBase& g = form->classic;
+    filters[i](g);
+    ASSERT_EQ(shownNames(g), "Bia");
+    rows.table.last();
+    rows.table.insert();
+    rows.table.fieldByName("NOME").setAsString("Carla");
+    EXPECT_EQ(shownNames(g), "Carla|Bia");
+    EXPECT_EQ(g.currentRow(), 0);
+    rows.table.cancel();
+    EXPECT_EQ(shownNames(g), "Bia");
+    rows.table.append();
+    rows.table.fieldByName("NOME").setAsString("Dora");
+    EXPECT_EQ(shownNames(g), "Bia|Dora");
+    EXPECT_EQ(g.currentRow(), 1);
+    rows.table.cancel();
+  }
+}
+
 TEST_F(GridEditing, ReadOnlyGridsAndViewOptionsRefuseChangesButStillMove) {
   struct Refusal {
     const char* name;

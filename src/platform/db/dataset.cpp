@@ -166,8 +166,52 @@ const Variant& Dataset::valueAt(int recNo, const Field& field) const {
   if (!active()) throw DatasetError("Cannot perform this operation on a closed dataset");
   if (recNo < 1 || recNo > recordCount())
     throw DatasetError("Record number " + std::to_string(recNo) + " is out of range");
-  if (isEditing() && recNo - 1 == cur_) return buffer_.at(field.index());
+  if (state_ == DatasetState::Edit && recNo - 1 == cur_) return buffer_.at(field.index());
   return rows_[recNo - 1].values.at(field.index());
+}
+
+// ---- display rows ---------------------------------------------------------
+
+int Dataset::displayRowCount() const {
+  if (!active()) return 0;
+  return recordCount() + (inserting() ? 1 : 0);
+}
+
+int Dataset::insertDisplayRow() const {
+  return inserting() ? insertAt_ : -1;
+}
+
+int Dataset::displayCurrentRow() const {
+  if (!active()) return -1;
+  if (inserting()) return insertAt_;
+  return rows_.empty() ? -1 : cur_;
+}
+
+int Dataset::recNoOfDisplayRow(int displayRow) const {
+  if (displayRow < 0 || displayRow >= displayRowCount())
+    throw DatasetError("Row " + std::to_string(displayRow) + " is out of range");
+  if (!inserting() || displayRow < insertAt_) return displayRow + 1;
+  return displayRow == insertAt_ ? 0 : displayRow;  // rows below the new one move down by one
+}
+
+int Dataset::displayRowOfRecNo(int recNo) const {
+  if (!active() || recNo < 1 || recNo > recordCount()) return -1;
+  return inserting() && recNo - 1 >= insertAt_ ? recNo : recNo - 1;
+}
+
+const Variant& Dataset::displayValueAt(int displayRow, const Field& field) const {
+  if (!active()) throw DatasetError("Cannot perform this operation on a closed dataset");
+  const int recNo = recNoOfDisplayRow(displayRow);
+  return recNo == 0 ? buffer_.at(field.index()) : valueAt(recNo, field);
+}
+
+Variant Dataset::displayValueAt(int displayRow, std::string_view fieldName) const {
+  return displayValueAt(displayRow, fieldByName(fieldName));
+}
+
+std::string Dataset::displayTextAtRow(int displayRow, std::string_view fieldName) const {
+  const Field& f = fieldByName(fieldName);
+  return f.displayTextOf(displayValueAt(displayRow, f));
 }
 
 Variant Dataset::valueAt(int recNo, std::string_view fieldName) const {

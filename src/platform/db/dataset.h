@@ -104,14 +104,33 @@ class Dataset {
   Field& fieldByName(std::string_view name) const;  // FieldNotFound when missing
   std::vector<std::string> fieldNames() const;
 
-  // Reading any row without moving to it (grids painting their visible rows): no
-  // scroll, no event, the current row and the state stay as they are. recNo counts
-  // from 1 like recNo(); the current row of a dataset being inserted or edited reads
-  // the edit buffer, as its fields do. A recNo outside 1..recordCount() raises
-  // DatasetError, an unknown name FieldNotFound.
+  // Reading a stored row without moving to it: no scroll, no event, the current row
+  // and the state stay as they are. recNo counts from 1 like recNo(); the row being
+  // edited reads the edit buffer, as its fields do. A row being inserted has no
+  // record number yet: while inserting, every recNo reads its stored row (the new
+  // row is read through the display rows below). A recNo outside 1..recordCount()
+  // raises DatasetError, an unknown name FieldNotFound.
   Variant valueAt(int recNo, std::string_view fieldName) const;
   // The field's display text at that row (display format applied, as displayText()).
   std::string displayTextAt(int recNo, std::string_view fieldName) const;
+
+  // Display rows, for readers that paint every row (grids): the stored rows and,
+  // while inserting, the new row at the place it takes when posted (before the
+  // current row after insert(), after the last after append()). They count from 0.
+  int displayRowCount() const;
+  // The current row among the display rows (the new row while inserting); -1 when none.
+  int displayCurrentRow() const;
+  // The display row of the row being inserted; -1 when not inserting.
+  int insertDisplayRow() const;
+  // The record number of a display row (0 for the row being inserted), and back
+  // (-1 for a recNo out of range).
+  int recNoOfDisplayRow(int displayRow) const;
+  int displayRowOfRecNo(int recNo) const;
+  // A display row's value and display text: the edit buffer for the row being
+  // inserted or edited, the stored values elsewhere. A row outside
+  // 0..displayRowCount()-1 raises DatasetError, an unknown name FieldNotFound.
+  Variant displayValueAt(int displayRow, std::string_view fieldName) const;
+  std::string displayTextAtRow(int displayRow, std::string_view fieldName) const;
 
   // Cached updates: posts and deletes go to the change log until applied.
   bool cachedUpdates() const { return cachedUpdates_; }
@@ -190,6 +209,8 @@ class Dataset {
   const Row* currentRow() const { return rows_.empty() ? nullptr : &rows_[cur_]; }
   std::vector<Variant> nullRow() const;
   const Variant& valueAt(int recNo, const Field& field) const;
+  const Variant& displayValueAt(int displayRow, const Field& field) const;
+  bool inserting() const { return state_ == DatasetState::Insert; }
 
   std::string name_;
   DatasetState state_ = DatasetState::Inactive;

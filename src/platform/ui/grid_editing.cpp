@@ -85,10 +85,18 @@ void GridBase::leaveRowEdit() {
 }
 
 void GridBase::moveToRow(int row) {
+  // Leaving an untouched new row cancels it: the rows shown below it move up by one.
+  const int before = rowCount();
+  const int newRow = dataSet() ? dataSet()->insertDisplayRow() : -1;
+  const bool below =
+      newRow >= 0 && row >= 0 && row < before && shownRows()[static_cast<std::size_t>(row)] > newRow;
   leaveRowEdit();
-  auto shown = shownRecNos();
-  if (row < 0 || row >= static_cast<int>(shown.size())) return;
-  dataSet()->setRecNo(shown[static_cast<std::size_t>(row)]);
+  if (below && rowCount() < before) --row;
+  auto shown = shownRows();
+  row = std::min(row, static_cast<int>(shown.size()) - 1);  // the new last row itself went away
+  if (row < 0) return;
+  db::Dataset& ds = *dataSet();
+  ds.setRecNo(ds.recNoOfDisplayRow(shown[static_cast<std::size_t>(row)]));
 }
 
 void GridBase::moveRowBy(int delta) {

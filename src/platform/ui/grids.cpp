@@ -62,33 +62,32 @@ void GridBase::setRowFilter(RowFilter filter) {
   changed(Property::Rows);
 }
 
-std::vector<int> GridBase::shownRecNos() const {
+// The record numbers the filter keeps (every stored row without a filter).
+std::vector<int> GridBase::filteredRecNos(db::Dataset& ds) const {
   std::vector<int> out;
-  db::Dataset* ds = dataSet();
-  if (!ds || !ds->active()) return out;
-  int count = ds->recordCount();
+  int count = ds.recordCount();
   if (rowFilter_) {
     for (int r = 1; r <= count; ++r)
-      if (rowFilter_(*ds, r)) out.push_back(r);
+      if (rowFilter_(ds, r)) out.push_back(r);
   } else if (!filter_) {
     for (int r = 1; r <= count; ++r) out.push_back(r);
-  } else if (ds->isEditing() || filtering_) {
+  } else if (ds.isEditing() || filtering_) {
     for (int r : lastFiltered_)
       if (r <= count) out.push_back(r);
   } else {
     filtering_ = true;
-    const int saved = ds->recNo();
+    const int saved = ds.recNo();
     auto comeBack = [&] {
       struct Done {  // the move back is not reported either
         bool& flag;
         ~Done() { flag = false; }
       } done{filtering_};
-      if (saved > 0 && !ds->isEditing()) ds->setRecNo(saved);
+      if (saved > 0 && !ds.isEditing()) ds.setRecNo(saved);
     };
     try {
       for (int r = 1; r <= count; ++r) {
-        ds->setRecNo(r);
-        if (filter_(*ds)) out.push_back(r);
+        ds.setRecNo(r);
+        if (filter_(ds)) out.push_back(r);
       }
     } catch (...) {
       comeBack();
@@ -100,22 +99,35 @@ std::vector<int> GridBase::shownRecNos() const {
   return out;
 }
 
+std::vector<int> GridBase::shownRows() const {
+  std::vector<int> out;
+  db::Dataset* ds = dataSet();
+  if (!ds || !ds->active()) return out;
+  for (int recNo : filteredRecNos(*ds)) out.push_back(ds->displayRowOfRecNo(recNo));
+  // The row being inserted is always shown: the user is typing it, and a filter
+  // cannot read a row that has no record number yet.
+  if (const int added = ds->insertDisplayRow(); added >= 0)
+    out.insert(std::lower_bound(out.begin(), out.end(), added), added);
+  return out;
+}
+
 int GridBase::rowCount() const {
-  return static_cast<int>(shownRecNos().size());
+  return static_cast<int>(shownRows().size());
 }
 
 int GridBase::currentRow() const {
   db::Dataset* ds = dataSet();
   if (!ds || !ds->active()) return -1;
-  auto shown = shownRecNos();
-  auto it = std::find(shown.begin(), shown.end(), ds->recNo());
+  auto shown = shownRows();
+  auto it = std::find(shown.begin(), shown.end(), ds->displayCurrentRow());
   return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
 }
 
 void GridBase::forEachShownRow(const std::function<void(db::Dataset&)>& action) {
   db::Dataset* ds = dataSet();
-  if (!ds) return;
-  for (int r : shownRecNos()) {
+  if (!ds || !ds->active()) return;
+  ds->checkBrowseMode();  // moving posts a row being edited: the rows are counted after it
+  for (int r : filteredRecNos(*ds)) {
     ds->setRecNo(r);
     action(*ds);
   }
@@ -123,9 +135,9 @@ void GridBase::forEachShownRow(const std::function<void(db::Dataset&)>& action) 
 
 std::string GridBase::cellText(int row, const std::string& fieldName) const {
   db::Dataset* ds = dataSet();
-  auto shown = shownRecNos();
+  auto shown = shownRows();
   if (!ds || row < 0 || row >= static_cast<int>(shown.size()) || !ds->findField(fieldName)) return {};
-  return ds->displayTextAt(shown[static_cast<std::size_t>(row)], fieldName);
+  return ds->displayTextAtRow(shown[static_cast<std::size_t>(row)], fieldName);
 }
 
 void GridBase::writeCell(std::string_view, db::Field& field, std::string_view text) {

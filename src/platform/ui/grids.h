@@ -47,7 +47,8 @@ class GridBase : public Control {
   // row is left (grids whose rows are saved cell by cell).
   bool postOnTabOrEnter = false;
 
-  // Rows shown (after the filter), and the current one (from 0; -1 when none).
+  // Rows shown (after the filter), and the current one (from 0; -1 when none). A row
+  // being inserted is shown (and current) at the place it takes when posted.
   int rowCount() const;
   int currentRow() const;
   // Keeps only the rows for which the filter is true. The row filter reads a row by
@@ -60,7 +61,8 @@ class GridBase : public Control {
   // comes back. It cannot run while a row is being edited (the cursor cannot move
   // then); the rows it chose last are kept until the row is posted or cancelled.
   void setFilter(std::function<bool(db::Dataset&)> filter);
-  // Runs `action` on every row shown, with the dataset positioned there.
+  // Runs `action` on every row shown, with the dataset positioned there (a row being
+  // inserted or edited is posted first, as any move does).
   void forEachShownRow(const std::function<void(db::Dataset&)>& action);
 
   // The cell text of a shown row and column field (display text of the field), read
@@ -96,13 +98,15 @@ class GridBase : public Control {
   virtual std::string columnCaption(int index) const = 0;
   // A cell value was typed: column events and the write itself.
   virtual void writeCell(std::string_view column, db::Field& field, std::string_view text);
-  std::vector<int> shownRecNos() const;
+  // The dataset's display rows shown, in order (Dataset::displayRowCount()).
+  std::vector<int> shownRows() const;
   void doExit() override;
   void keyDownDefault(int& key, unsigned shift) override;
   void keyPressDefault(char32_t& key) override;
 
  private:
   struct Link;
+  std::vector<int> filteredRecNos(db::Dataset& ds) const;
   // Cell editing (grid_editing.cpp).
   int shownColumnIndex(std::string_view column) const;
   bool canTypeInCurrentCell() const;

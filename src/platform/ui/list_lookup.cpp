@@ -23,47 +23,48 @@ std::string withoutAccelerators(std::string_view caption) {
   return out;
 }
 
+// A list row's key matches as locate would match it: text compares as text.
+bool sameKey(const db::Variant& rowKey, const db::Variant& key) {
+  if (rowKey.isNull()) return false;
+  if (rowKey.isText() || key.isText()) return rowKey.asText() == key.asText();
+  return db::sameValue(rowKey, key);
+}
+
 }  // namespace
 
 bool sameCaption(std::string_view caption, std::string_view wanted) {
   return caption == wanted || withoutAccelerators(caption) == withoutAccelerators(wanted);
 }
 
+// Captions are read by record number: the list's cursor stays where it is, and a row
+// being edited in it is neither posted nor left.
 std::vector<std::string> listCaptions(db::DataSource* list, const std::string& listField) {
   std::vector<std::string> out;
   db::Dataset* ds = openList(list);
-  if (!ds) return out;
-  db::Field* f = ds->findField(listField);
-  if (!f) return out;
-  int saved = ds->recNo();
-  for (int r = 1; r <= ds->recordCount(); ++r) {
-    ds->setRecNo(r);
-    out.push_back(f->displayText());
-  }
-  if (saved > 0) ds->setRecNo(saved);
+  if (!ds || !ds->findField(listField)) return out;
+  for (int r = 1; r <= ds->recordCount(); ++r) out.push_back(ds->displayTextAt(r, listField));
   return out;
 }
 
 std::string listCaptionOf(db::DataSource* list, const std::string& keyField, const std::string& listField,
                           const db::Variant& key) {
   db::Dataset* ds = openList(list);
-  if (!ds || key.isNull()) return {};
-  db::Field* f = ds->findField(listField);
-  if (!f || !ds->locate(keyField, key)) return {};
-  return f->displayText();
+  if (!ds || key.isNull() || !ds->findField(listField) || !ds->findField(keyField)) return {};
+  for (int r = 1; r <= ds->recordCount(); ++r)
+    if (sameKey(ds->valueAt(r, keyField), key)) return ds->displayTextAt(r, listField);
+  return {};
 }
 
 std::optional<db::Variant> listKeyOf(db::DataSource* list, const std::string& keyField,
                                      const std::string& listField, const std::string& caption) {
   db::Dataset* ds = openList(list);
-  if (!ds) return std::nullopt;
-  db::Field* f = ds->findField(listField);
-  db::Field* k = ds->findField(keyField);
-  if (!f || !k) return std::nullopt;
-  for (int r = 1; r <= ds->recordCount(); ++r) {
-    ds->setRecNo(r);
-    if (sameCaption(f->displayText(), caption)) return k->value();
-  }
+  if (!ds || !ds->findField(listField) || !ds->findField(keyField)) return std::nullopt;
+  // Choosing an item moves the list to it (handlers of the choice read its row).
+  for (int r = 1; r <= ds->recordCount(); ++r)
+    if (sameCaption(ds->displayTextAt(r, listField), caption)) {
+      ds->setRecNo(r);
+      return ds->fieldByName(keyField).value();
+    }
   return std::nullopt;
 }
 

@@ -92,7 +92,7 @@ void GridModel::reload() {
   std::vector<GridCol> cols = live ? columnsOf_() : std::vector<GridCol>{};
   int rows = live ? grid_.rowCount() : 0;
   db::Dataset* ds = grid_.dataSet();
-  everyRowShown_ = live && ds && ds->active() && rows == ds->recordCount();
+  everyRowShown_ = live && ds && ds->active() && rows == ds->displayRowCount();
   std::vector<std::map<std::string, std::string>> captions;
   for (const GridCol& col : cols) captions.push_back(listCaptionsByKey(col));
   if (cols == cols_ && rows == rows_) {
@@ -114,18 +114,18 @@ int GridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(cols_.size());
 }
 
-int GridModel::recNoOf(int row) const {
+int GridModel::displayRowOf(int row) const {
   db::Dataset* ds = grid_.dataSet();
-  if (!everyRowShown_ || !ds || !ds->active() || row < 0 || row >= ds->recordCount()) return 0;
-  return row + 1;
+  if (!everyRowShown_ || !ds || !ds->active() || row < 0 || row >= ds->displayRowCount()) return -1;
+  return row;
 }
 
 std::string GridModel::shownText(int row, const std::string& field) const {
   if (field.empty()) return {};
-  int recNo = recNoOf(row);
-  if (recNo == 0) return grid_.cellText(row, field);
+  int displayRow = displayRowOf(row);
+  if (displayRow < 0) return grid_.cellText(row, field);
   try {
-    return grid_.dataSet()->displayTextAt(recNo, field);
+    return grid_.dataSet()->displayTextAtRow(displayRow, field);
   } catch (const std::exception&) {
     return {};  // no such field: an empty cell
   }
@@ -133,10 +133,10 @@ std::string GridModel::shownText(int row, const std::string& field) const {
 
 std::string GridModel::valueText(int row, const std::string& field) const {
   if (field.empty()) return {};
-  int recNo = recNoOf(row);
-  if (recNo == 0) return grid_.cellText(row, field);
+  int displayRow = displayRowOf(row);
+  if (displayRow < 0) return grid_.cellText(row, field);
   try {
-    return grid_.dataSet()->valueAt(recNo, field).asText();
+    return grid_.dataSet()->displayValueAt(displayRow, field).asText();
   } catch (const std::exception&) {
     return {};
   }

@@ -63,11 +63,12 @@ class GridModel : public QAbstractTableModel {
  private:
   // The text of a cell as shown, and its value as text (what an editor starts
   // from and what a check box compares). Painting never moves the dataset's
-  // cursor: rows are read by number while the grid shows every row of its dataset.
+  // cursor: rows are read as the dataset's display rows (a row being inserted
+  // included) while the grid shows every row of its dataset.
   std::string shownText(int row, const std::string& field) const;
   std::string valueText(int row, const std::string& field) const;
-  // The dataset's record number of a shown row; 0 when the rows are filtered.
-  int recNoOf(int row) const;
+  // The dataset's display row of a shown row; -1 when the rows are filtered.
+  int displayRowOf(int row) const;
 
   Renderer& r_;
   GridBase& grid_;
