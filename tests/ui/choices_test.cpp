@@ -102,6 +102,18 @@ TEST_F(Choices, ALookupComboShowsTheListTextOfItsKeyAndKeepsTheKeyWithTheListClo
   EXPECT_THROW(user::choose(form->company, "(03) Outra"), InteractionError);
 }
 
+TEST_F(Choices, ALookupComboReadsItsListWithoutMovingItOrPostingARowBeingEdited) {
+  companies.table.first();
+  companies.table.edit();
+  companies.table.fieldByName("RAZAO_SOCIAL").setAsString("(01) Sede");
+  EXPECT_EQ(form->company.text(), "(02) Filial");
+  EXPECT_EQ(form->company.listItems(), (std::vector<std::string>{"(01) Sede", "(02) Filial"}));
+  EXPECT_EQ(companies.table.state(), db::DatasetState::Edit);
+  EXPECT_EQ(companies.table.recNo(), 1);
+  companies.table.cancel();
+  EXPECT_EQ(form->company.listItems(), (std::vector<std::string>{"(01) Matriz", "(02) Filial"}));
+}
+
 TEST_F(Choices, AComboBoxListsItsItemsAndReportsTheChoice) {
   form->operators.setItems({"Iniciado", "Finalizado", "Contendo", "="});
   form->operators.setItemIndex(2);
