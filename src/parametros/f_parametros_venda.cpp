@@ -1,6 +1,6 @@
 #include "parametros/f_parametros_venda.h"
 
-#include "parametros/editor/contas_icms.h"
+#include "parametros/editor/abas/contas_icms.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/main_table_sql.h"
 #include "parametros/save/save_context.h"

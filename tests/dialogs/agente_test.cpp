@@ -7,7 +7,7 @@
 
 #include "dialogs/dialogs_fixture.h"
 #include "parametros/dialogs/f_detalhe_agente.h"
-#include "parametros/editor/tab_geral.h"
+#include "parametros/editor/abas/geral.h"
 
 namespace zavro::parametros {
 namespace {
@@ -19,9 +19,9 @@ constexpr const char* kAgente = "TF_ParametrosVendaDetalheAgente";
 class AgenteTest : public testing::DialogsTest {
  protected:
   // The tab's buttons sit on the "Permissões" page.
-  static TabGeral& permissoes(TF_ParametrosVendaDetalhe& e) {
+  static AbaGeral& permissoes(TF_ParametrosVendaDetalhe& e) {
     e.pageControl("PGC_Bottom").setActivePage(&e.sheet("TBS_Permissoes"));
-    return e.tabGeral();
+    return *e.aba<AbaGeral>();
   }
   void noAgente(std::function<void(TF_ParametrosVendaDetalheAgente&)> drive) {
     noDialogo<TF_ParametrosVendaDetalheAgente>(kAgente, std::move(drive));
@@ -51,7 +51,7 @@ class AgenteTest : public testing::DialogsTest {
 
 TEST_F(AgenteTest, AddingOpensTheDialogOnANewRowAndStoresItWhenSaved) {
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     db::Query& q = tab.Q_Permissao_Agente;
     const int antes = q.recordCount();
     bool mostrado = false;
@@ -69,7 +69,7 @@ TEST_F(AgenteTest, AddingOpensTheDialogOnANewRowAndStoresItWhenSaved) {
       EXPECT_TRUE(ui::user::click(d.B_Grava));
       EXPECT_FALSE(d.isShowing());
     });
-    ASSERT_TRUE(ui::user::click(*tab.B_AddPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_AddPermissaoAgente));
     ASSERT_TRUE(mostrado);
     EXPECT_EQ(q.recordCount(), antes + 1);
     EXPECT_EQ(q.state(), db::DatasetState::Browse);
@@ -84,13 +84,13 @@ TEST_F(AgenteTest, AddingOpensTheDialogOnANewRowAndStoresItWhenSaved) {
 
 TEST_F(AgenteTest, LeavingTheNewRowWithSairStoresNothingAndTheFlagFollowsTheRows) {
   naEdicao(2, [&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     lista->MainTable.fieldByName("VISUALIZAR_TIPO_AGENTE").setValue(db::Variant(1));
     noAgente([&](TF_ParametrosVendaDetalheAgente& d) {
       EXPECT_TRUE(ui::user::click(d.caixa("VENDEDOR")));
       EXPECT_TRUE(ui::user::click(d.B_Sair));
     });
-    ASSERT_TRUE(ui::user::click(*tab.B_AddPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_AddPermissaoAgente));
     EXPECT_TRUE(tab.Q_Permissao_Agente.isEmpty());
     EXPECT_EQ(visualizar(), 0);
   });
@@ -100,7 +100,7 @@ TEST_F(AgenteTest, LeavingTheNewRowWithSairStoresNothingAndTheFlagFollowsTheRows
 
 TEST_F(AgenteTest, ModifyingEditsTheCurrentRowAndItsDisplayTexts) {
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     db::Query& q = tab.Q_Permissao_Agente;
     ASSERT_EQ(q.recordCount(), 1);
     const int64_t id = q.fieldByName("ID_PERMISSAO_TIPO_AGENTE").asInteger();
@@ -113,7 +113,7 @@ TEST_F(AgenteTest, ModifyingEditsTheCurrentRowAndItsDisplayTexts) {
       EXPECT_TRUE(ui::user::click(d.caixa("SUPLENTE")));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ASSERT_TRUE(ui::user::click(*tab.B_AlteraPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_AlteraPermissaoAgente));
     EXPECT_EQ(flagsGravados(id), "01110100");
     EXPECT_EQ(descricoes(q), "01110100");
   });
@@ -122,16 +122,16 @@ TEST_F(AgenteTest, ModifyingEditsTheCurrentRowAndItsDisplayTexts) {
 
 TEST_F(AgenteTest, DeletingAsksAndRemovesTheRowAtOnce) {
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     db::Query& q = tab.Q_Permissao_Agente;
     screen.queueAnswer(MessageAnswer::No);
-    ASSERT_TRUE(ui::user::click(*tab.B_ExcluiPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_ExcluiPermissaoAgente));
     EXPECT_EQ(q.recordCount(), 1);
     EXPECT_EQ(linhasDaEmpresa(1), "1");
     EXPECT_EQ(visualizar(), 1);
 
     screen.queueAnswer(MessageAnswer::Yes);
-    ASSERT_TRUE(ui::user::click(*tab.B_ExcluiPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_ExcluiPermissaoAgente));
     EXPECT_TRUE(q.isEmpty());
     EXPECT_EQ(linhasDaEmpresa(1), "0");
     EXPECT_EQ(visualizar(), 0);
@@ -146,10 +146,10 @@ TEST_F(AgenteTest, DeletingAsksAndRemovesTheRowAtOnce) {
 
 TEST_F(AgenteTest, ModifyAndDeleteOnAnEmptyListDoNothing) {
   naEdicao(2, [&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     // No handler for the dialog: opening it would fail the click.
-    EXPECT_TRUE(ui::user::click(*tab.B_AlteraPermissaoAgente));
-    EXPECT_TRUE(ui::user::click(*tab.B_ExcluiPermissaoAgente));
+    EXPECT_TRUE(ui::user::click(tab.B_AlteraPermissaoAgente));
+    EXPECT_TRUE(ui::user::click(tab.B_ExcluiPermissaoAgente));
     EXPECT_TRUE(tab.Q_Permissao_Agente.isEmpty());
   });
   EXPECT_TRUE(mostradas.empty());
@@ -163,13 +163,13 @@ class AgenteNovoRegistroTest : public AgenteTest {
 
 TEST_F(AgenteNovoRegistroTest, ARecordStillBeingInsertedIsSavedBeforeItsFirstAgentRow) {
   noNovoRegistroDaEmpresa4([&](TF_ParametrosVendaDetalhe& e) {
-    TabGeral& tab = permissoes(e);
+    AbaGeral& tab = permissoes(e);
     noAgente([&](TF_ParametrosVendaDetalheAgente& d) {
       EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4"), "1");
       EXPECT_TRUE(ui::user::click(d.caixa("VENDEDOR")));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ASSERT_TRUE(ui::user::click(*tab.B_AddPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab.B_AddPermissaoAgente));
     EXPECT_EQ(e.lista().MainTable.state(), db::DatasetState::Edit);
     EXPECT_EQ(visualizar(), 1);
   });

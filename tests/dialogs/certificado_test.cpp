@@ -42,7 +42,7 @@ TEST_F(CertificadoTest, NewObservationIsTypedWithLineBreaksAndStoredWithKeyAndCo
       EXPECT_TRUE(ui::user::typeText(d.DBMemo2, "Corpo do certificado"));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ui::dispatchEvent([&] { e.rotina("NovoCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().NovoCertificado(); });
     ASSERT_TRUE(mostrado);
     EXPECT_EQ(q.recordCount(), 2);
     EXPECT_EQ(q.state(), db::DatasetState::Browse);
@@ -65,7 +65,7 @@ TEST_F(CertificadoTest, ChangingTheGeneralObservationKeepsTheWholeLongBody) {
       EXPECT_TRUE(ui::user::typeText(d.DBMemo1, "Produto inspecionado."));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ui::dispatchEvent([&] { e.rotina("AlteraCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().AlteraCertificado(); });
   });
   EXPECT_EQ(daEmpresa("OBSERVACAO_GERAL"), "Produto inspecionado.");
   EXPECT_EQ(daEmpresa("OBSERVACAO_CORPO"), corpo);
@@ -78,7 +78,7 @@ TEST_F(CertificadoTest, ChangingTheBodyKeepsItsTextBeyondTheFirstCharacters) {
       d.DBMemo2.setText(d.DBMemo2.text() + " Lote 7.");
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ui::dispatchEvent([&] { e.rotina("AlteraCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().AlteraCertificado(); });
   });
   EXPECT_EQ(daEmpresa("OBSERVACAO_CORPO"), corpo + " Lote 7.");
 }
@@ -90,7 +90,7 @@ TEST_F(CertificadoTest, SairDiscardsTheChange) {
       EXPECT_TRUE(ui::user::typeText(d.DBMemo1, "Rascunho"));
       EXPECT_TRUE(ui::user::click(d.B_Sair));
     });
-    ui::dispatchEvent([&] { e.rotina("AlteraCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().AlteraCertificado(); });
     EXPECT_EQ(certificados(e).state(), db::DatasetState::Browse);
     EXPECT_EQ(certificados(e).fieldByName("OBSERVACAO_GERAL").asString(), geral);
   });
@@ -101,11 +101,11 @@ TEST_F(CertificadoTest, SairDiscardsTheChange) {
 TEST_F(CertificadoTest, DeletingAsksAndRemovesTheRowAtOnce) {
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
     screen.queueAnswer(MessageAnswer::No);
-    ui::dispatchEvent([&] { e.rotina("ExcluiCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); });
     EXPECT_EQ(certificados(e).recordCount(), 1);
     EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"), "1");
     screen.queueAnswer(MessageAnswer::Yes);
-    ui::dispatchEvent([&] { e.rotina("ExcluiCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); });
     EXPECT_TRUE(certificados(e).isEmpty());
   });
   EXPECT_EQ(textosMostrados(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
@@ -117,8 +117,8 @@ TEST_F(CertificadoTest, ChangeAndDeleteOnACompanyWithoutObservationsDoNothing) {
     ASSERT_TRUE(certificados(e).active());
     EXPECT_TRUE(certificados(e).isEmpty());
     // No handler for the dialog: opening it would fail the routine.
-    EXPECT_TRUE(ui::dispatchEvent([&] { e.rotina("AlteraCertificado"); }));
-    EXPECT_TRUE(ui::dispatchEvent([&] { e.rotina("ExcluiCertificado"); }));
+    EXPECT_TRUE(ui::dispatchEvent([&] { e.dialogos().AlteraCertificado(); }));
+    EXPECT_TRUE(ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); }));
     EXPECT_TRUE(certificados(e).isEmpty());
   });
   EXPECT_TRUE(mostradas.empty());
@@ -133,8 +133,8 @@ TEST_F(CertificadoSomenteLeituraTest, AReadOnlyRecordNeitherAddsNorRemovesObserv
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
     ASSERT_TRUE(e.SomenteLeitura());
     // No handler for the dialog and no answer queued: either would fail the routine.
-    EXPECT_TRUE(ui::dispatchEvent([&] { e.rotina("NovoCertificado"); }));
-    EXPECT_TRUE(ui::dispatchEvent([&] { e.rotina("ExcluiCertificado"); }));
+    EXPECT_TRUE(ui::dispatchEvent([&] { e.dialogos().NovoCertificado(); }));
+    EXPECT_TRUE(ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); }));
     EXPECT_EQ(certificados(e).recordCount(), 1);
   });
   EXPECT_TRUE(mostradas.empty());
@@ -153,7 +153,7 @@ TEST_F(CertificadoNovoRegistroTest, ARecordStillBeingInsertedIsSavedBeforeItsFir
       EXPECT_TRUE(ui::user::typeText(d.DBMemo1, "Observação da filial"));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ui::dispatchEvent([&] { e.rotina("NovoCertificado"); });
+    ui::dispatchEvent([&] { e.dialogos().NovoCertificado(); });
     EXPECT_EQ(e.lista().MainTable.state(), db::DatasetState::Edit);
   });
   EXPECT_TRUE(textosMostrados().empty());

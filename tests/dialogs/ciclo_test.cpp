@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialogs_fixture.h"
-#include "parametros/editor/tab_geral.h"
+#include "parametros/editor/abas/geral.h"
 
 namespace zavro::parametros {
 namespace {
@@ -40,10 +40,10 @@ TEST_F(CicloTest, FormCreateMakesTheFourDialogsAndFormDestroyReleasesThem) {
     EXPECT_FALSE(e.form->isShowing());
     e.form->onDestroy = [&liberados](ui::Component&) { ++liberados; };
   }
-  TabGeral& tab = editor->tabGeral();
-  EXPECT_TRUE(tab.B_AddPermissaoAgente->enabled());
-  EXPECT_TRUE(tab.B_AlteraPermissaoAgente->enabled());
-  EXPECT_TRUE(tab.B_ExcluiPermissaoAgente->enabled());
+  AbaGeral& tab = *editor->aba<AbaGeral>();
+  EXPECT_TRUE(tab.B_AddPermissaoAgente.enabled());
+  EXPECT_TRUE(tab.B_AlteraPermissaoAgente.enabled());
+  EXPECT_TRUE(tab.B_ExcluiPermissaoAgente.enabled());
 
   editor.reset();
   EXPECT_EQ(liberados, 4);
@@ -51,20 +51,22 @@ TEST_F(CicloTest, FormCreateMakesTheFourDialogsAndFormDestroyReleasesThem) {
 
 TEST_F(CicloTest, AfterTheReleaseTheRoutinesAndAgentButtonsDoNothing) {
   auto editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
-  editor->rotina("LiberaDialogos");
+  editor->dialogos().LiberaDialogos();
   DialogosEditor& dialogos = editor->dialogos();
   EXPECT_EQ(dialogos.agente(), nullptr);
   EXPECT_EQ(dialogos.certificadoInspecao(), nullptr);
   EXPECT_EQ(dialogos.historicoDadosAdicionais(), nullptr);
   EXPECT_EQ(dialogos.fornecedorUF(), nullptr);
-  TabGeral& tab = editor->tabGeral();
-  EXPECT_FALSE(tab.B_AddPermissaoAgente->enabled());
-  EXPECT_FALSE(tab.B_AlteraPermissaoAgente->enabled());
-  EXPECT_FALSE(tab.B_ExcluiPermissaoAgente->enabled());
+  AbaGeral& tab = *editor->aba<AbaGeral>();
+  EXPECT_FALSE(tab.B_AddPermissaoAgente.enabled());
+  EXPECT_FALSE(tab.B_AlteraPermissaoAgente.enabled());
+  EXPECT_FALSE(tab.B_ExcluiPermissaoAgente.enabled());
   // No modal handler is registered: a dialog that still opened would fail the run.
-  for (const char* rotina : {"NovoCertificado", "AlteraCertificado", "ExcluiCertificado",
-                             "MostraHistoricoDadosAdicionais", "ConfiguraFornecedorUF"})
-    EXPECT_NO_THROW(editor->rotina(rotina)) << rotina;
+  EXPECT_NO_THROW(dialogos.NovoCertificado());
+  EXPECT_NO_THROW(dialogos.AlteraCertificado());
+  EXPECT_NO_THROW(dialogos.ExcluiCertificado());
+  EXPECT_NO_THROW(dialogos.MostraHistoricoDadosAdicionais());
+  EXPECT_NO_THROW(dialogos.ConfiguraFornecedorUF());
   EXPECT_TRUE(screen.messages().empty());
 }
 

@@ -28,7 +28,7 @@ class FornecedorUFTest : public testing::DialogsTest {
           EXPECT_TRUE(ui::user::click(d.B_Sair));
         }
       });
-      ui::dispatchEvent([&] { e.rotina("ConfiguraFornecedorUF"); });
+      ui::dispatchEvent([&] { e.dialogos().ConfiguraFornecedorUF(); });
     });
     EXPECT_TRUE(mostrado);
   }

@@ -47,7 +47,7 @@ TEST_F(HistoricoTest, ListsTheCompanysVersionsNewestFirstWithTheReturnButton) {
       EXPECT_EQ(d.cxGrid1.cellText(0, "USUARIO"), "GERENTE");
       EXPECT_TRUE(ui::user::click(d.B_Sair));
     });
-    ui::dispatchEvent([&] { e.rotina("MostraHistoricoDadosAdicionais"); });
+    ui::dispatchEvent([&] { e.dialogos().MostraHistoricoDadosAdicionais(); });
     EXPECT_TRUE(mostrado);
   });
   EXPECT_TRUE(textosMostrados().empty());
@@ -77,7 +77,7 @@ TEST_P(HistoricoSaida, ReturnsTheChosenVersionIntoTheRecordUnsaved) {
       EXPECT_TRUE(ok) << acao;
       EXPECT_FALSE(d.isShowing());
     });
-    ui::dispatchEvent([&] { e.rotina("MostraHistoricoDadosAdicionais"); });
+    ui::dispatchEvent([&] { e.dialogos().MostraHistoricoDadosAdicionais(); });
     EXPECT_EQ(texto().asString(), s.esperado ? s.esperado : antes);
     if (s.esperado) {
       EXPECT_TRUE(lista->MainTable.isEditing());
@@ -101,7 +101,7 @@ TEST_F(HistoricoTest, TheVersionGoesThroughTheMemoWhenTheInvoicingTabHasMadeIt) 
       EXPECT_TRUE(ui::user::selectRow(d.cxGrid1, 1));
       EXPECT_TRUE(ui::user::click(d.B_Grava));
     });
-    ui::dispatchEvent([&] { e.rotina("MostraHistoricoDadosAdicionais"); });
+    ui::dispatchEvent([&] { e.dialogos().MostraHistoricoDadosAdicionais(); });
     EXPECT_EQ(memo.text(), kAntiga);
     EXPECT_EQ(texto().asString(), kAntiga);
   });
@@ -115,7 +115,7 @@ TEST_F(HistoricoTest, ACompanyWithoutHistoryKeepsItsText) {
       EXPECT_TRUE(ui::user::click(d.B_Grava));
       EXPECT_FALSE(d.isShowing());
     });
-    ui::dispatchEvent([&] { e.rotina("MostraHistoricoDadosAdicionais"); });
+    ui::dispatchEvent([&] { e.dialogos().MostraHistoricoDadosAdicionais(); });
     EXPECT_EQ(texto().asString(), antes);
   });
   EXPECT_TRUE(textosMostrados().empty());

@@ -2,7 +2,7 @@
 // accounts: what they derive into the record, what they do to the cost-object
 // controls, when the editor runs them, and the save rule that reads their account.
 
-#include "parametros/editor/contas_icms.h"
+#include "parametros/editor/abas/contas_icms.h"
 
 #include <gtest/gtest.h>
 

@@ -255,13 +255,15 @@ TEST_F(EditorTest, FormShowRunsTheTabRoutinesInTheFrameOrder) {
   open();
   auto editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
   std::vector<std::string> calls;
-  for (const char* name : {"HabilitaEstoqueNegativo", "MarcaBloqueiosCredito", "HabilitaFaturamentoCota",
-                           "HabilitaIntegracaoMultiCTe", "HabilitaBotoesExpedicao", "HabilitaDiasCanhotoPendente",
-                           "MarcaFiltroTabelaPreco"})
-    editor->rotinas[name] = [&calls, name, e = editor.get()] {
-      calls.push_back(name);
+  for (Passo passo : {Passo::HabilitaEstoqueNegativo, Passo::MarcaBloqueiosCredito, Passo::HabilitaFaturamentoCota,
+                      Passo::HabilitaIntegracaoMultiCTe, Passo::HabilitaBotoesExpedicao,
+                      Passo::HabilitaDiasCanhotoPendente, Passo::MarcaFiltroTabelaPreco}) {
+    editor->passos.limpa(passo);
+    editor->passos.registra(passo, [&calls, passo, e = editor.get()] {
+      calls.push_back(std::string(nomeDoPasso(passo)));
       EXPECT_FALSE(e->Pronto);
-    };
+    });
+  }
   onEditor([](TF_ParametrosVendaDetalhe& e) { ui::dispatchEvent([&] { e.B_Sair.userClick(); }); });
   editor->AlteraRegistro(lista->MainTable);
   EXPECT_EQ(calls, (std::vector<std::string>{"HabilitaEstoqueNegativo", "MarcaBloqueiosCredito",

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "parametros/editor/hora_maior_acumulo.h"
+#include "parametros/editor/abas/hora_maior_acumulo.h"
 #include "platform/ui/edits.h"
 #include "session/helpers.h"
 

@@ -1,7 +1,7 @@
 #include "parametros/editor/dialogos.h"
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
-#include "parametros/editor/tab_geral.h"
+#include "parametros/editor/abas/geral.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/ui/edits.h"
 #include "session/helpers.h"
@@ -12,7 +12,7 @@ namespace {
 
 // The whole body text is read: a copy cut to its first characters would be written
 // back cut once the user changes it.
-constexpr const char* kCertificadoInspecaoSql =
+constexpr std::string_view kCertificadoInspecaoSql =
     "SELECT /*PRG#4512*/ P.ID_PARAMETROS_OBS_CERTIFICADO,\n"
     "       P.CODIGO_EMPRESA,\n"
     "       P.OBSERVACAO_GERAL,\n"
@@ -25,20 +25,7 @@ bool temLinha(const db::Query& q) { return q.active() && !q.isEmpty(); }
 
 }  // namespace
 
-DialogosEditor::DialogosEditor(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
-  editor.DS_Permissao_Agente.setDataSet(&editor.query("Q_Permissao_Agente"));
-  editor.DS_Certificado_Inspecao.setDataSet(&editor.query("Q_Certificado_Inspecao"));
-  preparaCertificados();
-
-  auto& rotinas = editor.rotinas;
-  rotinas["CriaDialogos"] = [this] { CriaDialogos(); };
-  rotinas["LiberaDialogos"] = [this] { LiberaDialogos(); };
-  rotinas["NovoCertificado"] = [this] { NovoCertificado(); };
-  rotinas["AlteraCertificado"] = [this] { AlteraCertificado(); };
-  rotinas["ExcluiCertificado"] = [this] { ExcluiCertificado(); };
-  rotinas["MostraHistoricoDadosAdicionais"] = [this] { MostraHistoricoDadosAdicionais(); };
-  rotinas["ConfiguraFornecedorUF"] = [this] { ConfiguraFornecedorUF(); };
-}
+DialogosEditor::DialogosEditor(TF_ParametrosVendaDetalhe& editor) : editor_(editor) { preparaCertificados(); }
 
 // The editor's controls are gone by now; the dialogs go without touching them.
 DialogosEditor::~DialogosEditor() = default;
@@ -48,11 +35,12 @@ db::Variant DialogosEditor::empresa() const {
 }
 
 void DialogosEditor::preparaCertificados() {
-  db::Query& q = editor_.query("Q_Certificado_Inspecao");
-  q.setSql(kCertificadoInspecaoSql);
+  db::Query& q = editor_.declaraConsulta({.nome = "Q_Certificado_Inspecao",
+                                          .sql = kCertificadoInspecaoSql,
+                                          .tabela = "ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO",
+                                          .chave = "ID_PARAMETROS_OBS_CERTIFICADO",
+                                          .parametroEmpresa = "CODIGO_EMPRESA"});
   q.paramByName("CODIGO_EMPRESA").setDataType(db::ParamType::Float);
-  q.setUpdateTarget({"ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO", {"ID_PARAMETROS_OBS_CERTIFICADO"}, {}});
-  q.setCachedUpdates(true);
   q.afterInsert = [this](db::Dataset& d) {
     d.fieldByName("ID_PARAMETROS_OBS_CERTIFICADO")
         .setValue(db::Variant(session::ProximoSequencial("ZAVRO_VEN.SQ_PARAMETROS_OBS_CERTIFICADO")));
@@ -62,13 +50,15 @@ void DialogosEditor::preparaCertificados() {
 
 void DialogosEditor::CriaDialogos() {
   db::Connection& connection = *editor_.lista().MainTable.connection();
-  agente_ = ui::makeForm<TF_ParametrosVendaDetalheAgente>(editor_.DS_Permissao_Agente);
-  certificado_ = ui::makeForm<TF_ParametrosVendaDetalheCertificadoInspecao>(editor_.DS_Certificado_Inspecao);
+  agente_ = ui::makeForm<TF_ParametrosVendaDetalheAgente>(editor_.fonte("Q_Permissao_Agente"));
+  certificado_ = ui::makeForm<TF_ParametrosVendaDetalheCertificadoInspecao>(editor_.fonte("Q_Certificado_Inspecao"));
   historico_ = ui::makeForm<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(
       connection, [this](const std::string& versao) { retornaDadosAdicionais(versao); });
   fornecedorUF_ = ui::makeForm<TF_ParametrosVendaDetalheFornecedorUF>(connection, [this] { return empresa(); });
 
-  editor_.tabGeral().setDialogoPermissaoAgente(
+  AbaGeral* geral = editor_.aba<AbaGeral>();
+  if (!geral) return;
+  geral->setDialogoPermissaoAgente(
       {.abre =
            [this](db::Query& q, bool novo) {
              if (!agente_) return;
@@ -84,7 +74,7 @@ void DialogosEditor::CriaDialogos() {
 }
 
 void DialogosEditor::LiberaDialogos() {
-  editor_.tabGeral().setDialogoPermissaoAgente({});
+  if (AbaGeral* geral = editor_.aba<AbaGeral>()) geral->setDialogoPermissaoAgente({});
   fornecedorUF_.reset();
   historico_.reset();
   certificado_.reset();

@@ -2,15 +2,15 @@
 // The editor's four dialogs: agent-type permissions, sanitary-certificate
 // observations, the history of the invoice additional data and the suppliers by
 // state. They are made when the editor is created ("CriaDialogos", run by its
-// FormCreate) and released when it is destroyed ("LiberaDialogos", run by its
+// FormCreate) and released when it is destroyed (LiberaDialogos, run by its
 // FormDestroy); between the two the accessors below reach them.
 //
-// The tabs open them through the editor's routines, so that a tab only adds its
-// button and calls the routine by name:
-//   "NovoCertificado", "AlteraCertificado", "ExcluiCertificado"  on Q_Certificado_Inspecao
-//   "MostraHistoricoDadosAdicionais"   the versions of DADOS_ADICIONAIS_DANFE; the chosen
-//                                      one goes into mmDados (or the record), unsaved
-//   "ConfiguraFornecedorUF"            the suppliers by state of the record's company
+// The tabs open them through the editor's `dialogos()`, so that a tab only adds its
+// button and calls the routine:
+//   NovoCertificado, AlteraCertificado, ExcluiCertificado  on Q_Certificado_Inspecao
+//   MostraHistoricoDadosAdicionais   the versions of DADOS_ADICIONAIS_DANFE; the chosen
+//                                    one goes into mmDados (or the record), unsaved
+//   ConfiguraFornecedorUF            the suppliers by state of the record's company
 // The agent-permission dialog is installed into the general tab, whose three buttons
 // run it on Q_Permissao_Agente.
 //

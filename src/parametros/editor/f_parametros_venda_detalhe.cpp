@@ -1,13 +1,9 @@
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 
-#include "parametros/editor/tab_geral.h"
-#include "parametros/editor/dialogos.h"
-
-#include "parametros/editor/contas_icms.h"
-#include "parametros/editor/expedicao_frame.h"
-#include "parametros/editor/hora_maior_acumulo.h"
-
+#include <algorithm>
 #include <stdexcept>
+
+#include "parametros/editor/dialogos.h"
 
 #include "parametros/editor/tab_tree.h"
 #include "parametros/f_parametros_venda.h"
@@ -53,31 +49,17 @@ constexpr const char* kContaContabilSql =
     "AND ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
     "AND CC.CONTA = :CONTA";
 
-// The queries the editor owns; the tabs give them their statements.
-constexpr const char* kQueryNames[] = {
-    "Q_Permissao_Agente", "Q_CancelamentoRomaneio", "Q_RemocaoPedido", "Q_ExcecaoPorAgenteVendas",
-    "Q_TabelaHorariosDataEntrega", "Q_DescricaoAbaDataEntrega", "Q_ExcecoesUsuarioDataEntrega",
-    "Q_ExcecoesUsuarioPedidos", "Q_UsuarioFormaExpedicao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML",
-    "Q_GeraSaidaEstoque", "Q_VolumeProduto", "Q_ModalidadePadrao", "Q_ModalidadeFrete", "Qr_TipoCarga",
-    "Qr_ProdutoPredominante", "Q_Certificado_Inspecao", "Q_AnaliseCredito", "QParametroUsuarioCobranca",
-    "Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario", "Q_PermissoesControleVida", "Q_LayoutEtiqueta",
-    "Q_LayoutEtiquetaClienteOsso", "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout",
-    "Q_ExcecoesExpedicao", "Q_PermiteCamara", "Q_LayoutIntegracao", "Q_TipoMonitoramento",
-    "Q_LayoutIntegracaoMonitoramento", "Q_ClientesSafeTrace", "Q_ContaContabil", "Q_ContaContabilAnt",
-};
-
-bool hasStatement(const db::Query& q) { return q.sql().count() > 0; }
-
-void postIfEditing(db::Query& q) {
-  if (q.isEditing()) q.post();
+// A query no tab declared (null) is skipped.
+void postIfEditing(db::Query* q) {
+  if (q && q->isEditing()) q->post();
 }
 
-void postAndApply(db::Query& q) {
-  if (!q.isEditing()) return;
-  q.post();
-  if (q.cachedUpdates()) {
-    q.applyUpdates(-1);
-    q.commitUpdates();
+void postAndApply(db::Query* q) {
+  if (!q || !q->isEditing()) return;
+  q->post();
+  if (q->cachedUpdates()) {
+    q->applyUpdates(-1);
+    q->commitUpdates();
   }
 }
 
@@ -85,7 +67,8 @@ double asNumber(const db::Field& f) { return f.isNull() ? 0.0 : f.asFloat(); }
 
 }  // namespace
 
-TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
+TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista,
+                                                     std::span<const RegistroAba* const> abas)
     : TCF_DetailGridXE("TF_ParametrosVendaDetalhe", "F_ParametrosVendaDetalhe"),
       Panel1(make<ui::Panel>(this, "Panel1")),
       Label1(make<ui::Label>(&Panel1, "Label1")),
@@ -94,7 +77,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
       Q_Empresa(lista.MainTable.connection()),
       DS_Empresa(&Q_Empresa),
       Q_PermissaoUsuario(lista.MainTable.connection()),
-      codeFields(lista.dsMainTable),
+      kit(*this),
       lista_(lista) {
   setCaption("Detalhes Parâmetros Módulo de Vendas");
   setSize(825, 729);
@@ -116,17 +99,11 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista)
   PageControl1.onChange = [this](ui::Component&) { PageControl1Change(); };
   buildTabTree();
 
-  for (const char* name : kQueryNames) {
-    auto q = std::make_unique<db::Query>(lista.MainTable.connection());
-    q->setName(name);
-    q->setCachedUpdates(true);
-    queries_.emplace(name, std::move(q));
-  }
-  tabGeral_ = std::make_unique<TabGeral>(*this);
+  std::vector<const RegistroAba*> ordem(abas.begin(), abas.end());
+  std::stable_sort(ordem.begin(), ordem.end(),
+                   [](const RegistroAba* a, const RegistroAba* b) { return a->ordem < b->ordem; });
+  for (const RegistroAba* registro : ordem) abas_.push_back(registro->cria(*this));
   dialogos_ = std::make_unique<DialogosEditor>(*this);
-  registraContasIcms(*this);
-  registraLeiturasExpedicao(*this);
-  registraValidaHoraMaiorAcumulo(*this);
 
   BindFormEvents();
   onCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
@@ -157,10 +134,37 @@ void TF_ParametrosVendaDetalhe::buildTabTree() {
 
 db::DataSource& TF_ParametrosVendaDetalhe::record() const { return lista_.dsMainTable; }
 
+db::Query& TF_ParametrosVendaDetalhe::declaraConsulta(const kit::Consulta& decl) {
+  auto [it, added] = consultas_.try_emplace(std::string(decl.nome));
+  if (!added) throw std::logic_error("query declared twice: " + std::string(decl.nome));
+  auto& q = it->second.query;
+  q = std::make_unique<db::Query>(lista_.MainTable.connection());
+  q->setName(std::string(decl.nome));
+  q->setSql(std::string(decl.sql));
+  q->setCachedUpdates(decl.cachedUpdates);
+  if (!decl.tabela.empty())
+    q->setUpdateTarget({std::string(decl.tabela), kit::itens(decl.chave), kit::itens(decl.naoGravadas)});
+  if (!decl.parametroEmpresa.empty())
+    q->beforeOpen = [this, param = std::string(decl.parametroEmpresa)](db::Dataset& d) {
+      static_cast<db::Query&>(d).paramByName(param).setValue(campo("CODIGO_EMPRESA").value());
+    };
+  return *q;
+}
+
+db::Query* TF_ParametrosVendaDetalhe::findQuery(std::string_view name) {
+  auto found = consultas_.find(name);
+  return found == consultas_.end() ? nullptr : found->second.query.get();
+}
+
 db::Query& TF_ParametrosVendaDetalhe::query(std::string_view name) {
-  auto found = queries_.find(name);
-  if (found == queries_.end()) throw std::out_of_range("query not found: " + std::string(name));
-  return *found->second;
+  if (db::Query* q = findQuery(name)) return *q;
+  throw std::out_of_range("query not declared: " + std::string(name));
+}
+
+db::DataSource& TF_ParametrosVendaDetalhe::fonte(std::string_view consulta) {
+  auto& declarada = consultas_.at(std::string(consulta));
+  if (!declarada.fonte) declarada.fonte = std::make_unique<db::DataSource>(declarada.query.get());
+  return *declarada.fonte;
 }
 
 db::Dataset* TF_ParametrosVendaDetalhe::editedRecord() { return &lista_.MainTable; }
@@ -168,7 +172,7 @@ db::Dataset* TF_ParametrosVendaDetalhe::editedRecord() { return &lista_.MainTabl
 db::Dataset* TF_ParametrosVendaDetalhe::namedQuery(std::string_view name) {
   if (ui::sameName(name, "Q_Empresa")) return &Q_Empresa;
   if (ui::sameName(name, "Q_PermissaoUsuario")) return &Q_PermissaoUsuario;
-  if (auto found = queries_.find(name); found != queries_.end()) return found->second.get();
+  if (db::Query* q = findQuery(name)) return q;
   return lista_.namedQuery(name);
 }
 
@@ -178,11 +182,6 @@ ui::PageControl& TF_ParametrosVendaDetalhe::pageControl(std::string_view name) c
   auto found = pageControls_.find(name);
   if (found == pageControls_.end()) throw std::out_of_range("page control not found: " + std::string(name));
   return *found->second;
-}
-
-void TF_ParametrosVendaDetalhe::rotina(std::string_view name) {
-  auto found = rotinas.find(name);
-  if (found != rotinas.end() && found->second) found->second();
 }
 
 bool TF_ParametrosVendaDetalhe::novo() const {
@@ -197,43 +196,35 @@ db::Field& TF_ParametrosVendaDetalhe::campo(const std::string& name) const {
 
 // ---- queries opened by the show
 
+// A query no tab declared is left alone; a declared one binds its company as it opens.
 void TF_ParametrosVendaDetalhe::reabre(std::string_view name) {
-  db::Query& q = query(name);
-  if (!hasStatement(q)) return;  // its tab has not given it a statement
-  q.close();
-  q.open();
-}
-
-void TF_ParametrosVendaDetalhe::reabreComEmpresa(std::string_view name, std::string_view param) {
-  db::Query& q = query(name);
-  if (!hasStatement(q)) return;
-  q.close();
-  if (q.params().findParam(std::string(param))) q.paramByName(param).setValue(campo("CODIGO_EMPRESA").value());
-  q.open();
+  db::Query* q = findQuery(name);
+  if (!q) return;
+  q->close();
+  q->open();
 }
 
 // ---- form events
 
 void TF_ParametrosVendaDetalhe::FormCreate() {
   TCF_DetailGridXE::FormCreate();
-  // The tabs' dialogs are created by the tabs that own them.
-  rotina("CriaDialogos");
+  dialogos_->CriaDialogos();
 }
 
-void TF_ParametrosVendaDetalhe::FormDestroy() { rotina("LiberaDialogos"); }
+void TF_ParametrosVendaDetalhe::FormDestroy() { dialogos_->LiberaDialogos(); }
 
 void TF_ParametrosVendaDetalhe::FormShow() {
   Pronto = false;
   db::Query& observacao = lista_.Q_ObservacaoBloqueioDevolucao;
   observacao.close();  // 1
   observacao.open();
-  rotina("HabilitaEstoqueNegativo");  // 2
+  passo(Passo::HabilitaEstoqueNegativo);  // 2
   pageControl("pgCreditoCobranca").setActivePage(&sheet("TabSheet29"));  // 3
   Q_PermissaoUsuario.close();
   Q_PermissaoUsuario.open();
-  rotina("MarcaBloqueiosCredito");         // 4
-  rotina("AlinhaValidacaoDataEntrega");    // 5
-  rotina("AplicaTipoNFe");                 // 6
+  passo(Passo::MarcaBloqueiosCredito);         // 4
+  passo(Passo::AlinhaValidacaoDataEntrega);    // 5
+  passo(Passo::AplicaTipoNFe);                 // 6
   if (novo()) {                            // 7
     FirstTabField = &DBLookupComboBox1;
     DBLookupComboBox1.setEnabled(true);
@@ -243,95 +234,95 @@ void TF_ParametrosVendaDetalhe::FormShow() {
     // Only a company the user may see is offered; otherwise the selector starts empty.
     if (!empresa.isNull() && Q_Empresa.locate("CODIGO_EMPRESA", empresa))
       DBLookupComboBox1.setKeyValue(db::Variant(empresa.asFloat()));
-    rotina("MarcaFiltroTabelaPreco");
-    rotina("LayoutRoteirizacaoPadrao");
+    passo(Passo::MarcaFiltroTabelaPreco);
+    passo(Passo::LayoutRoteirizacaoPadrao);
   } else {
     FirstTabField = find<ui::Control>("DBEdit4");  // "Limite Troca"
     DBLookupComboBox1.setEnabled(false);
   }
   PageControl1.setActivePage(&sheet("TabSheet2"));
   pageControl("PageControl2").setActivePage(&sheet("TabSheet11"));  // 8
-  rotina("MostraEtiquetaRastreabilidade");
+  passo(Passo::MostraEtiquetaRastreabilidade);
   ValidacaoGridFaturamento = "N";  // 9
   TCF_DetailGridXE::FormShow();    // 10
   Q_Empresa.close();               // 11
   Q_Empresa.open();
   reabre("Q_LayoutIntegracao");
-  reabreComEmpresa("Q_AnaliseCredito", "codigo_empresa");
-  reabreComEmpresa("Q_PermissoesControleVida", "codigo_empresa");
-  reabreComEmpresa("Q_Permissao_Agente", "id_parametro");
-  reabreComEmpresa("Q_Certificado_Inspecao", "CODIGO_EMPRESA");
-  reabreComEmpresa("Q_NFE_Contingencia", "codigo_empresa");
-  reabreComEmpresa("Q_Autorizacao_Download_XML", "codigo_empresa");
-  reabreComEmpresa("QParametroUsuarioCobranca", "codigo_empresa");
-  reabreComEmpresa("Q_ExcecaoPorAgenteVendas", "codigo_empresa");
+  reabre("Q_AnaliseCredito");
+  reabre("Q_PermissoesControleVida");
+  reabre("Q_Permissao_Agente");
+  reabre("Q_Certificado_Inspecao");
+  reabre("Q_NFE_Contingencia");
+  reabre("Q_Autorizacao_Download_XML");
+  reabre("QParametroUsuarioCobranca");
+  reabre("Q_ExcecaoPorAgenteVendas");
   reabre("Q_LayoutEtiqueta");
   reabre("Q_LayoutEtiquetaClienteOsso");
-  rotina("HabilitaUsuariosCobranca");  // 12
-  rotina("UtilizaAbatimentoTituloClick");  // 13
-  rotina("HabilitaFaturamentoCota");
+  passo(Passo::HabilitaUsuariosCobranca);  // 12
+  passo(Passo::UtilizaAbatimentoTituloClick);  // 13
+  passo(Passo::HabilitaFaturamentoCota);
   const db::Variant unificado = session::RetornaConfiguracao("plano_contas_unificado");  // 14
   PlanoContasUnificado = unificado.isNull() ? 0 : static_cast<int>(unificado.asInteger());
-  if (alteracao() && PlanoContasUnificado == 1) rotina("VerificaContasIcms");
-  rotina("RotulosEmpenho");
+  if (alteracao() && PlanoContasUnificado == 1) passo(Passo::VerificaContasIcms);
+  passo(Passo::RotulosEmpenho);
   const db::Variant icmsSt = session::RetornaConfiguracao("utiliza_icms_st_antecipado");  // 15
   UtilizaIcmsStAntecipado = icmsSt.isNull() ? 0 : static_cast<int>(icmsSt.asInteger());
-  rotina("MostraIcmsStAntecipado");
-  rotina("FechamentoFreteFaturamentoClick");  // 16
-  rotina("HabilitaPalletRecepcao");
-  rotina("HabilitaAlmoxarifadoPadraoRecepcao");
-  rotina("HabilitaAmbienteEmissor");  // 17
-  rotina("MostraValidarTitulosVencidos");  // 18
+  passo(Passo::MostraIcmsStAntecipado);
+  passo(Passo::FechamentoFreteFaturamentoClick);  // 16
+  passo(Passo::HabilitaPalletRecepcao);
+  passo(Passo::HabilitaAlmoxarifadoPadraoRecepcao);
+  passo(Passo::HabilitaAmbienteEmissor);  // 17
+  passo(Passo::MostraValidarTitulosVencidos);  // 18
   pageControl("PageControl4").setActivePage(&sheet("TabSheet18"));  // 19
   pageControl("PageControl5").setActivePage(&sheet("TabSheet21"));
-  rotina("HabilitaSaidaEstoqueImportacao");  // 20
-  rotina("HabilitaCodigosCancelamento");     // 21
-  rotina("HabilitaDiasVencimentoIcms");
-  rotina("FormaDevolucaoPalletClick");
-  if (alteracao()) rotina("HabilitaDiasCanhotoPendente");  // 22
-  rotina("LayoutRoteirizacaoCloseUp");                     // 23
-  rotina("RetencaoIcmsFreteClick");
-  if (alteracao()) rotina("HabilitaCotaFaturamentoDias");  // 24
+  passo(Passo::HabilitaSaidaEstoqueImportacao);  // 20
+  passo(Passo::HabilitaCodigosCancelamento);     // 21
+  passo(Passo::HabilitaDiasVencimentoIcms);
+  passo(Passo::FormaDevolucaoPalletClick);
+  if (alteracao()) passo(Passo::HabilitaDiasCanhotoPendente);  // 22
+  passo(Passo::LayoutRoteirizacaoCloseUp);                     // 23
+  passo(Passo::RetencaoIcmsFreteClick);
+  if (alteracao()) passo(Passo::HabilitaCotaFaturamentoDias);  // 24
   reabre("Q_TipoMonitoramento");                           // 25
   reabre("Q_LayoutIntegracaoMonitoramento");
-  rotina("NotificarTituloVencendoClick");
+  passo(Passo::NotificarTituloVencendoClick);
   reabre("Q_ModalidadePadrao");  // 26
   reabre("Q_ModalidadeFrete");
   reabre("Q_CancelamentoRomaneio");
   reabre("Q_RemocaoPedido");
-  rotina("CancelarPedidosClick");
-  rotina("HabilitaValidacaoDataEntrega");
+  passo(Passo::CancelarPedidosClick);
+  passo(Passo::HabilitaValidacaoDataEntrega);
   pageControl("pgPedidos").setActivePage(&sheet("tabPedWeb"));
-  rotina("HabilitaIntegracaoSafeTrace");  // 27
-  rotina("PoliticaPontualidadeClick");
-  rotina("HabilitaTaxaEntregaSetor");
-  rotina("HabilitaValidacaoFretePrevisto");
+  passo(Passo::HabilitaIntegracaoSafeTrace);  // 27
+  passo(Passo::PoliticaPontualidadeClick);
+  passo(Passo::HabilitaTaxaEntregaSetor);
+  passo(Passo::HabilitaValidacaoFretePrevisto);
   pageControl("PGC_Bottom").setActivePageIndex(0);  // 28
-  rotina("DimensionaPermissoes");
-  rotina("HabilitaHorarioDigitacao");  // 29
+  passo(Passo::DimensionaPermissoes);
+  passo(Passo::HabilitaHorarioDigitacao);  // 29
   reabre("Q_ExcecoesUsuarioPedidos");
   reabre("Q_ExcecoesUsuarioDataEntrega");
-  rotina("HabilitaNotificacaoLiberacaoPreco");
-  rotina("HabilitaRetornoAutomaticoCancelamento");  // 30
+  passo(Passo::HabilitaNotificacaoLiberacaoPreco);
+  passo(Passo::HabilitaRetornoAutomaticoCancelamento);  // 30
   NomeEstacao = session::NomeEstacao();             // 31
   PermiteEnderecarCamara = 0;
-  rotina("LePermiteCamara");
-  rotina("MarcaRetornoAutomatico");            // 32
-  rotina("HabilitaTipoValidacaoDataEntrega");  // 33
-  rotina("HabilitaUsuariosFormaExpedicao");
+  passo(Passo::LePermiteCamara);
+  passo(Passo::MarcaRetornoAutomatico);            // 32
+  passo(Passo::HabilitaTipoValidacaoDataEntrega);  // 33
+  passo(Passo::HabilitaUsuariosFormaExpedicao);
   reabre("Q_UsuarioFormaExpedicao");
-  rotina("HabilitaControleDataFaturamento");  // 34
-  rotina("HabilitaDesabilitaSubNiveisExpedicao");
-  rotina("HabilitaBloqueioDevolucao");
+  passo(Passo::HabilitaControleDataFaturamento);  // 34
+  passo(Passo::HabilitaDesabilitaSubNiveisExpedicao);
+  passo(Passo::HabilitaBloqueioDevolucao);
   reabre("Q_AutoTexto");  // 35
   reabre("Q_TipoMovimentacao");
   reabre("Q_Camaras");
   reabre("Q_Layout");
   ExcecoesExpedicao.clear();
-  rotina("LeExcecoesExpedicao");
-  rotina("HabilitaIntegracaoMultiCTe");  // 36
-  rotina("HabilitaBotoesExpedicao");     // 37
-  rotina("MarcaBloqueiosCredito");       // 38
+  passo(Passo::LeExcecoesExpedicao);
+  passo(Passo::HabilitaIntegracaoMultiCTe);  // 36
+  passo(Passo::HabilitaBotoesExpedicao);     // 37
+  passo(Passo::MarcaBloqueiosCredito);       // 38
   if (novo()) {                          // 39
     campo("PREFIXO_DOCUMENTO_FUNDEINFRA").setValue(db::Variant("FUNDEINFRA / "));
     campo("DIAS_VENCIMENTO_FUNDEINFRA").setValue(db::Variant(20.0));
@@ -395,9 +386,10 @@ void TF_ParametrosVendaDetalhe::FormClose(ui::CloseAction& Action) {
       }
     }
   }
-  db::Query& analise = query("Q_AnaliseCredito");
-  postIfEditing(analise);
-  analise.close();
+  if (db::Query* analise = findQuery("Q_AnaliseCredito")) {
+    postIfEditing(analise);
+    analise->close();
+  }
   if (obs.isEditing()) obs.cancel();  // whatever was to be kept was written above
   obs.close();
 }
@@ -409,7 +401,7 @@ bool TF_ParametrosVendaDetalhe::etiquetaClienteSemLayout() const {
 void TF_ParametrosVendaDetalhe::mostraEtiquetaClienteSemLayout() {
   ui::messageBox(kEtiquetaClienteSemLayout, ui::MessageIcon::Warning);
   PageControl1.setActivePage(&sheet("TabSheetExp"));
-  rotina("FocaLayoutEtiquetaCliente");
+  passo(Passo::FocaLayoutEtiquetaCliente);
 }
 
 void TF_ParametrosVendaDetalhe::FormCloseQuery(bool& CanClose) {
@@ -420,23 +412,21 @@ void TF_ParametrosVendaDetalhe::FormCloseQuery(bool& CanClose) {
 
 void TF_ParametrosVendaDetalhe::B_NovoClick() {
   TCF_DetailGridXE::B_NovoClick();
-  rotina("HabilitaCodigosCancelamento");
-  rotina("HabilitaDesabilitaSubNiveisExpedicao");
+  passo(Passo::HabilitaCodigosCancelamento);
+  passo(Passo::HabilitaDesabilitaSubNiveisExpedicao);
   campo("RECOLHIMENTO_FUNDEINFRA").setValue(db::Variant("A"));
 }
 
 void TF_ParametrosVendaDetalhe::PageControl1Change() {
-  db::Query& tipoCarga = query("Qr_TipoCarga");
-  db::Query& produto = query("Qr_ProdutoPredominante");
-  tipoCarga.close();
-  produto.close();
+  for (const char* name : {"Qr_TipoCarga", "Qr_ProdutoPredominante"})
+    if (db::Query* q = findQuery(name)) q->close();
   ui::TabSheet* page = PageControl1.activePage();
   if (page == &sheet("TabSheet5")) {
     reabre("Qr_TipoCarga");
     reabre("Qr_ProdutoPredominante");
-    rotina("ExpandeCategoriasGridFaturamento");
+    passo(Passo::ExpandeCategoriasGridFaturamento);
   } else if (page == &sheet("TabSheetExp")) {
-    rotina("ExpandeTudoExpedicao");
+    passo(Passo::ExpandeTudoExpedicao);
   }
 }
 
@@ -501,7 +491,7 @@ void TF_ParametrosVendaDetalhe::B_GravaClick() {
         "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
         "\"Categoria CTe Complementar\".",
         ui::MessageIcon::Warning);
-    rotina(asNumber(campo("MULTICTE_CATEGORIA")) <= 0 ? "FocaCategoriaCTe" : "FocaCategoriaCTeComplementar");
+    passo(asNumber(campo("MULTICTE_CATEGORIA")) <= 0 ? Passo::FocaCategoriaCTe : Passo::FocaCategoriaCTeComplementar);
     return;
   }
   if (asNumber(campo("GERAR_CONTRIBUICAO_FUNDEINFRA")) == 1 &&
@@ -518,8 +508,8 @@ void TF_ParametrosVendaDetalhe::B_GravaClick() {
                                           "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
                                           "informada na aba \"Integração -> Multi CTe\"."))
     return;
-  rotina("ValidaHoraMaiorAcumulo");  // 4: aborts when the hour is empty
-  postIfEditing(query("Q_GeraSaidaEstoque"));
+  passo(Passo::ValidaHoraMaiorAcumulo);  // 4: aborts when the hour is empty
+  postIfEditing(findQuery("Q_GeraSaidaEstoque"));
   if (etiquetaClienteSemLayout()) {
     mostraEtiquetaClienteSemLayout();
     return;
@@ -531,11 +521,11 @@ void TF_ParametrosVendaDetalhe::B_GravaClick() {
     PageControl1.setActivePage(&sheet("TabSheetExp"));
     return;
   }
-  db::Query& contingencia = query("Q_NFE_Contingencia");
-  if (contingencia.state() == db::DatasetState::Insert) contingencia.post();
-  postIfEditing(query("Q_ExcecaoPorAgenteVendas"));
+  db::Query* contingencia = findQuery("Q_NFE_Contingencia");
+  if (contingencia && contingencia->state() == db::DatasetState::Insert) contingencia->post();
+  postIfEditing(findQuery("Q_ExcecaoPorAgenteVendas"));
   for (const char* name : {"Q_AnaliseCredito", "Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario"})
-    postAndApply(query(name));
+    postAndApply(findQuery(name));
   ExecutaOnExit();
   Grava();
   gravaObservacao();

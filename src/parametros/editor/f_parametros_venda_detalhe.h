@@ -6,18 +6,23 @@
 // sits the company selector; PageControl1 holds the tree of tabs (tab_tree.h).
 //
 // The list form drives it through the detail-form protocol (NovoRegistro,
-// AlteraRegistro, ExcluiRegistro). The tabs add their controls to the sheets and
-// fill the tab routines this frame calls in a fixed order (FormShow, B_GravaClick).
+// AlteraRegistro, ExcluiRegistro). The tabs (kit/aba.h) are made with the editor:
+// they add their controls to the sheets through the kit, declare the queries the
+// frame opens by name, and fill the steps the frame runs in a fixed order
+// (FormShow, B_NovoClick, PageControl1Change, B_GravaClick).
 
 #include <functional>
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/detail_grid.h"
-#include "parametros/editor/code_field.h"
+#include "parametros/editor/kit/aba.h"
+#include "parametros/editor/kit/kit.h"
+#include "parametros/editor/kit/passos.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/choices.h"
@@ -28,7 +33,6 @@
 
 namespace zavro::parametros {
 
-class TabGeral;
 class DialogosEditor;
 
 class TF_ParametrosVenda;
@@ -41,11 +45,18 @@ inline constexpr const char* kEtiquetaClienteSemLayout =
 
 class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session::FormData {
  public:
-  // The general tab ("Parâmetros Gerais"), made with the editor.
-  TabGeral& tabGeral() { return *tabGeral_; }
+  // Makes the editor with the given tabs (those the build registered by default).
+  explicit TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista,
+                                     std::span<const RegistroAba* const> abas = abasRegistradas());
   // The four dialogs and the routines that open them (dialogos.h).
   DialogosEditor& dialogos() { return *dialogos_; }
-  explicit TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista);
+  // The instance of a tab made with this editor (null when none is of that type).
+  template <class T>
+  T* aba() const {
+    for (const auto& a : abas_)
+      if (auto* found = dynamic_cast<T*>(a.get())) return found;
+    return nullptr;
+  }
   ~TF_ParametrosVendaDetalhe() override;
 
   // The list form whose record this editor edits.
@@ -60,20 +71,23 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   db::Query Q_Empresa;
   db::DataSource DS_Empresa;
   db::Query Q_PermissaoUsuario;
-  // The sources the child-table dialogs bind to.
-  db::DataSource DS_Permissao_Agente;
-  db::DataSource DS_Certificado_Inspecao;
 
   // The record and the queries, for tools that drive the screen from outside.
   db::Dataset* editedRecord() override;
   db::Dataset* namedQuery(std::string_view name) override;
 
-  // The editor's other queries, by name (their statements come with their tabs).
+  // The queries the tabs declare; the frame opens and posts them by name. `query`
+  // throws for a name no tab declared; `findQuery` gives null.
+  db::Query& declaraConsulta(const kit::Consulta& decl);
   db::Query& query(std::string_view name);
+  db::Query* findQuery(std::string_view name);
+  // A data source over a declared query, made on first use.
+  db::DataSource& fonte(std::string_view consulta);
   ui::TabSheet& sheet(std::string_view name) const;
   ui::PageControl& pageControl(std::string_view name) const;
 
-  CodeFields codeFields;
+  kit::Kit kit;
+  Passos passos;
 
   // Set once FormShow has finished.
   bool Pronto = false;
@@ -85,11 +99,8 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   std::string NomeEstacao;
   std::string ExcecoesExpedicao;
 
-  // Routines of the tabs by name. Each tab registers its own; the frame's steps
-  // call them in the frame's order, and a routine no tab registered (its tab is
-  // not built) contributes nothing.
-  std::map<std::string, std::function<void()>, std::less<>> rotinas;
-  void rotina(std::string_view name);
+  // Runs a step's functions (those the tabs registered, in the tabs' order).
+  void passo(Passo p) { passos.executa(p); }
 
   void DBLookupComboBox1CloseUp();
   void PageControl1Change();
@@ -115,17 +126,21 @@ class TF_ParametrosVendaDetalhe : public forms::TCF_DetailGridXE, public session
   void mostraEtiquetaClienteSemLayout();
   bool contaContabilIncompleta(const char* contaColumn, const char* objetoColumn, const char* mensagemConta,
                                const char* mensagemObjeto);
-  void reabreComEmpresa(std::string_view name, std::string_view param);
   void reabre(std::string_view name);
   void gravaObservacao();
   bool observacaoPendente() const;
   void buildTabTree();
 
+  struct ConsultaDeclarada {
+    std::unique_ptr<db::Query> query;
+    std::unique_ptr<db::DataSource> fonte;
+  };
+
   TF_ParametrosVenda& lista_;
-  std::map<std::string, std::unique_ptr<db::Query>, std::less<>> queries_;
+  std::map<std::string, ConsultaDeclarada, std::less<>> consultas_;
   std::map<std::string, ui::PageControl*, std::less<>> pageControls_;
   // The tabs come last: they hold handlers on the controls and queries above.
-  std::unique_ptr<TabGeral> tabGeral_;
+  std::vector<std::unique_ptr<Aba>> abas_;
   std::unique_ptr<DialogosEditor> dialogos_;
 };
 

@@ -115,6 +115,12 @@ void Control::setSize(int width, int height) {
   changed(Property::Layout);
 }
 
+void Control::setBesidePrevious(bool beside) {
+  if (beside == besidePrevious_) return;
+  besidePrevious_ = beside;
+  changed(Property::Layout);
+}
+
 void Control::setTabOrder(int order) {
   tabOrder_ = order;
   changed(Property::TabOrder);

@@ -93,6 +93,10 @@ class Control : public Component {
   int width() const { return width_; }
   int height() const { return height_; }
   void setSize(int width, int height);
+  // Layout hint: laid out on the same line as the previous control of its parent
+  // (a caption-less check box beside its label, a days edit beside its box).
+  bool besidePrevious() const { return besidePrevious_; }
+  void setBesidePrevious(bool beside);
 
   // Position among the siblings when the focus moves; by default creation order.
   int tabOrder() const { return tabOrder_; }
@@ -196,6 +200,7 @@ class Control : public Component {
   Align align_ = Align::None;
   int width_ = 0;
   int height_ = 0;
+  bool besidePrevious_ = false;
   int tabOrder_ = 0;
   bool tabStop_ = true;
   PopupMenu* popupMenu_ = nullptr;

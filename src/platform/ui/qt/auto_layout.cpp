@@ -2,7 +2,8 @@
 // children dock to the edges (top, bottom, left, right, client) in creation order;
 // the others flow as form rows: a caption label, then the field and what follows
 // it (lookup button, bound description, unit label); check boxes and buttons take
-// rows of their own; groups, grids and pages span the whole width.
+// rows of their own; groups, grids and pages span the whole width. A control
+// marked to sit beside the previous one joins the row of that one.
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,8 +58,16 @@ class FlowBuilder {
     for (std::size_t i = 0; i < flow.size(); ++i) {
       Control& c = *flow[i];
       Role role = roleOf(c);
-      bool nextIsField = i + 1 < flow.size() && roleOf(*flow[i + 1]) == Role::Field;
+      bool nextIsField =
+          i + 1 < flow.size() && (roleOf(*flow[i + 1]) == Role::Field || flow[i + 1]->besidePrevious());
       QWidget* w = r_.make(c, host_);
+      if (c.besidePrevious() && area_ && role != Role::Block) {
+        sizeField(c, w);
+        area_->addWidget(w);
+        rowHasField_ = true;
+        buttonRow_ = false;
+        continue;
+      }
       switch (role) {
         case Role::Caption:
           if (nextIsField) {

@@ -1,15 +1,13 @@
 #pragma once
 // The hour of the greatest-accumulation job must be filled before the editor
-// saves. registraValidaHoraMaiorAcumulo registers the frame's routine
-// "ValidaHoraMaiorAcumulo", which "&Grava" runs before it saves.
+// saves: the piece fills the frame's step ValidaHoraMaiorAcumulo, which "&Grava"
+// runs before it saves.
 
 namespace zavro::parametros {
 
 class TF_ParametrosVendaDetalhe;
 
 inline constexpr const char* kInformeUmaHora = "informe uma hora";
-
-void registraValidaHoraMaiorAcumulo(TF_ParametrosVendaDetalhe& editor);
 
 // Shows "informe uma hora" and aborts when the editor's hour edit `edtHrExec` is
 // enabled and empty. The edit is enabled only while the greatest-accumulation

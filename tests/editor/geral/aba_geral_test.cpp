@@ -1,7 +1,7 @@
 // The general parameters tab driven on the headless editor, over the demo group,
 // as the user GERENTE of company 1.
 
-#include "parametros/editor/tab_geral.h"
+#include "parametros/editor/abas/geral.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/choices.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/user_input.h"
@@ -18,14 +20,8 @@ namespace {
 
 using ui::MessageAnswer;
 
-struct Pesquisado {
-  std::string sql;
-  int searchColumn;
-  int searchOperator;
-  std::vector<forms::ParametroPesquisa> params;
-};
 
-class TabGeralTest : public testing::ParametrosTest {
+class AbaGeralTest : public testing::ParametrosTest {
  protected:
   void SetUp() override {
     ParametrosTest::SetUp();
@@ -34,10 +30,9 @@ class TabGeralTest : public testing::ParametrosTest {
     lista->show();
     ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
     editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
-    tab = &editor->tabGeral();
-    tab->pesquisa = [this](const std::string& sql, int column, int op,
-                           const std::vector<forms::ParametroPesquisa>& params) {
-      pesquisas.push_back({sql, column, op, params});
+    tab = editor->aba<AbaGeral>();
+    editor->kit.pesquisa = [this](const kit::PedidoPesquisa& pedido) {
+      pesquisas.push_back(pedido);
       return respostaPesquisa;
     };
   }
@@ -74,17 +69,17 @@ class TabGeralTest : public testing::ParametrosTest {
     auto st = s->prepare(sql);
     return st->step() ? (st->value(0).isNull() ? "<null>" : st->value(0).asText()) : "<no row>";
   }
-  std::vector<std::string> usuarios(const TabGeral::ListaPermissao& l) {
+  std::vector<std::string> usuarios(const kit::ListaFilha& l) {
     std::vector<std::string> names;
-    for (l.query->first(); !l.query->eof(); l.query->next())
-      names.push_back(l.query->fieldByName("USUARIO").asString());
+    for (l.consulta->first(); !l.consulta->eof(); l.consulta->next())
+      names.push_back(l.consulta->fieldByName("USUARIO").asString());
     return names;
   }
 
   ui::FormPtr<TF_ParametrosVenda> lista;
   ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
-  TabGeral* tab = nullptr;  // the editor's own
-  std::vector<Pesquisado> pesquisas;
+  AbaGeral* tab = nullptr;  // the editor's own
+  std::vector<kit::PedidoPesquisa> pesquisas;
   db::Variant respostaPesquisa;
 };
 
@@ -145,7 +140,7 @@ const Codigo kCodigos[] = {
      "DESC_CATEGORIA_TRANSF", "TBS_Transferencia"},
 };
 
-TEST_F(TabGeralTest, ControlsCarryTheirCaptionsAndColumns) {
+TEST_F(AbaGeralTest, ControlsCarryTheirCaptionsAndColumns) {
   for (const Bound& b : kChecks) {
     SCOPED_TRACE(b.name);
     auto& box = control<ui::CheckBox>(b.name);
@@ -162,11 +157,11 @@ TEST_F(TabGeralTest, ControlsCarryTheirCaptionsAndColumns) {
     EXPECT_NE(editor->find<ui::SpeedButton>(c.button), nullptr);
   }
   EXPECT_EQ(control<ui::Edit>("DBEdit4").dataField(), "PERCENTUAL_LIMITE_TROCA");
-  EXPECT_EQ(control<ui::Label>("LBL_LimiteTroca").caption(), "Limite Troca");
-  EXPECT_EQ(control<ui::Label>("LBL_PercentualLimiteTroca").caption(), "%");
+  EXPECT_EQ(control<ui::Label>("LBL_DBEdit4").caption(), "Limite Troca");
+  EXPECT_EQ(control<ui::Label>("LBL_DBEdit4_Unidade").caption(), "%");
   EXPECT_EQ(control<ui::Edit>("DBEDT_DiasLimiteRomaneio").dataField(), "DIAS_DATA_ROMANEIO");
-  EXPECT_EQ(control<ui::Label>("LBL_LimitarDias").caption(), "Limitar Data do Romaneio até");
-  EXPECT_EQ(control<ui::Label>("LBL_DiasLimiteRomaneio").caption(), "Dias");
+  EXPECT_EQ(control<ui::Label>("LBL_DBCHK_LimitarDias").caption(), "Limitar Data do Romaneio até");
+  EXPECT_EQ(control<ui::Label>("LBL_DBEDT_DiasLimiteRomaneio_Unidade").caption(), "Dias");
 
   auto& comissao = control<ui::RadioGroup>("AdrockDBRadioGroup2");
   EXPECT_EQ(comissao.dataField(), "ALTERA_COMISSAO_ITEM_PEDIDO");
@@ -182,28 +177,28 @@ TEST_F(TabGeralTest, ControlsCarryTheirCaptionsAndColumns) {
   EXPECT_EQ(control<ui::Label>("LBL_DBRG_CondicaoDesconto").caption(), "Condição Desconto");
 
   for (auto* l : {&tab->RemocaoPedido, &tab->CancelamentoRomaneio}) {
-    ASSERT_EQ(l->grid->columns().size(), 1u);
-    EXPECT_EQ(l->grid->columns()[0]->caption, "Usuário");
-    EXPECT_EQ(l->grid->columns()[0]->fieldName, "USUARIO");
-    EXPECT_EQ(l->group->parent(), &editor->sheet("TBS_Permissoes"));
+    ASSERT_EQ(l->grade->columns().size(), 1u);
+    EXPECT_EQ(l->grade->columns()[0]->caption, "Usuário");
+    EXPECT_EQ(l->grade->columns()[0]->fieldName, "USUARIO");
+    EXPECT_EQ(l->grupo->parent(), &editor->sheet("TBS_Permissoes"));
   }
   EXPECT_EQ(control<ui::GroupBox>("GBX_RemocaoPedidos").caption(), "Remoção Pedidos Romaneio");
   EXPECT_EQ(control<ui::GroupBox>("GBX_CancelRomaneio").caption(), "Cancelamento de Romaneio");
-  EXPECT_EQ(tab->RemocaoPedido.grid->name(), "CXG_RemocaoPedido");
-  EXPECT_EQ(tab->CancelamentoRomaneio.grid->name(), "CXG_CancelamentoRomaneio");
+  EXPECT_EQ(tab->RemocaoPedido.grade->name(), "CXG_RemocaoPedido");
+  EXPECT_EQ(tab->CancelamentoRomaneio.grade->name(), "CXG_CancelamentoRomaneio");
 }
 
-TEST_F(TabGeralTest, ChangeModeStartsInTheExchangeLimitAndSplitsThePermissionPage) {
+TEST_F(AbaGeralTest, ChangeModeStartsInTheExchangeLimitAndSplitsThePermissionPage) {
   run([&] {
     EXPECT_TRUE(control<ui::Edit>("DBEdit4").focused());
     const int metade = editor->pageControl("PGC_Bottom").height() / 2;
     EXPECT_GT(metade, 0);
-    EXPECT_EQ(tab->RemocaoPedido.group->height(), metade);
-    EXPECT_EQ(tab->CancelamentoRomaneio.group->height(), metade);
+    EXPECT_EQ(tab->RemocaoPedido.grupo->height(), metade);
+    EXPECT_EQ(tab->CancelamentoRomaneio.grupo->height(), metade);
   });
 }
 
-TEST_F(TabGeralTest, CheckBoxesAndRadioGroupsStoreTheirValues) {
+TEST_F(AbaGeralTest, CheckBoxesAndRadioGroupsStoreTheirValues) {
   run([&] {
     editor->pageControl("PGC_Bottom").setActivePage(&editor->sheet("TBS_PreCad"));
     for (const Bound& b : kChecks) {
@@ -221,7 +216,7 @@ TEST_F(TabGeralTest, CheckBoxesAndRadioGroupsStoreTheirValues) {
   });
 }
 
-TEST_F(TabGeralTest, RomaneioDaysEditFollowsTheLimitCheckBox) {
+TEST_F(AbaGeralTest, RomaneioDaysEditFollowsTheLimitCheckBox) {
   admin("UPDATE ZAVRO_VEN.PARAMETROS SET LIMITA_DATA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
   lista->MainTable.close();
   lista->MainTable.open();
@@ -255,15 +250,15 @@ const Digitado kDigitados[] = {
     {"DBEdit5", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "RAZAO_SOCIAL_TRANSPORTADORA",
      "TRANSPORTES RODOFRIO LTDA", ""},
     {"DBEdit5", "2", "SEQUENCIAL_TRANSPORTADORA", "2", "RAZAO_SOCIAL_TRANSPORTADORA",
-     "TRANSPORTADORA SERRA AZUL LTDA", kTransportadoraInativaGeral},
+     "TRANSPORTADORA SERRA AZUL LTDA", "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
     {"DBEdit5", "99", "SEQUENCIAL_TRANSPORTADORA", "99", "RAZAO_SOCIAL_TRANSPORTADORA", "<null>", ""},
     {"DBEdit16", "2", "TRANSPORTADORA_TRANSFERENCIA", "2", "DESC_TRANSPORTADORA_TRANSF",
-     "TRANSPORTADORA SERRA AZUL LTDA", kTransportadoraInativaTransferencia},
+     "TRANSPORTADORA SERRA AZUL LTDA", "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
     {"DBEdit16", "4", "TRANSPORTADORA_TRANSFERENCIA", "4", "DESC_TRANSPORTADORA_TRANSF",
      "EXPRESSO PANTANAL CARGAS LTDA", ""},
     {"DBEdit9", "102", "ALMOXARIFADO_PADRAO", "102", "DESCRICAO_ALMOXARIFADO", "CÂMARA FRIA GOIÂNIA", ""},
     {"DBEdit9", "999", "ALMOXARIFADO_PADRAO", "<null>", "DESCRICAO_ALMOXARIFADO", "<null>",
-     kAlmoxarifadoInvalido},
+     "Atenção! Almoxarifado não cadastrado ou inativo no sistema! "},
     {"DBEdit9", "", "ALMOXARIFADO_PADRAO", "<null>", "DESCRICAO_ALMOXARIFADO", "<null>", ""},
     // Resolved against every company's tables: number 5 is company 3's.
     {"DBEdit46", "5", "NUMERO_TABELA", "5", "DESC_TABELA_PRECO", "VAREJO CAMPINAS", ""},
@@ -279,7 +274,7 @@ std::string shown(const db::Field& f) {
   return f.isNull() ? "<null>" : f.asString();
 }
 
-TEST_F(TabGeralTest, TypedCodesAreResolvedOrRefused) {
+TEST_F(AbaGeralTest, TypedCodesAreResolvedOrRefused) {
   for (const Digitado& d : kDigitados) {
     SCOPED_TRACE(std::string(d.edit) + " <- '" + d.text + "'");
     screen.clearMessages();
@@ -310,7 +305,7 @@ TEST_F(TabGeralTest, TypedCodesAreResolvedOrRefused) {
   }
 }
 
-TEST_F(TabGeralTest, CompanyRestrictedLookupsBindTheRecordsCompany) {
+TEST_F(AbaGeralTest, CompanyRestrictedLookupsBindTheRecordsCompany) {
   respostaPesquisa = db::Variant(103);
   run([&] {
     ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("b_almoxarifado")));
@@ -322,25 +317,25 @@ TEST_F(TabGeralTest, CompanyRestrictedLookupsBindTheRecordsCompany) {
   EXPECT_EQ(pesquisas[0].sql,
             "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM zavro_mat.v_almoxarifado  WHERE "
             "codigo_empresa = :CODIGO_EMPRESA");
-  EXPECT_EQ(pesquisas[0].searchColumn, 2);
-  EXPECT_EQ(pesquisas[0].searchOperator, 1);
-  ASSERT_EQ(pesquisas[0].params.size(), 1u);
-  EXPECT_EQ(pesquisas[0].params[0].first, "CODIGO_EMPRESA");
-  EXPECT_EQ(pesquisas[0].params[0].second.asInteger(), 1);
+  EXPECT_EQ(pesquisas[0].colunaPesquisa, 2);
+  EXPECT_EQ(pesquisas[0].operador, 1);
+  ASSERT_EQ(pesquisas[0].parametros.size(), 1u);
+  EXPECT_EQ(pesquisas[0].parametros[0].first, "CODIGO_EMPRESA");
+  EXPECT_EQ(pesquisas[0].parametros[0].second.asInteger(), 1);
 }
 
-TEST_F(TabGeralTest, PermissionListsShowTheCompanysUsers) {
+TEST_F(AbaGeralTest, PermissionListsShowTheCompanysUsers) {
   run([&] {
     EXPECT_EQ(usuarios(tab->RemocaoPedido), (std::vector<std::string>{"GERENTE"}));
     EXPECT_EQ(usuarios(tab->CancelamentoRomaneio), (std::vector<std::string>{"GERENTE"}));
-    EXPECT_EQ(tab->CancelamentoRomaneio.query->sql().text(),
+    EXPECT_EQ(tab->CancelamentoRomaneio.consulta->sql().text(),
               "SELECT P.ID_PERMISSAO_CANCELAR_ROMANEIO,\nP.CODIGO_EMPRESA,\nP.USUARIO\n"
               "FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO P,\nZAVRO_VEN.PARAMETROS PP\n"
               "WHERE P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA\nAND   P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   });
 }
 
-TEST_F(TabGeralTest, AddingAUserWritesItAtOnceAndTheLookupOffersOnlyOthers) {
+TEST_F(AbaGeralTest, AddingAUserWritesItAtOnceAndTheLookupOffersOnlyOthers) {
   respostaPesquisa = db::Variant("AUDITOR");
   run([&] {
     mostraPermissoes();
@@ -349,7 +344,7 @@ TEST_F(TabGeralTest, AddingAUserWritesItAtOnceAndTheLookupOffersOnlyOthers) {
     // What the dialog lists: users with a name, not yet in the company's list.
     db::Query offered(&library->DBXConnection);
     offered.setSql(pesquisas.at(0).sql);
-    offered.paramByName("CODIGO_EMPRESA").setValue(pesquisas.at(0).params.at(0).second);
+    offered.paramByName("CODIGO_EMPRESA").setValue(pesquisas.at(0).parametros.at(0).second);
     offered.open();
     std::vector<std::string> names;
     for (; !offered.eof(); offered.next()) names.push_back(offered.field(0).asString());
@@ -362,18 +357,18 @@ TEST_F(TabGeralTest, AddingAUserWritesItAtOnceAndTheLookupOffersOnlyOthers) {
             "EXISTS "
             "(SELECT 1 FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND "
             "PR.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
-  EXPECT_EQ(pesquisas[0].searchColumn, 1);
-  EXPECT_EQ(pesquisas[0].searchOperator, 1);
+  EXPECT_EQ(pesquisas[0].colunaPesquisa, 1);
+  EXPECT_EQ(pesquisas[0].operador, 1);
   // Kept although the record's changes were discarded when closing.
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM WHERE CODIGO_EMPRESA = 1 AND "
                    "USUARIO = 'AUDITOR' AND ID_PERMISSAO_REMOV_PEDIDO_ROM IS NOT NULL"),
             "1");
 }
 
-TEST_F(TabGeralTest, CancelledUserLookupAddsNothing) {
+TEST_F(AbaGeralTest, CancelledUserLookupAddsNothing) {
   run([&] {
     mostraPermissoes();
-    ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.add));
+    ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.adiciona));
     EXPECT_EQ(usuarios(tab->CancelamentoRomaneio), (std::vector<std::string>{"GERENTE"}));
   });
   EXPECT_EQ(pesquisas.size(), 1u);
@@ -381,14 +376,14 @@ TEST_F(TabGeralTest, CancelledUserLookupAddsNothing) {
             "1");
 }
 
-TEST_F(TabGeralTest, DeletingAUserAsksAndRemovesItAtOnce) {
+TEST_F(AbaGeralTest, DeletingAUserAsksAndRemovesItAtOnce) {
   for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
     SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
     screen.clearMessages();
     run([&] {
       mostraPermissoes();
       screen.queueAnswer(answer);
-      ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.remove) || answer == MessageAnswer::No);
+      ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.exclui) || answer == MessageAnswer::No);
       EXPECT_EQ(usuarios(tab->CancelamentoRomaneio).size(), answer == MessageAnswer::Yes ? 0u : 1u);
     });
     ASSERT_FALSE(screen.messages().empty());
@@ -403,26 +398,26 @@ TEST_F(TabGeralTest, DeletingAUserAsksAndRemovesItAtOnce) {
   screen.clearMessages();
   run([&] {
     mostraPermissoes();
-    ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.remove));
+    ASSERT_TRUE(ui::user::click(*tab->CancelamentoRomaneio.exclui));
     EXPECT_TRUE(screen.messages().empty());
   });
 }
 
-TEST_F(TabGeralTest, AgentPermissionButtonsWaitForTheirDialog) {
+TEST_F(AbaGeralTest, AgentPermissionButtonsWaitForTheirDialog) {
   // The editor installs its agent dialog when it is created; without one the
   // buttons are off and the operations do nothing.
   tab->setDialogoPermissaoAgente({});
   run([&] {
-    EXPECT_FALSE(tab->B_AddPermissaoAgente->enabled());
-    EXPECT_FALSE(tab->B_AlteraPermissaoAgente->enabled());
-    EXPECT_FALSE(tab->B_ExcluiPermissaoAgente->enabled());
+    EXPECT_FALSE(tab->B_AddPermissaoAgente.enabled());
+    EXPECT_FALSE(tab->B_AlteraPermissaoAgente.enabled());
+    EXPECT_FALSE(tab->B_ExcluiPermissaoAgente.enabled());
     const int before = tab->Q_Permissao_Agente.recordCount();
     tab->AdicionaPermissaoAgente();
     EXPECT_EQ(tab->Q_Permissao_Agente.recordCount(), before);
   });
 }
 
-TEST_F(TabGeralTest, AgentPermissionRowsGetKeyCompanyFlagsAndDisplayTexts) {
+TEST_F(AbaGeralTest, AgentPermissionRowsGetKeyCompanyFlagsAndDisplayTexts) {
   int aberturas = 0;
   tab->setDialogoPermissaoAgente({.abre =
                                       [&](db::Query& q, bool novo) {
@@ -438,17 +433,17 @@ TEST_F(TabGeralTest, AgentPermissionRowsGetKeyCompanyFlagsAndDisplayTexts) {
                                   .exclui = [](db::Query& q) { q.deleteRecord(); }});
   run([&] {
     db::Query& q = tab->Q_Permissao_Agente;
-    EXPECT_TRUE(tab->B_AddPermissaoAgente->enabled());
+    EXPECT_TRUE(tab->B_AddPermissaoAgente.enabled());
     mostraPermissoes();
     ASSERT_TRUE(q.active()) << "opened by the show with the company";
     const int before = q.recordCount();
-    ASSERT_TRUE(ui::user::click(*tab->B_AddPermissaoAgente));
+    ASSERT_TRUE(ui::user::click(tab->B_AddPermissaoAgente));
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(q.recordCount(), before + 1);
     EXPECT_EQ(q.fieldByName("DESCRICAO_REVENDA").asString(), "Sim");
     EXPECT_EQ(q.fieldByName("DESCRICAO_GERENTE").asString(), "Não");
     EXPECT_EQ(field("VISUALIZAR_TIPO_AGENTE").asInteger(), 1);
-    while (!q.isEmpty()) ASSERT_TRUE(ui::user::click(*tab->B_ExcluiPermissaoAgente));
+    while (!q.isEmpty()) ASSERT_TRUE(ui::user::click(tab->B_ExcluiPermissaoAgente));
     EXPECT_EQ(field("VISUALIZAR_TIPO_AGENTE").asInteger(), 0);
   });
 }

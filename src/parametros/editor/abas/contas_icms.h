@@ -11,17 +11,15 @@
 // the ICMS tab exists (a missing control is left alone). The queries stay open on
 // the checked account: the save's cost-object rules read them.
 //
-// registraContasIcms gives both editor queries their statements and registers the
-// frame's routine "VerificaContasIcms" (both checks on the record's EMPENHO_ICMS
-// and CONTA), which the editor runs when it shows a record for change.
+// The piece declares both editor queries and fills the frame's step
+// VerificaContasIcms (both checks on the record's EMPENHO_ICMS and CONTA), which
+// the editor runs when it shows a record for change.
 
 #include "platform/db/variant.h"
 
 namespace zavro::parametros {
 
 class TF_ParametrosVendaDetalhe;
-
-void registraContasIcms(TF_ParametrosVendaDetalhe& editor);
 
 // The commitment-account check: Q_ContaContabil on `empenho` (a commitment code),
 // then OBJETO_CUSTO_ICMS / DESCRICAO_OBJETO_ICMS and DBEdit15 / SpeedButton6.

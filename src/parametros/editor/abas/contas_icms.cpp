@@ -1,4 +1,4 @@
-#include "parametros/editor/contas_icms.h"
+#include "parametros/editor/abas/contas_icms.h"
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
@@ -9,7 +9,7 @@ namespace zavro::parametros {
 
 namespace {
 
-constexpr const char* kContaContabilSql =
+constexpr std::string_view kContaContabilSql =
     "SELECT /*PRG# 4512*/ Tmp.*,\n"
     "o.descricao\n"
     "FROM(\n"
@@ -31,7 +31,7 @@ constexpr const char* kContaContabilSql =
     "zavro_ger.objeto_custo o\n"
     "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)";
 
-constexpr const char* kContaContabilAntSql =
+constexpr std::string_view kContaContabilAntSql =
     "SELECT /*PRG# 5998*/ Tmp.*,\n"
     "o.descricao\n"
     "FROM(\n"
@@ -125,17 +125,21 @@ double numeroDaConta(const db::Variant& conta) {
   }
 }
 
-}  // namespace
-
-void registraContasIcms(TF_ParametrosVendaDetalhe& editor) {
-  editor.query("Q_ContaContabil").setSql(kContaContabilSql);
-  editor.query("Q_ContaContabilAnt").setSql(kContaContabilAntSql);
-  editor.rotinas["VerificaContasIcms"] = [&editor] {
+std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {
+  editor.declaraConsulta({.nome = "Q_ContaContabil", .sql = kContaContabilSql});
+  editor.declaraConsulta({.nome = "Q_ContaContabilAnt", .sql = kContaContabilAntSql});
+  editor.passos.registra(Passo::VerificaContasIcms, [&editor] {
     const db::Dataset& row = editor.lista().MainTable;
     verifica_conta_contabil(editor, row.fieldByName("EMPENHO_ICMS").value());
     verifica_conta_contabil_st_antecipado(editor, row.fieldByName("CONTA").value());
-  };
+  });
+  return std::make_unique<Aba>();
 }
+
+}  // namespace
+
+extern const RegistroAba aba_contas_icms;
+const RegistroAba aba_contas_icms{.ordem = 80, .cria = &cria};
 
 void verifica_conta_contabil(TF_ParametrosVendaDetalhe& editor, const db::Variant& empenho) {
   db::Query& q = editor.query(kObjetoIcms.query);

@@ -1,4 +1,4 @@
-#include "parametros/editor/hora_maior_acumulo.h"
+#include "parametros/editor/abas/hora_maior_acumulo.h"
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "platform/db/abort.h"
@@ -7,9 +7,17 @@
 
 namespace zavro::parametros {
 
-void registraValidaHoraMaiorAcumulo(TF_ParametrosVendaDetalhe& editor) {
-  editor.rotinas["ValidaHoraMaiorAcumulo"] = [&editor] { ValidaHoraMaiorAcumulo(editor); };
+namespace {
+
+std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {
+  editor.passos.registra(Passo::ValidaHoraMaiorAcumulo, [&editor] { ValidaHoraMaiorAcumulo(editor); });
+  return std::make_unique<Aba>();
 }
+
+}  // namespace
+
+extern const RegistroAba aba_hora_maior_acumulo;
+const RegistroAba aba_hora_maior_acumulo{.ordem = 90, .cria = &cria};
 
 void ValidaHoraMaiorAcumulo(TF_ParametrosVendaDetalhe& editor) {
   const ui::Edit* hora = editor.find<ui::Edit>("edtHrExec");

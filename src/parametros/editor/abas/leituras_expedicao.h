@@ -4,16 +4,14 @@
 // PermiteEnderecarCamara) and the text of the tendal weight-confirmation
 // exceptions (Q_ExcecoesExpedicao, kept in ExcecoesExpedicao).
 //
-// registraLeiturasExpedicao gives both editor queries their statements and
-// registers the frame's routines "LePermiteCamara" and "LeExcecoesExpedicao".
+// The piece declares both queries and fills the frame's steps LePermiteCamara and
+// LeExcecoesExpedicao.
 
 #include <string>
 
 namespace zavro::parametros {
 
 class TF_ParametrosVendaDetalhe;
-
-void registraLeiturasExpedicao(TF_ParametrosVendaDetalhe& editor);
 
 // PERMITE_ENDERECAR_CAMARA of the editor's workstation (NomeEstacao) for the
 // record's company: the first row's value, 0 when there is no row or it is empty.

@@ -1,4 +1,4 @@
-#include "parametros/editor/expedicao_frame.h"
+#include "parametros/editor/abas/leituras_expedicao.h"
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
@@ -8,13 +8,13 @@ namespace zavro::parametros {
 namespace {
 
 // The scale parameters of one workstation of one company.
-constexpr const char* kPermiteCamaraSql =
+constexpr std::string_view kPermiteCamaraSql =
     "SELECT PB.PERMITE_ENDERECAR_CAMARA\n"
     "  FROM ZAVRO_PCP.PARAMETRO_BALANCA PB\n"
     " WHERE PB.ESTACAO = :ESTACAO\n"
     "   AND PB.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-constexpr const char* kExcecoesExpedicaoSql =
+constexpr std::string_view kExcecoesExpedicaoSql =
     "select replace(wm_concat(pr.codigo_produto||'-'||pr.descricao), ',', ';') excecoes\n"
     "  from zavro_ven.parametro_expedicao_tendal pet\n"
     "     , zavro_ven.produto pr\n"
@@ -26,16 +26,23 @@ const db::Field& empresaDoRegistro(TF_ParametrosVendaDetalhe& editor) {
   return editor.lista().MainTable.fieldByName("CODIGO_EMPRESA");
 }
 
+struct LeiturasExpedicao : Aba {
+  explicit LeiturasExpedicao(TF_ParametrosVendaDetalhe& editor) {
+    editor.declaraConsulta({.nome = "Q_PermiteCamara", .sql = kPermiteCamaraSql});
+    editor.declaraConsulta({.nome = "Q_ExcecoesExpedicao", .sql = kExcecoesExpedicaoSql});
+    editor.passos.registra(Passo::LePermiteCamara,
+                           [&editor] { editor.PermiteEnderecarCamara = lePermiteCamara(editor); });
+    editor.passos.registra(Passo::LeExcecoesExpedicao,
+                           [&editor] { editor.ExcecoesExpedicao = leExcecoesExpedicao(editor); });
+  }
+};
+
+std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<LeiturasExpedicao>(editor); }
+
 }  // namespace
 
-void registraLeiturasExpedicao(TF_ParametrosVendaDetalhe& editor) {
-  editor.query("Q_PermiteCamara").setSql(kPermiteCamaraSql);
-  editor.query("Q_ExcecoesExpedicao").setSql(kExcecoesExpedicaoSql);
-  editor.rotinas["LePermiteCamara"] = [&editor] { editor.PermiteEnderecarCamara = lePermiteCamara(editor); };
-  editor.rotinas["LeExcecoesExpedicao"] = [&editor] {
-    editor.ExcecoesExpedicao = leExcecoesExpedicao(editor);
-  };
-}
+extern const RegistroAba aba_leituras_expedicao;
+const RegistroAba aba_leituras_expedicao{.ordem = 60, .cria = &cria};
 
 int lePermiteCamara(TF_ParametrosVendaDetalhe& editor) {
   db::Query& q = editor.query("Q_PermiteCamara");

@@ -1,0 +1,144 @@
+// The code-field pattern: edit + lookup button + description label.
+#include <stdexcept>
+
+#include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/editor/kit/kit.h"
+#include "parametros/f_parametros_venda.h"
+#include "platform/db/abort.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
+#include "session/helpers.h"
+
+namespace zavro::parametros::kit {
+
+namespace {
+
+ui::MessageIcon icone(Icone i) {
+  switch (i) {
+    case Icone::Erro: return ui::MessageIcon::Error;
+    case Icone::Informacao: return ui::MessageIcon::Information;
+    case Icone::Aviso: break;
+  }
+  return ui::MessageIcon::Warning;
+}
+
+std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo) {
+  std::string texto(modelo);
+  if (const auto at = texto.find("%s"); at != std::string::npos)
+    texto.replace(at, 2, codigo.isNull() ? std::string() : codigo.asText());
+  return texto;
+}
+
+}  // namespace
+
+void Kit::criaCodigo(ui::Control& pai, const Codigo& decl) {
+  auto campo = std::make_unique<CampoCodigo>();
+  CampoCodigo* c = campo.get();
+  c->decl = &decl;
+  c->edit = &editor_.make<ui::Edit>(&pai, std::string(decl.edit), "TDBEdit");
+  c->edit->bind(&editor_.record(), std::string(decl.coluna));
+  c->botao = &editor_.make<ui::SpeedButton>(&pai, std::string(decl.botao));
+  c->botao->setCaption("…");
+  c->botao->setBesidePrevious(true);
+  if (!decl.rotuloDescricao.empty()) {
+    c->rotulo = &editor_.make<ui::Label>(&pai, std::string(decl.rotuloDescricao));
+    c->rotulo->setFontBold(true);
+    c->rotulo->setColor(ui::Color::Navy);
+    c->rotulo->setBesidePrevious(true);
+    if (!decl.colunaDescricao.empty()) c->rotulo->bind(&editor_.record(), std::string(decl.colunaDescricao));
+  }
+  c->edit->onKeyDown = [c](ui::Component&, int& key, unsigned) {
+    if (key != ui::vk::F3) return;
+    key = 0;
+    if (c->botao->effectivelyEnabled()) c->botao->click();
+  };
+  c->edit->onExit = [this, c](ui::Component&) { saidaCodigo(*c); };
+  c->botao->onClick = [this, c](ui::Component&) { pesquisaCodigo(*c); };
+  codigos_.push_back(std::move(campo));
+}
+
+CampoCodigo& Kit::codigo(std::string_view edit) {
+  for (auto& c : codigos_)
+    if (ui::sameName(c->decl->edit, edit)) return *c;
+  throw std::out_of_range("code field not declared: " + std::string(edit));
+}
+
+void Kit::pesquisaCodigo(CampoCodigo& campo) {
+  if (!campo.botao->effectivelyEnabled()) return;
+  campo.edit->setFocus();
+  const Codigo& decl = *campo.decl;
+  PedidoPesquisa pedido{.sql = std::string(decl.sql),
+                        .colunaResultado = decl.colunaResultado,
+                        .colunaPesquisa = decl.colunaPesquisa,
+                        .operador = static_cast<int>(decl.operador),
+                        .ordem = std::string(decl.ordem),
+                        .parametros = vinculos(decl.sql)};
+  const db::Variant escolhido = pesquisa(pedido);
+  if (escolhido.isNull()) return;
+  registroEmEdicao().fieldByName(decl.coluna).setValue(escolhido);
+  campo.edit->onExit(*campo.edit);
+}
+
+// Clears what the refusal names, shows it, and aborts the exit (the focus stays) or
+// puts the focus back without aborting.
+void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo) {
+  const Codigo& decl = *campo.decl;
+  db::Dataset& row = registroEmEdicao();
+  auto limpa = [&](std::string_view coluna) {
+    if (!coluna.empty()) row.fieldByName(coluna).clear();
+  };
+  switch (r.limpa) {
+    case Limpa::CodigoEDescricao:
+      limpa(decl.coluna);
+      [[fallthrough]];
+    case Limpa::Descricao:
+      limpa(decl.colunaDescricao);
+      if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption("");
+      break;
+    case Limpa::Chave:
+      limpa(decl.colunaChave);
+      break;
+    case Limpa::Nada:
+      break;
+  }
+  ui::messageBox(textoDaRecusa(r.texto, codigo), icone(r.icone));
+  if (r.abortaSaida) throw db::Abort();
+  campo.edit->setFocus();
+}
+
+void Kit::saidaCodigo(CampoCodigo& campo) {
+  db::Query& row = registro();
+  if (!row.active()) return;
+  const Codigo& decl = *campo.decl;
+  const db::Variant codigo = row.fieldByName(decl.coluna).value();
+  if (codigo.isNull() && decl.vazio == Vazio::Ignora) return;
+
+  db::Variant descricao;
+  db::Variant chave;
+  const bool le = !codigo.isNull() || decl.vazio == Vazio::Executa;
+  if (le && !decl.tabela.empty()) {
+    const auto parametros = vinculos(decl.condicao);
+    descricao = session::RetornaCampo(decl.tabela, decl.valor, decl.chave, decl.condicao, codigo, parametros);
+    if (!decl.colunaChave.empty())
+      chave = session::RetornaCampo(decl.tabela, decl.valorChave, decl.chave, decl.condicao, codigo, parametros);
+  }
+  if (codigo.isNull() && decl.vazio == Vazio::TextoFixo) descricao = db::Variant(std::string(decl.textoVazio));
+
+  const bool desconhecido = !codigo.isNull() && descricao.isNull() && !decl.desconhecido.texto.empty();
+  if (desconhecido && decl.desconhecido.abortaSaida) recusa(decl.desconhecido, campo, codigo);
+  auto escreve = [&](std::string_view coluna, const db::Variant& valor) {
+    if (coluna.empty() || row.fieldByName(coluna).value() == valor) return;
+    registroEmEdicao().fieldByName(coluna).setValue(valor);
+  };
+  escreve(decl.colunaDescricao, descricao);
+  escreve(decl.colunaChave, chave);
+  if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption(descricao.isNull() ? "" : descricao.asText());
+  if (desconhecido) {  // only warns: the columns are written, the focus goes back
+    recusa(decl.desconhecido, campo, codigo);
+    return;
+  }
+  if (decl.verifica && le && !decl.verifica(Leitura{editor_, codigo, descricao}))
+    recusa(decl.recusaVerificacao, campo, codigo);
+}
+
+}  // namespace zavro::parametros::kit

@@ -1,0 +1,91 @@
+#include "parametros/editor/kit/kit.h"
+
+#include <algorithm>
+
+#include "forms/f_pesquisa_global_xe.h"
+#include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/f_parametros_venda.h"
+#include "platform/db/abort.h"
+#include "platform/db/params.h"
+#include "session/helpers.h"
+
+namespace zavro::parametros::kit {
+
+namespace {
+
+constexpr std::string_view kEmpresaSessao = "EMPRESA_SESSAO";
+
+db::Variant abreDialogoDaBiblioteca(const PedidoPesquisa& p) {
+  if (!forms::F_PesquisaGlobalXE) return {};
+  return forms::F_PesquisaGlobalXE->Open(p.sql, p.colunaResultado, p.colunaPesquisa, p.operador,
+                                         forms::pgWordSearch, p.ordem, p.parametros);
+}
+
+}  // namespace
+
+std::vector<std::string> itens(std::string_view lista) {
+  std::vector<std::string> partes;
+  if (lista.empty()) return partes;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t fim = lista.find('|', inicio);
+    partes.emplace_back(lista.substr(inicio, fim - inicio));
+    if (fim == std::string_view::npos) return partes;
+    inicio = fim + 1;
+  }
+}
+
+Kit::Kit(TF_ParametrosVendaDetalhe& editor) : pesquisa(abreDialogoDaBiblioteca), editor_(editor) {}
+
+db::Query& Kit::registro() const { return editor_.lista().MainTable; }
+
+db::Dataset& Kit::registroEmEdicao() const {
+  db::Dataset& row = registro();
+  if (!row.isEditing()) row.edit();
+  return row;
+}
+
+db::Variant Kit::empresa() const { return registro().fieldByName("CODIGO_EMPRESA").value(); }
+
+std::vector<forms::ParametroPesquisa> Kit::vinculos(std::string_view sql,
+                                                    const std::vector<forms::ParametroPesquisa>& extras) const {
+  std::vector<forms::ParametroPesquisa> valores;
+  for (const std::string& nome : db::scanParameterNames(sql)) {
+    auto extra = std::find_if(extras.begin(), extras.end(),
+                              [&](const forms::ParametroPesquisa& e) { return ui::sameName(e.first, nome); });
+    if (extra != extras.end())
+      valores.emplace_back(nome, extra->second);
+    else if (ui::sameName(nome, kEmpresaSessao))
+      valores.emplace_back(nome, session::RetornaEmpresa());
+    else
+      valores.emplace_back(nome, registro().fieldByName(nome).value());
+  }
+  return valores;
+}
+
+void Kit::gravaEEdita() {
+  editor_.Grava();  // rolls back and aborts when a rule refuses the record
+  registro().edit();
+}
+
+void Kit::executaForaDoRegistro(std::string_view sql, const std::vector<forms::ParametroPesquisa>& extras) {
+  if (editor_.SomenteLeitura()) throw db::Abort();
+  db::Connection& connection = *registro().connection();
+  db::Query q(&connection);
+  q.setSql(std::string(sql));
+  for (const auto& [nome, valor] : vinculos(sql, extras)) q.paramByName(nome).setValue(valor);
+  const bool propria = !connection.inTransaction();
+  if (propria) connection.startTransaction();
+  try {
+    q.execSql();
+    if (propria) connection.commit();
+  } catch (...) {
+    if (propria && connection.inTransaction()) connection.rollback();
+    throw;
+  }
+}
+
+ui::Control& Kit::container(ui::Control& folha, std::string_view pai) {
+  return pai.empty() ? folha : editor_.get<ui::Control>(pai);
+}
+
+}  // namespace zavro::parametros::kit
