@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/suitedb/sql/formatting.h"
+#include "platform/suitedb/sql/function_support.h"
 
 namespace suitedb::sql {
-namespace {
 
 // ---- values ------------------------------------------------------------------
 
@@ -95,6 +95,8 @@ std::string joinChars(const std::vector<std::string>& v, size_t from, size_t to)
   for (size_t i = from; i < to && i < v.size(); ++i) s += v[i];
   return s;
 }
+
+namespace {
 
 // ---- scalar functions ----------------------------------------------------------
 
@@ -407,6 +409,13 @@ const Scalar kScalars[] = {
 
 }  // namespace
 
+void registerScalars(sqlite3* db, std::span<const ScalarFunction> functions) {
+  for (const ScalarFunction& f : functions) {
+    sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr,
+                               nullptr, nullptr);
+  }
+}
+
 void registerOracleFunctions(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   for (const Scalar& s : kScalars) {
@@ -414,6 +423,8 @@ void registerOracleFunctions(sqlite3* db) {
   }
   sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, wmConcatStep,
                              wmConcatFinal, nullptr);
+  registerDateFunctions(db);
+  registerTextFunctions(db);
 }
 
 }  // namespace suitedb::sql
