@@ -118,7 +118,18 @@ void extractFn(sqlite3_context* c, int, sqlite3_value** argv) {
   sqlite3_result_int(c, value);
 }
 
+// MOD(m, n) is m - n * TRUNC(m / n), and m itself when n is 0.
+void modFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(c);
+  const auto m = numberOf(c, argv[0]);
+  if (!m) return;
+  const auto n = numberOf(c, argv[1]);
+  if (!n) return;
+  resultNumber(c, *n == 0 ? *m : *m - *n * std::trunc(*m / *n));
+}
+
 constexpr ScalarFunction kDateFunctions[] = {
+    {"ora_mod", 2, modFn},
     {"ora_to_char_date", 1, toCharDateFn},
     {"ora_to_char_date", 2, toCharDateFn},
     {"ora_round", 1, roundFn},

@@ -150,6 +150,15 @@ const std::map<std::string, std::string, std::less<>>& renamedFunctions() {
   return m;
 }
 
+// Functions SQLite runs with the original's semantics, passed through by name. TYPEOF is
+// the engine's own, kept to show how a value is stored.
+bool isSameInBothDialects(const std::string& name) {
+  static constexpr std::array<std::string_view, 17> names = {
+      "ABS", "CEIL", "FLOOR", "SIGN", "POWER",      "EXP",  "COALESCE",   "NULLIF", "COUNT",
+      "SUM", "AVG",  "MAX",   "MIN",  "ROW_NUMBER", "RANK", "DENSE_RANK", "TYPEOF"};
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 class ExprWriter {
  public:
   ExprWriter(Context& ctx, const Scope& scope) : ctx_(ctx), scope_(scope) {}
@@ -400,6 +409,8 @@ class ExprWriter {
     if (name == "EXTRACT") return extract(g);
     const auto& renamed = renamedFunctions();
     auto it = renamed.find(name);
+    if (it == renamed.end() && !isSameInBothDialects(name))
+      throw Error(904, quoteIdent(name) + ": invalid identifier");  // also the storage engine's own functions
     const std::string sqlName = it != renamed.end() ? it->second : name;
     return sqlName + "(" + joinArgs(args(&g)) + ")";
   }
@@ -518,7 +529,9 @@ class ExprWriter {
     }
     if (type == "NUMBER" || type == "INTEGER" || type == "FLOAT") return "ora_to_number(" + value + ")";
     if (type == "DATE" || type == "TIMESTAMP") return value;
-    return "CAST(" + value + " AS " + type + ")";
+    if (type == "VARCHAR2" || type == "VARCHAR" || type == "CHAR" || type == "NVARCHAR2")
+      return "ora_to_char(" + value + ")";
+    throw Error(902, "invalid datatype");
   }
 
   Context& ctx_;
