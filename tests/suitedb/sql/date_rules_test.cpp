@@ -96,6 +96,10 @@ const TypedCase kArithmetic[] = {
      "(SELECT COUNT(1) FROM DBA_JOBS WHERE '10/12/2025 06:00:00' = NEXT_DATE) D, "
      "(SELECT COUNT(1) FROM DBA_JOBS WHERE TRUNC(NEXT_DATE) = TRUNC(SYSDATE) + 1) E FROM DUAL",
      {"1", "1", "1", "1", "1"}},
+    {"dates between texts",
+     "SELECT (SELECT COUNT(1) FROM DBA_JOBS WHERE NEXT_DATE BETWEEN '01/12/2025' AND '31/12/2025') A, "
+     "(SELECT COUNT(1) FROM DBA_JOBS WHERE NEXT_DATE NOT BETWEEN '01/12/2025' AND '10/12/2025') B FROM DUAL",
+     {"1", "1"}},
     {"date literals",
      "SELECT DATE '2025-12-10' - DATE '2025-12-01' A, TO_CHAR(TIMESTAMP '2025-12-10 06:30:00', 'HH24:MI') B "
      "FROM DUAL",
@@ -112,6 +116,8 @@ TEST(DateArithmeticErrors, AreRefusedAsTheOriginalRefusesThem) {
       {"SELECT SYSDATE + SYSDATE FROM DUAL", 975},
       {"SELECT 1 - SYSDATE FROM DUAL", 932},
       {"SELECT NEXT_DATE + NEXT_DATE X FROM DBA_JOBS", 975},
+      {"SELECT SYSDATE - '01/12/2025' FROM DUAL", 1722},
+      {"SELECT 5 - 'abc' FROM DUAL", 1722},
   };
   for (const auto& [sql, code] : cases) {
     try {

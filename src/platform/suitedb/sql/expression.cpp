@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/suitedb/error.h"
@@ -34,6 +35,11 @@ bool isBoundary(const Node& n) {
 
 bool isConcat(const Node& n) {
   return n.tok.kind == TokenKind::Op && n.tok.text == "||";
+}
+
+bool isArithmetic(const Node& n) {
+  return n.tok.kind == TokenKind::Op &&
+         (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
 }
 
 bool isQuery(const Node& n) {
@@ -179,18 +185,29 @@ class ExprWriter {
     }
     std::string out;
     const Node* prevBoundary = nullptr;
+    std::optional<Range> betweenSubject;  // x of "x BETWEEN a AND b" while a and b are written
+    int betweenBounds = 0;
     for (size_t k = 0; k < segs.size(); ++k) {
       const Segment& s = segs[k];
+      // The operands this one is compared with.
+      std::vector<Range> partners;
+      if (prevBoundary && isComparison(*prevBoundary) && k > 0) partners.push_back(segs[k - 1].r);
+      if (s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size())
+        partners.push_back(segs[k + 1].r);
+      if (betweenBounds > 0 && betweenSubject) {
+        partners.push_back(*betweenSubject);
+        --betweenBounds;
+      }
+      if (s.boundaryAfter && isWord(*s.boundaryAfter, "BETWEEN")) {
+        betweenSubject = s.r;
+        betweenBounds = 2;
+      }
       bool toNumber = false;
       bool toDate = false;
-      const bool comparedBefore = prevBoundary && isComparison(*prevBoundary) && k > 0;
-      const bool comparedAfter = s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size();
-      if (comparedBefore) toNumber = numericColumn(segs[k - 1].r);
-      if (comparedAfter) toNumber = toNumber || numericColumn(segs[k + 1].r);
+      for (Range p : partners) toNumber = toNumber || numericColumn(p);
       if (isTextOperand(s.r)) {
         // Text against a date is read as a date, in the session's date format.
-        toDate = (comparedBefore && isDateType(inferType(ctx_, segs[k - 1].r, scope_))) ||
-                 (comparedAfter && isDateType(inferType(ctx_, segs[k + 1].r, scope_)));
+        for (Range p : partners) toDate = toDate || isDateType(inferType(ctx_, p, scope_));
       }
       if (!s.r.empty()) {
         if (!out.empty()) out += ' ';
@@ -293,7 +310,7 @@ class ExprWriter {
           break;
         }
         case TokenKind::String:
-          add(n.tok.text.empty() ? "NULL" : quoteString(n.tok.text));
+          add(n.tok.text.empty() ? "NULL" : asNumberInArithmetic(r, i, quoteString(n.tok.text)));
           ++i;
           break;
         case TokenKind::Number:
@@ -301,7 +318,7 @@ class ExprWriter {
           ++i;
           break;
         case TokenKind::Bind:
-          add(ctx_.bindRef(n.tok.text));
+          add(asNumberInArithmetic(r, i, ctx_.bindRef(n.tok.text)));
           ++i;
           break;
         case TokenKind::OuterMark:  // the join itself is written by the query translator
@@ -323,6 +340,14 @@ class ExprWriter {
       }
     }
     return out;
+  }
+
+  // Text in arithmetic is read as a number, as the original does (ORA-01722 when it is none);
+  // SQLite would read the digits it starts with.
+  static std::string asNumberInArithmetic(Range r, size_t i, const std::string& sql) {
+    const bool before = i > 0 && isArithmetic(r[i - 1]);
+    const bool after = i + 1 < r.size() && isArithmetic(r[i + 1]);
+    return before || after ? "ora_num(" + sql + ")" : sql;
   }
 
   std::string group(const Node& g, const Node* prevBoundary) {
@@ -556,11 +581,6 @@ bool hasTopLevel(Range r, bool (*pred)(const Node&)) {
     if (pred(r[i])) return true;
   }
   return false;
-}
-
-bool isArithmetic(const Node& n) {
-  return n.tok.kind == TokenKind::Op &&
-         (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
 }
 
 bool isAdditive(const Node& n) {
