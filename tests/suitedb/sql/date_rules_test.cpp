@@ -3,9 +3,7 @@
 // 09/12/2025 12:00 and DBA_JOBS holds one job due 10/12/2025 06:00.
 #include <gtest/gtest.h>
 
-#include "dialect_fixture.h"
-#include "platform/suitedb/error.h"
-#include "sql_fixture.h"
+#include "dialect_cases.h"
 
 namespace suitedb::sql::test {
 namespace {
@@ -109,25 +107,14 @@ const TypedCase kArithmetic[] = {
 
 INSTANTIATE_TEST_SUITE_P(Oracle, DateArithmetic, ::testing::ValuesIn(kArithmetic));
 
-TEST(DateArithmeticErrors, AreRefusedAsTheOriginalRefusesThem) {
-  SqlFixture f;
-  f.exec(dialectSchema());
-  const std::pair<const char*, int> cases[] = {
-      {"SELECT SYSDATE + SYSDATE FROM DUAL", 975},
-      {"SELECT 1 - SYSDATE FROM DUAL", 932},
-      {"SELECT NEXT_DATE + NEXT_DATE X FROM DBA_JOBS", 975},
-      {"SELECT SYSDATE - '01/12/2025' FROM DUAL", 1722},
-      {"SELECT 5 - 'abc' FROM DUAL", 1722},
-  };
-  for (const auto& [sql, code] : cases) {
-    try {
-      f.query(sql);
-      ADD_FAILURE() << "no error: " << sql;
-    } catch (const Error& e) {
-      EXPECT_EQ(e.code(), code) << sql << ": " << e.what();
-    }
-  }
-}
+const ErrorCase kRefused[] = {
+    {"date plus date", "SELECT SYSDATE + SYSDATE FROM DUAL", {}, 975},
+    {"number minus date", "SELECT 1 - SYSDATE FROM DUAL", {}, 932},
+    {"date column plus itself", "SELECT NEXT_DATE + NEXT_DATE X FROM DBA_JOBS", {}, 975},
+    {"date minus text", "SELECT SYSDATE - '01/12/2025' FROM DUAL", {}, 1722},
+    {"number minus a text that is no number", "SELECT 5 - 'abc' FROM DUAL", {}, 1722},
+};
+INSTANTIATE_TEST_SUITE_P(DateArithmetic, ErrorCodes, ::testing::ValuesIn(kRefused));
 
 }  // namespace
 }  // namespace suitedb::sql::test

@@ -3,9 +3,7 @@
 // Tuesday 09/12/2025 12:00.
 #include <gtest/gtest.h>
 
-#include "dialect_fixture.h"
-#include "platform/suitedb/error.h"
-#include "sql_fixture.h"
+#include "dialect_cases.h"
 
 namespace suitedb::sql::test {
 namespace {
@@ -126,71 +124,45 @@ const FunctionCase kText[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Text, Functions, ::testing::ValuesIn(kText));
 
-struct RowsCase {
-  const char* label;
-  const char* sql;
-  std::vector<std::vector<std::string>> rows;
-};
-
-std::ostream& operator<<(std::ostream& os, const RowsCase& c) {
-  return os << c.label;
-}
-
-class FunctionRows : public ::testing::TestWithParam<RowsCase> {
- protected:
-  void SetUp() override { f.exec(dialectSchema()); }
-  SqlFixture f;
-};
-
-TEST_P(FunctionRows, GiveTheOriginalRows) {
-  EXPECT_EQ(f.query(GetParam().sql).rows, GetParam().rows);
-}
-
-const RowsCase kRows[] = {
+const DialectCase kRows[] = {
     {"regexp_like as a condition",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE REGEXP_LIKE(RAZAO_SOCIAL, '^[A-Z]') ORDER BY 1",
+     {},
      {{"1"}, {"3"}}},
     {"regexp_like ignoring case and negated",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE NOT REGEXP_LIKE(RAZAO_SOCIAL, '^[a-z]', 'i') OR "
      "REGEXP_LIKE(RAZAO_SOCIAL, 'VISTA$', 'i') ORDER BY 1",
+     {},
      {{"3"}}},
     {"listagg in the order of its keys",
      "SELECT LISTAGG(RAZAO_SOCIAL, '; ') WITHIN GROUP (ORDER BY RAZAO_SOCIAL) NOMES, "
      "LISTAGG(CODIGO_EMPRESA, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA DESC) CODIGOS FROM "
      "ZAVRO_FIS.EMPRESA",
+     {},
      {{"Bela Vista; Zavro Alimentos; ação comercial", "5,3,1"}}},
     {"listagg per group leaves nulls out",
      "SELECT UF, LISTAGG(NOME_FANTASIA) WITHIN GROUP (ORDER BY CODIGO_EMPRESA) N FROM ZAVRO_FIS.EMPRESA "
      "GROUP BY UF ORDER BY UF",
+     {},
      {{"MG", "NULL"}, {"PR", "BV"}, {"SP", "ZA"}}},
     {"listagg by a second key",
      "SELECT LISTAGG(NOME, ',') WITHIN GROUP (ORDER BY ID_PROCESSO_NOTIFICACAO DESC, NOME) L FROM "
      "ZAVRO.AUTO_TEXTO",
+     {},
      {{"Solto,Lembrete,Aviso"}}},
 };
-INSTANTIATE_TEST_SUITE_P(Oracle, FunctionRows, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Functions, Dialect, ::testing::ValuesIn(kRows));
 
-TEST(FunctionErrors, AreTheOriginals) {
-  SqlFixture f;
-  f.exec(dialectSchema());
-  const std::pair<const char*, int> cases[] = {
-      {"SELECT NEXT_DAY(SYSDATE, 'XYZ') FROM DUAL", 1846},
-      {"SELECT EXTRACT(HOUR FROM SYSDATE) FROM DUAL", 30076},
-      {"SELECT REGEXP_SUBSTR('abc', '(a') FROM DUAL", 12725},
-      {"SELECT REGEXP_LIKE('abc', '[a') FROM DUAL", 12726},
-      {"SELECT REGEXP_REPLACE('abc', 'a', 'b', 0) FROM DUAL", 1428},
-      {"SELECT LISTAGG(NOME) FROM ZAVRO.AUTO_TEXTO", 2000},
-      {"SELECT TO_CHAR(SYSDATE, 'DD') || RAWTOHEX('A') FROM DUAL", 904},
-  };
-  for (const auto& [sql, code] : cases) {
-    try {
-      f.query(sql);
-      ADD_FAILURE() << "no error: " << sql;
-    } catch (const Error& e) {
-      EXPECT_EQ(e.code(), code) << sql << ": " << e.what();
-    }
-  }
-}
+const ErrorCase kFunctionErrors[] = {
+    {"next_day of an unknown day", "SELECT NEXT_DAY(SYSDATE, 'XYZ') FROM DUAL", {}, 1846},
+    {"hour of a date", "SELECT EXTRACT(HOUR FROM SYSDATE) FROM DUAL", {}, 30076},
+    {"unmatched parenthesis", "SELECT REGEXP_SUBSTR('abc', '(a') FROM DUAL", {}, 12725},
+    {"unmatched bracket", "SELECT REGEXP_LIKE('abc', '[a') FROM DUAL", {}, 12726},
+    {"position out of range", "SELECT REGEXP_REPLACE('abc', 'a', 'b', 0) FROM DUAL", {}, 1428},
+    {"listagg without within group", "SELECT LISTAGG(NOME) FROM ZAVRO.AUTO_TEXTO", {}, 2000},
+    {"a function the original lacks", "SELECT TO_CHAR(SYSDATE, 'DD') || RAWTOHEX('A') FROM DUAL", {}, 904},
+};
+INSTANTIATE_TEST_SUITE_P(Functions, ErrorCodes, ::testing::ValuesIn(kFunctionErrors));
 
 }  // namespace
 }  // namespace suitedb::sql::test

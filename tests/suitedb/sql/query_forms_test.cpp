@@ -2,51 +2,16 @@
 // engine does not run, refused with the original's error for a syntax it does not know.
 #include <gtest/gtest.h>
 
-#include "dialect_fixture.h"
-#include "platform/suitedb/error.h"
-#include "sql_fixture.h"
+#include "dialect_cases.h"
 
 namespace suitedb::sql::test {
 namespace {
-
-using Rows = std::vector<std::vector<std::string>>;
-
-struct FormCase {
-  const char* label;
-  const char* sql;
-  Binds binds;
-  Rows rows;
-  std::vector<std::string> names = {};  // empty: not checked
-  std::vector<std::string> types = {};  // empty: not checked
-};
-
-std::ostream& operator<<(std::ostream& os, const FormCase& c) {
-  return os << c.label;
-}
-
-class QueryForms : public ::testing::TestWithParam<FormCase> {
- protected:
-  void SetUp() override { f.exec(dialectSchema()); }
-  SqlFixture f;
-};
-
-TEST_P(QueryForms, GiveTheOriginalRows) {
-  const FormCase& c = GetParam();
-  const QueryOutput out = f.query(c.sql, c.binds);
-  EXPECT_EQ(out.rows, c.rows);
-  if (!c.names.empty()) {
-    EXPECT_EQ(out.names, c.names);
-  }
-  if (!c.types.empty()) {
-    EXPECT_EQ(out.types, c.types);
-  }
-}
 
 #define TEXTOS_PROCESSOS "ZAVRO.AUTO_TEXTO AT "
 #define ON_PROCESSO \
   " ZAVRO.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO "
 
-const FormCase kJoins[] = {
+const DialectCase kJoins[] = {
     {"join on",
      "SELECT AT.NOME, PN.DESCRICAO FROM " TEXTOS_PROCESSOS "JOIN" ON_PROCESSO "ORDER BY AT.NOME",
      {},
@@ -92,9 +57,9 @@ const FormCase kJoins[] = {
      {},
      {{"6"}}},
 };
-INSTANTIATE_TEST_SUITE_P(Joins, QueryForms, ::testing::ValuesIn(kJoins));
+INSTANTIATE_TEST_SUITE_P(Joins, Dialect, ::testing::ValuesIn(kJoins));
 
-const FormCase kWith[] = {
+const DialectCase kWith[] = {
     {"with a named query joined to a table",
      "WITH ATIVAS AS (SELECT CODIGO_EMPRESA, VALOR_MINIMO FROM ZAVRO_VEN.PARAMETROS WHERE VALOR_MINIMO > 8) "
      "SELECT E.RAZAO_SOCIAL, A.VALOR_MINIMO FROM ZAVRO_FIS.EMPRESA E, ATIVAS A WHERE A.CODIGO_EMPRESA = "
@@ -117,9 +82,9 @@ const FormCase kWith[] = {
      {},
      {{"5"}}},
 };
-INSTANTIATE_TEST_SUITE_P(With, QueryForms, ::testing::ValuesIn(kWith));
+INSTANTIATE_TEST_SUITE_P(With, Dialect, ::testing::ValuesIn(kWith));
 
-const FormCase kRownum[] = {
+const DialectCase kRownum[] = {
     {"rownum limits the rows before counting",
      "SELECT COUNT(*) N FROM ZAVRO_FIS.EMPRESA WHERE ROWNUM <= 2",
      {},
@@ -159,9 +124,9 @@ const FormCase kRownum[] = {
      {},
      {{"2"}}},
 };
-INSTANTIATE_TEST_SUITE_P(Rownum, QueryForms, ::testing::ValuesIn(kRownum));
+INSTANTIATE_TEST_SUITE_P(Rownum, Dialect, ::testing::ValuesIn(kRownum));
 
-const FormCase kFetch[] = {
+const DialectCase kFetch[] = {
     {"fetch first",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA DESC FETCH FIRST 2 ROWS ONLY",
      {},
@@ -180,58 +145,37 @@ const FormCase kFetch[] = {
      {{"N", 1LL}},
      {{"1"}}},
 };
-INSTANTIATE_TEST_SUITE_P(Fetch, QueryForms, ::testing::ValuesIn(kFetch));
+INSTANTIATE_TEST_SUITE_P(Fetch, Dialect, ::testing::ValuesIn(kFetch));
 
-struct Refusal {
-  const char* label;
-  const char* sql;
-  int code;
-};
-
-std::ostream& operator<<(std::ostream& os, const Refusal& c) {
-  return os << c.label;
-}
-
-class Refusals : public ::testing::TestWithParam<Refusal> {
- protected:
-  void SetUp() override { f.exec(dialectSchema()); }
-  SqlFixture f;
-};
-
-TEST_P(Refusals, GiveTheOriginalError) {
-  const Refusal& c = GetParam();
-  try {
-    f.query(c.sql);
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.code(), c.code) << e.what();
-  }
-}
-
-const Refusal kRefusals[] = {
+const ErrorCase kRefusals[] = {
     {"(+) beside an ANSI join",
      "SELECT 1 FROM " TEXTOS_PROCESSOS "JOIN" ON_PROCESSO
      "WHERE AT.ID_AUTO_TEXTO = PN.ID_PROCESSO_NOTIFICACAO(+)",
+     {},
      25156},
-    {"join without on", "SELECT 1 FROM ZAVRO.AUTO_TEXTO JOIN ZAVRO.PROCESSO_NOTIFICACAO", 905},
-    {"natural join", "SELECT 1 FROM ZAVRO.AUTO_TEXTO NATURAL JOIN ZAVRO.PROCESSO_NOTIFICACAO", 933},
-    {"rownum in a range", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE ROWNUM BETWEEN 1 AND 2", 933},
-    {"rownum inside an expression", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE MOD(ROWNUM, 2) = 0", 933},
+    {"join without on", "SELECT 1 FROM ZAVRO.AUTO_TEXTO JOIN ZAVRO.PROCESSO_NOTIFICACAO", {}, 905},
+    {"natural join", "SELECT 1 FROM ZAVRO.AUTO_TEXTO NATURAL JOIN ZAVRO.PROCESSO_NOTIFICACAO", {}, 933},
+    {"rownum in a range", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE ROWNUM BETWEEN 1 AND 2", {}, 933},
+    {"rownum inside an expression", "SELECT 1 FROM ZAVRO_FIS.EMPRESA WHERE MOD(ROWNUM, 2) = 0", {}, 933},
     {"rownum with ordering over a join",
-     "SELECT 1 FROM " TEXTOS_PROCESSOS "JOIN" ON_PROCESSO "WHERE ROWNUM <= 1 ORDER BY 1", 933},
-    {"fetch a percentage", "SELECT 1 FROM DUAL FETCH FIRST 10 PERCENT ROWS ONLY", 933},
-    {"fetch with ties", "SELECT 1 FROM DUAL ORDER BY 1 FETCH FIRST 1 ROWS WITH TIES", 933},
-    {"hierarchical query", "SELECT 1 FROM DUAL CONNECT BY LEVEL <= 3", 933},
-    {"pivot", "SELECT * FROM ZAVRO_FIS.EMPRESA PIVOT (COUNT(*) FOR UF IN ('SP'))", 933},
-    {"merge", "MERGE INTO ZAVRO_FIS.EMPRESA E USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET UF = 'X'",
+     "SELECT 1 FROM " TEXTOS_PROCESSOS "JOIN" ON_PROCESSO "WHERE ROWNUM <= 1 ORDER BY 1",
+     {},
+     933},
+    {"fetch a percentage", "SELECT 1 FROM DUAL FETCH FIRST 10 PERCENT ROWS ONLY", {}, 933},
+    {"fetch with ties", "SELECT 1 FROM DUAL ORDER BY 1 FETCH FIRST 1 ROWS WITH TIES", {}, 933},
+    {"hierarchical query", "SELECT 1 FROM DUAL CONNECT BY LEVEL <= 3", {}, 933},
+    {"pivot", "SELECT * FROM ZAVRO_FIS.EMPRESA PIVOT (COUNT(*) FOR UF IN ('SP'))", {}, 933},
+    {"merge",
+     "MERGE INTO ZAVRO_FIS.EMPRESA E USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET UF = 'X'",
+     {},
      900},
-    {"a function the database does not have", "SELECT FOO(1) FROM DUAL", 904},
-    {"a function of the storage engine", "SELECT JULIANDAY('2025-12-09') FROM DUAL", 904},
-    {"a limit clause of another dialect", "SELECT 1 FROM DUAL LIMIT 1", 933},
-    {"a type of another dialect", "SELECT CAST(1 AS TEXT) FROM DUAL", 902},
-    {"an operator of another dialect", "SELECT 1 FROM DUAL WHERE 'a' GLOB 'a'", 900},
+    {"a function the database does not have", "SELECT FOO(1) FROM DUAL", {}, 904},
+    {"a function of the storage engine", "SELECT JULIANDAY('2025-12-09') FROM DUAL", {}, 904},
+    {"a limit clause of another dialect", "SELECT 1 FROM DUAL LIMIT 1", {}, 933},
+    {"a type of another dialect", "SELECT CAST(1 AS TEXT) FROM DUAL", {}, 902},
+    {"an operator of another dialect", "SELECT 1 FROM DUAL WHERE 'a' GLOB 'a'", {}, 900},
 };
-INSTANTIATE_TEST_SUITE_P(Oracle, Refusals, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Refusals, ErrorCodes, ::testing::ValuesIn(kRefusals));
 
 }  // namespace
 }  // namespace suitedb::sql::test

@@ -34,20 +34,22 @@ void toCharDateFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   resultText(c, formatDate(*d, argc > 1 ? rawText(argv[1]) : kSessionDateFormat));
 }
 
-// ROUND(number [, digits]) and ROUND(date, fmt); halves away from zero.
-void roundFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+// TRUNC and ROUND of a number to digits (ROUND halves away from zero) and of a date to a period.
+template <bool round>
+void truncOrRoundFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(c);
   const auto v = numberOf(c, argv[0]);
   if (!v) return;
   if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    const auto d = roundDate(*v, rawText(argv[1]));
+    const auto d = round ? roundDate(*v, rawText(argv[1])) : truncDate(*v, rawText(argv[1]));
     if (!d) return oraError(c, 1898, "too many precision specifiers");
     return sqlite3_result_double(c, *d);
   }
   const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
   const double scale = std::pow(10.0, digits);
-  // The scaled value is nudged by its own representation error, so 1.005 rounds to 1.01.
   const double scaled = *v * scale;
+  if (!round) return resultNumber(c, std::trunc(scaled) / scale);
+  // The scaled value is nudged by its own representation error, so 1.005 rounds to 1.01.
   resultNumber(c, std::round(scaled + std::copysign(std::fabs(scaled) * 1e-15, scaled)) / scale);
 }
 
@@ -132,8 +134,10 @@ constexpr ScalarFunction kDateFunctions[] = {
     {"ora_mod", 2, modFn},
     {"ora_to_char_date", 1, toCharDateFn},
     {"ora_to_char_date", 2, toCharDateFn},
-    {"ora_round", 1, roundFn},
-    {"ora_round", 2, roundFn},
+    {"ora_trunc", 1, truncOrRoundFn<false>},
+    {"ora_trunc", 2, truncOrRoundFn<false>},
+    {"ora_round", 1, truncOrRoundFn<true>},
+    {"ora_round", 2, truncOrRoundFn<true>},
     {"ora_add_months", 2, addMonthsFn},
     {"ora_last_day", 1, lastDayFn},
     {"ora_months_between", 2, monthsBetweenFn},

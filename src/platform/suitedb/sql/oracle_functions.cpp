@@ -169,20 +169,6 @@ void toDateFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   sqlite3_result_double(c, *d);
 }
 
-void truncFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
-  if (isNull(argv[0])) return sqlite3_result_null(c);
-  const auto v = numberOf(c, argv[0]);
-  if (!v) return;
-  if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    const auto d = truncDate(*v, rawText(argv[1]));
-    if (!d) return oraError(c, 1898, "too many precision specifiers");
-    return sqlite3_result_double(c, *d);
-  }
-  const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
-  const double scale = std::pow(10.0, digits);
-  resultNumber(c, std::trunc(*v * scale) / scale);
-}
-
 void substrFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) return sqlite3_result_null(c);
   const auto cs = chars(textOf(argv[0]));
@@ -380,8 +366,6 @@ const Scalar kScalars[] = {
     {"ora_num", 1, toNumberFn},
     {"ora_to_date", 1, toDateFn},
     {"ora_to_date", 2, toDateFn},
-    {"ora_trunc", 1, truncFn},
-    {"ora_trunc", 2, truncFn},
     {"ora_substr", 2, substrFn},
     {"ora_substr", 3, substrFn},
     {"ora_trim", 1, trimFn<Side::Both>},

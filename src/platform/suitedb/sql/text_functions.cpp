@@ -172,6 +172,18 @@ int32_t indexOfPosition(const icu::UnicodeString& s, int64_t position) {
   return s.moveIndex32(0, steps);
 }
 
+// Calls f(start, end) for each match from index `from` on while f returns true; an empty
+// match moves one place on.
+template <typename F>
+void eachMatch(icu::RegexMatcher& m, const icu::UnicodeString& text, int32_t from, F f) {
+  UErrorCode status = U_ZERO_ERROR;
+  while (from <= text.length() && m.find(from, status) && U_SUCCESS(status)) {
+    const int32_t start = m.start(status), end = m.end(status);
+    if (!f(start, end)) return;
+    from = end > start ? end : end + 1;
+  }
+}
+
 bool anyNull(int argc, sqlite3_value** argv, int upTo) {
   for (int i = 0; i < std::min(argc, upTo); ++i) {
     if (isNull(argv[i])) return true;
@@ -230,16 +242,13 @@ void regexpReplaceFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   int32_t copied = indexOfPosition(text, *position);
   icu::UnicodeString out(text, 0, copied);
   int64_t found = 0;
-  for (int32_t from = copied; from <= text.length() && m->find(from, status) && U_SUCCESS(status);) {
-    const int32_t start = m->start(status), end = m->end(status);
-    if (*occurrence == 0 || ++found == *occurrence) {
-      out.append(text, copied, start - copied);
-      out.append(expand(replacement, *m, status));
-      copied = end;
-      if (*occurrence != 0) break;
-    }
-    from = end > start ? end : end + 1;
-  }
+  eachMatch(*m, text, copied, [&](int32_t start, int32_t end) {
+    if (*occurrence != 0 && ++found != *occurrence) return true;
+    out.append(text, copied, start - copied);
+    out.append(expand(replacement, *m, status));
+    copied = end;
+    return *occurrence == 0;
+  });
   out.append(text, copied, text.length() - copied);
   resultUnicode(c, out);
 }
@@ -260,12 +269,14 @@ void regexpSubstrFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   UErrorCode status = U_ZERO_ERROR;
   if (*group > m->groupCount()) return oraError(c, 1428, "argument is out of range");
   int64_t found = 0;
-  for (int32_t from = indexOfPosition(text, *position); from <= text.length() && m->find(from, status);) {
-    if (++found == *occurrence) return resultUnicode(c, m->group(static_cast<int32_t>(*group), status));
-    const int32_t start = m->start(status), end = m->end(status);
-    from = end > start ? end : end + 1;
-  }
-  sqlite3_result_null(c);
+  bool matched = false;
+  eachMatch(*m, text, indexOfPosition(text, *position), [&](int32_t, int32_t) {
+    if (++found != *occurrence) return true;
+    resultUnicode(c, m->group(static_cast<int32_t>(*group), status));
+    matched = true;
+    return false;
+  });
+  if (!matched) sqlite3_result_null(c);
 }
 
 // ---- LISTAGG ---------------------------------------------------------------------
