@@ -102,6 +102,10 @@ const FunctionCase kText[] = {
      "9XXX999"},
     {"translate keeps only digits", "TRANSLATE('123.456-78/90', '#.-/', '#')", "1234567890"},
     {"translate to an empty text is null", "TRANSLATE('abc', 'a', '')", "NULL"},
+    {"mod keeps the sign of the dividend", "MOD(11, 4) || ' ' || MOD(-11, 4) || ' ' || MOD(11, -4)",
+     "3 -3 3"},
+    {"mod by zero is the dividend", "MOD(11, 0)", "11"},
+    {"mod of fractions", "MOD(5.5, 2)", "1.5"},
     {"initcap", "INITCAP('the soap')", "The Soap"},
     {"initcap of accented words", "INITCAP('JOÃO DA SILVA-ÁVILA')", "João Da Silva-Ávila"},
     {"initcap words of letters and digits", "INITCAP('o''neil 2x')", "O'Neil 2x"},
@@ -125,6 +129,11 @@ const FunctionCase kText[] = {
 INSTANTIATE_TEST_SUITE_P(Text, Functions, ::testing::ValuesIn(kText));
 
 const DialectCase kRows[] = {
+    {"lag and lead over an order",
+     "SELECT CODIGO_EMPRESA, LAG(CODIGO_EMPRESA) OVER (ORDER BY CODIGO_EMPRESA) ANTERIOR, "
+     "LEAD(CODIGO_EMPRESA, 1, 0) OVER (ORDER BY CODIGO_EMPRESA) PROXIMA FROM ZAVRO_FIS.EMPRESA ORDER BY 1",
+     {},
+     {{"1", "NULL", "3"}, {"3", "1", "5"}, {"5", "3", "0"}}},
     {"regexp_like as a condition",
      "SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE REGEXP_LIKE(RAZAO_SOCIAL, '^[A-Z]') ORDER BY 1",
      {},

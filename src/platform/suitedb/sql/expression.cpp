@@ -152,16 +152,18 @@ const std::map<std::string, std::string, std::less<>>& renamedFunctions() {
                                                                     {"INITCAP", "ora_initcap"},
                                                                     {"REGEXP_LIKE", "ora_regexp_like"},
                                                                     {"REGEXP_REPLACE", "ora_regexp_replace"},
-                                                                    {"REGEXP_SUBSTR", "ora_regexp_substr"}};
+                                                                    {"REGEXP_SUBSTR", "ora_regexp_substr"},
+                                                                    {"MOD", "ora_mod"}};
   return m;
 }
 
 // Functions SQLite runs with the original's semantics, passed through by name. TYPEOF is
 // the engine's own, kept to show how a value is stored.
 bool isSameInBothDialects(const std::string& name) {
-  static constexpr std::array<std::string_view, 17> names = {
-      "ABS", "CEIL", "FLOOR", "SIGN", "POWER",      "EXP",  "COALESCE",   "NULLIF", "COUNT",
-      "SUM", "AVG",  "MAX",   "MIN",  "ROW_NUMBER", "RANK", "DENSE_RANK", "TYPEOF"};
+  static constexpr std::array<std::string_view, 22> names = {
+      "ABS",   "CEIL", "FLOOR",       "SIGN",       "POWER", "EXP",        "COALESCE", "NULLIF",
+      "COUNT", "SUM",  "AVG",         "MAX",        "MIN",   "ROW_NUMBER", "RANK",     "DENSE_RANK",
+      "LAG",   "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "TYPEOF"};
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
