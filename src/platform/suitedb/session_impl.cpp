@@ -54,6 +54,16 @@ TypeInfo parseType(const std::string& declared) {
   return info;
 }
 
+// Numbers the binds of a translation by name.
+void indexBinds(CacheEntry& entry) {
+  for (size_t i = 0; i < entry.translation.bindNames.size(); ++i) {
+    const std::string& name = entry.translation.bindNames[i];
+    auto& indexes = entry.bindIndexes[name];
+    if (indexes.empty()) entry.parameterNames.push_back(name);
+    indexes.push_back(static_cast<int>(i + 1));
+  }
+}
+
 bool startsBlock(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
@@ -117,12 +127,8 @@ std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
     entry->parameterNames = entry->block->bindNames;
   } else {
     entry->translation = sql::translate(text, *this);
-    for (size_t i = 0; i < entry->translation.bindNames.size(); ++i) {
-      const std::string& name = entry->translation.bindNames[i];
-      auto& indexes = entry->bindIndexes[name];
-      if (indexes.empty()) entry->parameterNames.push_back(name);
-      indexes.push_back(static_cast<int>(i + 1));
-    }
+    indexBinds(*entry);
+    if (entry->translation.typedByBinds) entry->text = std::string(text);
   }
   for (const auto* names :
        {&entry->translation.objects, &entry->translation.routines, &entry->translation.sequences})
@@ -133,6 +139,51 @@ std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
   if (cache_.size() >= kCacheLimit) cache_.clear();
   cache_.emplace(std::string(text), entry);
   return entry;
+}
+
+std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text,
+                                                  const std::map<std::string, Value, std::less<>>& values) {
+  auto plain = entryFor(text);
+  if (!plain->translation.typedByBinds) return plain;
+  std::string key(text);
+  key += '\0';
+  for (const std::string& name : plain->parameterNames) {
+    auto it = values.find(name);
+    key += it == values.end() ? '-' : static_cast<char>('0' + static_cast<int>(it->second.type()));
+  }
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto entry = std::make_shared<CacheEntry>();
+  boundValues_ = &values;
+  try {
+    entry->translation = sql::translate(text, *this);
+  } catch (...) {
+    boundValues_ = nullptr;
+    throw;
+  }
+  boundValues_ = nullptr;
+  indexBinds(*entry);
+  entry->namesSuiteObjects = plain->namesSuiteObjects;
+  entry->text = std::string(text);
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  cache_.emplace(std::move(key), entry);
+  return entry;
+}
+
+std::string SessionImpl::bindType(const std::string& nameUpper) const {
+  if (!boundValues_) return "";
+  auto it = boundValues_->find(nameUpper);
+  if (it == boundValues_->end()) return "";
+  switch (it->second.type()) {
+    case ValueType::DateTime:
+      return "DATE";
+    case ValueType::Integer:
+    case ValueType::Float:
+      return "NUMBER";
+    case ValueType::Text:
+      return "VARCHAR2";
+    default:
+      return "";
+  }
 }
 
 StmtPtr SessionImpl::takeStatement(CacheEntry& entry) {

@@ -28,6 +28,7 @@ struct CacheEntry {
   std::unordered_map<std::string, std::vector<int>> bindIndexes;  // name -> 1-based "?n"
   bool namesSuiteObjects = false;
   std::shared_ptr<const plsql::Block> block;  // PL/SQL blocks only
+  std::string text;  // kept when the translation depends on the types of bound values
   // Result description, filled at the first prepare.
   bool described = false;
   std::vector<ColumnMeta> columns;
@@ -69,6 +70,10 @@ class SessionImpl : public Session, private sql::Catalog {
   std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
   std::shared_ptr<CacheEntry> entryFor(std::string_view text);
+  // The entry for the text as translated with the types of these bound values, when its
+  // translation depends on them (Translation::typedByBinds); the plain entry otherwise.
+  std::shared_ptr<CacheEntry> entryFor(std::string_view text,
+                                       const std::map<std::string, Value, std::less<>>& values);
   StmtPtr takeStatement(CacheEntry& entry);
   void giveBack(CacheEntry& entry, StmtPtr st);
   void checkPrivileges(const CacheEntry& entry) const;
@@ -110,6 +115,7 @@ class SessionImpl : public Session, private sql::Catalog {
   bool isRoutine(const std::string& qualifiedUpper) const override;
   bool isSequence(const std::string& qualifiedUpper) const override;
   std::optional<std::vector<sql::CatalogColumn>> tableColumns(const std::string& nameUpper) const override;
+  std::string bindType(const std::string& nameUpper) const override;
 
   void beginTx(TxState state);
   void describe(CacheEntry& entry, sqlite3_stmt* st);
@@ -133,6 +139,7 @@ class SessionImpl : public Session, private sql::Catalog {
   std::unordered_map<std::string, std::shared_ptr<CacheEntry>, TextHash, std::equal_to<>> cache_;
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
   int64_t schemaVersion_ = -1;
+  const std::map<std::string, Value, std::less<>>* boundValues_ = nullptr;  // while translating for them
 };
 
 }  // namespace suitedb::detail

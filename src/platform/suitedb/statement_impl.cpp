@@ -93,10 +93,12 @@ void SqlStatement::bind(std::string_view name, const Value& value) {
   auto it = entry_->bindIndexes.find(upperName(name));
   if (it == entry_->bindIndexes.end()) return;  // the original ignores values of unused names
   for (int index : it->second) bindValue(st_.get(), index, value);
+  if (entry_->translation.typedByBinds) bound_[it->first] = value;
 }
 
 void SqlStatement::clearBindings() {
   sqlite3_clear_bindings(st_.get());
+  bound_.clear();
 }
 
 void SqlStatement::bindAll(const BindValues& values) {
@@ -104,7 +106,20 @@ void SqlStatement::bindAll(const BindValues& values) {
     auto it = values.find(name);
     const Value v = it == values.end() ? Value() : it->second;
     for (int index : indexes) bindValue(st_.get(), index, v);
+    if (entry_->translation.typedByBinds) bound_[name] = v;
   }
+}
+
+// A statement whose result types follow its bound values (a date bind minus a date is a
+// number, plus a number a date) runs the translation made for the values' types.
+void SqlStatement::retypeByBinds() {
+  auto typed = session_.entryFor(entry_->text, bound_);
+  if (typed == entry_) return;
+  session_.giveBack(*entry_, std::move(st_));
+  entry_ = std::move(typed);
+  st_ = session_.takeStatement(*entry_);
+  const BindValues values = bound_;
+  bindAll(values);
 }
 
 bool SqlStatement::step() {
@@ -123,6 +138,7 @@ bool SqlStatement::step() {
 }
 
 void SqlStatement::begin() {
+  if (entry_->translation.typedByBinds) retypeByBinds();
   session_.checkPrivileges(*entry_);
   const sql::Translation& t = entry_->translation;
   const bool writes = !sqlite3_stmt_readonly(st_.get()) || !t.sequences.empty();

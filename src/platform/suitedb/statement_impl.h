@@ -30,6 +30,7 @@ class SqlStatement : public Statement {
 
  private:
   void begin();
+  void retypeByBinds();
   bool advance();
   Value rawValue(int column) const;
   void finishRun(bool ok);
@@ -46,6 +47,7 @@ class SqlStatement : public Statement {
   size_t bufferPos_ = 0;
   int64_t rowsAffected_ = 0;
   std::optional<SessionImpl::WriteScope> scope_;
+  BindValues bound_;  // kept when the translation depends on the types of bound values
 };
 
 // A statement whose whole work is one action of the engine, run by the first step.

@@ -136,6 +136,33 @@ TEST_F(SuitedbOnDemo, SqlReadsStatementsAndBlocksFromItsInput) {
   EXPECT_EQ(r.out, "A\n1\nEMPRESA\n4\n");
 }
 
+TEST_F(SuitedbOnDemo, SqlAnswersDatesFunctionsAndQueryFormsAsTheSuitesDatabase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SELECT TO_DATE('16/12/2026','DD/MM/YYYY') - TO_DATE('15/12/2026','DD/MM/YYYY') DIAS FROM DUAL",
+       "DIAS\n1\n"},
+      {"SELECT TO_DATE('31/01/2026','DD/MM/YYYY') + 0.5 D, ADD_MONTHS(TO_DATE('31/01/2026','DD/MM/YYYY'), 1) "
+       "M "
+       "FROM DUAL",
+       "D\tM\n31/01/2026 12:00:00\t28/02/2026\n"},
+      {"SELECT TO_CHAR(TO_DATE('15/12/2026','DD/MM/YYYY'), 'D DY fmMonth') X FROM DUAL",
+       "X\n3 TER Dezembro\n"},
+      {"SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA ORDER BY 1 DESC FETCH FIRST 2 ROWS ONLY",
+       "CODIGO_EMPRESA\n4\n3\n"},
+      {"WITH E AS (SELECT CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA < 3) SELECT COUNT(*) N "
+       "FROM "
+       "E JOIN ZAVRO_FIS.EMPRESA F USING (CODIGO_EMPRESA)",
+       "N\n2\n"},
+  };
+  for (const auto& [statement, expected] : cases) {
+    const CliResult r = sql({"-c", statement});
+    EXPECT_EQ(r.status, 0) << statement << ": " << r.err;
+    EXPECT_EQ(r.out, expected) << statement;
+  }
+  const CliResult refused = sql({"-c", "SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "ORA-00933: SQL command not properly ended\n");
+}
+
 TEST_F(SuitedbOnDemo, SqlErrorsPrintTheOracleMessageAndFail) {
   struct Case {
     std::vector<std::string> args;

@@ -2,37 +2,10 @@
 // each case gives the original database's result rows, column names and types.
 #include <gtest/gtest.h>
 
-#include "dialect_fixture.h"
+#include "dialect_cases.h"
 #include "platform/suitedb/error.h"
-#include "sql_fixture.h"
 
 namespace suitedb::sql::test {
-namespace {
-
-using Rows = std::vector<std::vector<std::string>>;
-
-struct DialectCase {
-  const char* label;
-  const char* sql;
-  Binds binds;
-  Rows rows;
-  std::vector<std::string> names = {};  // empty: not checked
-  std::vector<std::string> types = {};  // empty: not checked
-};
-
-std::ostream& operator<<(std::ostream& os, const DialectCase& c) {
-  return os << c.label;
-}
-
-class Dialect : public ::testing::TestWithParam<DialectCase> {
- protected:
-  void SetUp() override {
-    f.catalog().routines = {"ZAVRO.PKG_ZAVRO.GET_EMPRESA", "ZAVRO.PKG_ZAVRO.GET_NO_INSERT",
-                            "ZAVRO.PERMISSAO_EMPRESA"};
-    f.exec(dialectSchema());
-  }
-  SqlFixture f;
-};
 
 TEST_P(Dialect, GivesTheOriginalResult) {
   const DialectCase& c = GetParam();
@@ -45,6 +18,8 @@ TEST_P(Dialect, GivesTheOriginalResult) {
     EXPECT_EQ(out.types, c.types);
   }
 }
+
+namespace {
 
 const DialectCase kCases[] = {
     // Pseudo-columns, routines and sequences.
@@ -408,24 +383,9 @@ const DialectCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Oracle, Dialect, ::testing::ValuesIn(kCases));
 
+}  // namespace
+
 // ---- errors -------------------------------------------------------------------
-
-struct ErrorCase {
-  const char* label;
-  const char* sql;
-  Binds binds;
-  int code;
-};
-
-std::ostream& operator<<(std::ostream& os, const ErrorCase& c) {
-  return os << c.label;
-}
-
-class ErrorCodes : public ::testing::TestWithParam<ErrorCase> {
- protected:
-  void SetUp() override { f.exec(dialectSchema()); }
-  SqlFixture f;
-};
 
 TEST_P(ErrorCodes, AreTheOriginals) {
   const ErrorCase& c = GetParam();
@@ -436,6 +396,8 @@ TEST_P(ErrorCodes, AreTheOriginals) {
     EXPECT_EQ(e.code(), c.code) << e.what();
   }
 }
+
+namespace {
 
 const ErrorCase kErrors[] = {
     {"invalid number from to_number", "SELECT TO_NUMBER('abc') FROM DUAL", {}, 1722},

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/suitedb/error.h"
 #include "platform/suitedb/sql/translate_context.h"
+#include "platform/suitedb/sql/type_rules.h"
 
 namespace suitedb::sql {
 namespace {
@@ -33,6 +35,11 @@ bool isBoundary(const Node& n) {
 
 bool isConcat(const Node& n) {
   return n.tok.kind == TokenKind::Op && n.tok.text == "||";
+}
+
+bool isArithmetic(const Node& n) {
+  return n.tok.kind == TokenKind::Op &&
+         (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
 }
 
 bool isQuery(const Node& n) {
@@ -88,7 +95,8 @@ ChainKind classify(Context& ctx, const Chain& c) {
   if (names.size() >= 2 && isSequenceOp(*c.parts.back())) return ChainKind::Sequence;
   if (names.size() == 1) {
     if (c.args) return ChainKind::Function;
-    if (c.parts[0]->tok.kind == TokenKind::Word && (names[0] == "USER" || names[0] == "SYSDATE")) {
+    if (c.parts[0]->tok.kind == TokenKind::Word &&
+        (names[0] == "USER" || names[0] == "SYSDATE" || names[0] == "ROWNUM")) {
       return ChainKind::Pseudo;
     }
     return ChainKind::Column;
@@ -115,18 +123,48 @@ std::string columnSql(const Chain& c) {
 }
 
 const std::map<std::string, std::string, std::less<>>& renamedFunctions() {
-  static const std::map<std::string, std::string, std::less<>> m = {
-      {"TO_CHAR", "ora_to_char"}, {"TO_NUMBER", "ora_to_number"},
-      {"TO_DATE", "ora_to_date"}, {"TRUNC", "ora_trunc"},
-      {"SUBSTR", "ora_substr"},   {"TRIM", "ora_trim"},
-      {"LTRIM", "ora_ltrim"},     {"RTRIM", "ora_rtrim"},
-      {"REPLACE", "ora_replace"}, {"UPPER", "ora_upper"},
-      {"LOWER", "ora_lower"},     {"WM_CONCAT", "ora_wm_concat"},
-      {"LENGTH", "ora_length"},   {"INSTR", "ora_instr"},
-      {"LPAD", "ora_lpad"},       {"RPAD", "ora_rpad"},
-      {"CONCAT", "ora_concat"},   {"NVL", "coalesce"},
-      {"GREATEST", "max"},        {"LEAST", "min"}};
+  static const std::map<std::string, std::string, std::less<>> m = {{"TO_CHAR", "ora_to_char"},
+                                                                    {"TO_NUMBER", "ora_to_number"},
+                                                                    {"TO_DATE", "ora_to_date"},
+                                                                    {"TRUNC", "ora_trunc"},
+                                                                    {"SUBSTR", "ora_substr"},
+                                                                    {"TRIM", "ora_trim"},
+                                                                    {"LTRIM", "ora_ltrim"},
+                                                                    {"RTRIM", "ora_rtrim"},
+                                                                    {"REPLACE", "ora_replace"},
+                                                                    {"UPPER", "ora_upper"},
+                                                                    {"LOWER", "ora_lower"},
+                                                                    {"WM_CONCAT", "ora_wm_concat"},
+                                                                    {"LENGTH", "ora_length"},
+                                                                    {"INSTR", "ora_instr"},
+                                                                    {"LPAD", "ora_lpad"},
+                                                                    {"RPAD", "ora_rpad"},
+                                                                    {"CONCAT", "ora_concat"},
+                                                                    {"NVL", "coalesce"},
+                                                                    {"GREATEST", "max"},
+                                                                    {"LEAST", "min"},
+                                                                    {"ROUND", "ora_round"},
+                                                                    {"ADD_MONTHS", "ora_add_months"},
+                                                                    {"LAST_DAY", "ora_last_day"},
+                                                                    {"MONTHS_BETWEEN", "ora_months_between"},
+                                                                    {"NEXT_DAY", "ora_next_day"},
+                                                                    {"TRANSLATE", "ora_translate"},
+                                                                    {"INITCAP", "ora_initcap"},
+                                                                    {"REGEXP_LIKE", "ora_regexp_like"},
+                                                                    {"REGEXP_REPLACE", "ora_regexp_replace"},
+                                                                    {"REGEXP_SUBSTR", "ora_regexp_substr"},
+                                                                    {"MOD", "ora_mod"}};
   return m;
+}
+
+// Functions SQLite runs with the original's semantics, passed through by name. TYPEOF is
+// the engine's own, kept to show how a value is stored.
+bool isSameInBothDialects(const std::string& name) {
+  static constexpr std::array<std::string_view, 22> names = {
+      "ABS",   "CEIL", "FLOOR",       "SIGN",       "POWER", "EXP",        "COALESCE", "NULLIF",
+      "COUNT", "SUM",  "AVG",         "MAX",        "MIN",   "ROW_NUMBER", "RANK",     "DENSE_RANK",
+      "LAG",   "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "TYPEOF"};
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 class ExprWriter {
@@ -149,17 +187,37 @@ class ExprWriter {
     }
     std::string out;
     const Node* prevBoundary = nullptr;
+    std::optional<Range> betweenSubject;  // x of "x BETWEEN a AND b" while a and b are written
+    int betweenBounds = 0;
     for (size_t k = 0; k < segs.size(); ++k) {
       const Segment& s = segs[k];
+      // The operands this one is compared with.
+      std::vector<Range> partners;
+      if (prevBoundary && isComparison(*prevBoundary) && k > 0) partners.push_back(segs[k - 1].r);
+      if (s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size())
+        partners.push_back(segs[k + 1].r);
+      if (betweenBounds > 0 && betweenSubject) {
+        partners.push_back(*betweenSubject);
+        --betweenBounds;
+      }
+      if (s.boundaryAfter && isWord(*s.boundaryAfter, "BETWEEN")) {
+        betweenSubject = s.r;
+        betweenBounds = 2;
+      }
       bool toNumber = false;
-      if (prevBoundary && isComparison(*prevBoundary) && k > 0) toNumber = numericColumn(segs[k - 1].r);
-      if (s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size()) {
-        toNumber = toNumber || numericColumn(segs[k + 1].r);
+      bool toDate = false;
+      for (Range p : partners) toNumber = toNumber || numericColumn(p);
+      if (isTextOperand(s.r)) {
+        // Text against a date is read as a date, in the session's date format.
+        for (Range p : partners) toDate = toDate || isDateType(inferType(ctx_, p, scope_));
       }
       if (!s.r.empty()) {
         if (!out.empty()) out += ' ';
-        out += (toNumber && isTextOperand(s.r)) ? "ora_num(" + segment(s.r, prevBoundary) + ")"
-                                                : segment(s.r, prevBoundary);
+        const std::string sql = segment(s.r, prevBoundary);
+        out += !isTextOperand(s.r) ? sql
+               : toDate            ? "ora_to_date(" + sql + ")"
+               : toNumber          ? "ora_num(" + sql + ")"
+                                   : sql;
       }
       if (s.boundaryAfter) {
         const Node& b = *s.boundaryAfter;
@@ -205,7 +263,11 @@ class ExprWriter {
     size_t start = 0;
     cuts.push_back(r.size());
     for (size_t k = 0; k < cuts.size(); ++k) {
-      out += (k ? ", " : "") + operand(r.sub(start, cuts[k]), nullptr);
+      // A date joins the text in the session's date format.
+      const Range piece = r.sub(start, cuts[k]);
+      const std::string sql = operand(piece, nullptr);
+      out += (k ? ", " : "") +
+             (isDateType(inferType(ctx_, piece, scope_)) ? "ora_to_char_date(" + sql + ")" : sql);
       start = cuts[k] + 1;
     }
     return out + ")";
@@ -234,13 +296,23 @@ class ExprWriter {
             ++i;
             break;
           }
+          if (n.tok.kind == TokenKind::Word && (up == "DATE" || up == "TIMESTAMP") && i + 1 < r.size() &&
+              r[i + 1].tok.kind == TokenKind::String) {
+            add(dateLiteral(up, r[i + 1].tok.text));
+            i += 2;
+            break;
+          }
           const Chain c = readChain(r, i);
+          if (c.parts.size() == 1 && c.args && isWord(*c.parts[0], "LISTAGG")) {
+            i = listagg(r, c, add);
+            break;
+          }
           add(chain(c));
           i = c.end;
           break;
         }
         case TokenKind::String:
-          add(n.tok.text.empty() ? "NULL" : quoteString(n.tok.text));
+          add(n.tok.text.empty() ? "NULL" : asNumberInArithmetic(r, i, quoteString(n.tok.text)));
           ++i;
           break;
         case TokenKind::Number:
@@ -248,7 +320,7 @@ class ExprWriter {
           ++i;
           break;
         case TokenKind::Bind:
-          add(ctx_.bindRef(n.tok.text));
+          add(asNumberInArithmetic(r, i, ctx_.bindRef(n.tok.text)));
           ++i;
           break;
         case TokenKind::OuterMark:  // the join itself is written by the query translator
@@ -270,6 +342,14 @@ class ExprWriter {
       }
     }
     return out;
+  }
+
+  // Text in arithmetic is read as a number, as the original does (ORA-01722 when it is none);
+  // SQLite would read the digits it starts with.
+  static std::string asNumberInArithmetic(Range r, size_t i, const std::string& sql) {
+    const bool before = i > 0 && isArithmetic(r[i - 1]);
+    const bool after = i + 1 < r.size() && isArithmetic(r[i + 1]);
+    return before || after ? "ora_num(" + sql + ")" : sql;
   }
 
   std::string group(const Node& g, const Node* prevBoundary) {
@@ -331,7 +411,11 @@ class ExprWriter {
         return "suitedb_call(" + joinArgs(a) + ")";
       }
       case ChainKind::Pseudo:
-        return names[0] == "USER" ? "suitedb_user()" : "suitedb_sysdate()";
+        // ROWNUM numbers the rows as they come, before any ORDER BY of the same query; the
+        // query translator turns its comparisons in WHERE into limits.
+        return names[0] == "USER"      ? "suitedb_user()"
+               : names[0] == "SYSDATE" ? "suitedb_sysdate()"
+                                       : "row_number() OVER ()";
       case ChainKind::Function:
         return function(names[0], *c.args);
       case ChainKind::Column:
@@ -348,10 +432,74 @@ class ExprWriter {
       return "(CASE WHEN (" + a[0] + ") IS NOT NULL THEN " + a[1] + " ELSE " + a[2] + " END)";
     }
     if (name == "CAST") return cast(g);
+    if (name == "TO_CHAR") return toChar(g);
+    if (name == "EXTRACT") return extract(g);
     const auto& renamed = renamedFunctions();
     auto it = renamed.find(name);
+    if (it == renamed.end() && !isSameInBothDialects(name))
+      throw Error(904, quoteIdent(name) + ": invalid identifier");  // also the storage engine's own functions
     const std::string sqlName = it != renamed.end() ? it->second : name;
     return sqlName + "(" + joinArgs(args(&g)) + ")";
+  }
+
+  // DATE 'YYYY-MM-DD' and TIMESTAMP 'YYYY-MM-DD HH24:MI:SS'.
+  static std::string dateLiteral(const std::string& kind, const std::string& text) {
+    const char* mask = kind == "DATE" ? "YYYY-MM-DD" : "YYYY-MM-DD HH24:MI:SS";
+    return "ora_to_date(" + quoteString(text) + ", '" + mask + "')";
+  }
+
+  // LISTAGG(value [, delimiter]) WITHIN GROUP (ORDER BY key [ASC|DESC], …): the keys travel
+  // to the aggregate, which orders the values itself. Returns the index after the clause.
+  template <typename Add>
+  size_t listagg(Range r, const Chain& c, Add& add) {
+    size_t i = c.end;
+    if (i + 2 >= r.size() || !isWord(r[i], "WITHIN") || !isWord(r[i + 1], "GROUP") ||
+        r[i + 2].tok.kind != TokenKind::Group)
+      throw Error(2000, "missing WITHIN keyword");
+    const Range order = Range::of(r[i + 2].children);
+    if (order.size() < 3 || !isWord(order[0], "ORDER") || !isWord(order[1], "BY"))
+      throw Error(924, "missing BY keyword");
+    if (i + 3 < r.size() && isWord(r[i + 3], "OVER"))
+      throw Error(30483, "window functions are not allowed here");
+    std::vector<std::string> a = args(c.args);
+    if (a.empty() || a.size() > 2) throw Error(909, "invalid number of arguments");
+    if (a.size() == 1) a.push_back("NULL");
+    for (Range key : splitCommas(order.sub(2, order.size()))) {
+      bool descending = false;
+      if (!key.empty() && (isWord(key[key.size() - 1], "ASC") || isWord(key[key.size() - 1], "DESC"))) {
+        descending = isWord(key[key.size() - 1], "DESC");
+        key = key.sub(0, key.size() - 1);
+      }
+      if (key.empty()) throw Error(936, "missing expression");
+      a.push_back(expr(key));
+      a.push_back(descending ? "1" : "0");
+    }
+    add("ora_listagg(" + joinArgs(a) + ")");
+    return i + 3;
+  }
+
+  // EXTRACT(field FROM date): HOUR, MINUTE and SECOND exist only in time stamps.
+  std::string extract(const Node& g) {
+    const Range r = Range::of(g.children);
+    if (r.size() < 3 || r[0].tok.kind != TokenKind::Word || !isWord(r[1], "FROM"))
+      throw Error(907, "missing right parenthesis");
+    const std::string field = upperAscii(r[0].tok.text);
+    static constexpr std::array<std::string_view, 6> fields = {"YEAR", "MONTH",  "DAY",
+                                                               "HOUR", "MINUTE", "SECOND"};
+    if (std::find(fields.begin(), fields.end(), field) == fields.end())
+      throw Error(907, "missing right parenthesis");
+    const Range source = r.sub(2, r.size());
+    const std::string type = upperAscii(inferType(ctx_, source, scope_));
+    if ((field == "HOUR" || field == "MINUTE" || field == "SECOND") && type.rfind("TIMESTAMP", 0) != 0)
+      throw Error(30076, "invalid extract field for extract source");
+    return "ora_extract('" + field + "', " + expr(source) + ")";
+  }
+
+  // TO_CHAR of a date formats it with date masks: 'D' is the weekday, not a decimal point.
+  std::string toChar(const Node& g) {
+    const std::vector<Range> ranges = splitCommas(Range::of(g.children));
+    const bool date = !ranges.empty() && isDateType(inferType(ctx_, ranges[0], scope_));
+    return std::string(date ? "ora_to_char_date(" : "ora_to_char(") + joinArgs(args(&g)) + ")";
   }
 
   // DECODE(e, s1, r1, …, [default]): NULL matches NULL; only the chosen result is evaluated.
@@ -407,8 +555,10 @@ class ExprWriter {
       return "ora_cast_varchar(" + value + ", " + size->children.front().tok.text + ")";
     }
     if (type == "NUMBER" || type == "INTEGER" || type == "FLOAT") return "ora_to_number(" + value + ")";
-    if (type == "DATE") return value;
-    return "CAST(" + value + " AS " + type + ")";
+    if (type == "DATE" || type == "TIMESTAMP") return value;
+    if (type == "VARCHAR2" || type == "VARCHAR" || type == "CHAR" || type == "NVARCHAR2")
+      return "ora_to_char(" + value + ")";
+    throw Error(902, "invalid datatype");
   }
 
   Context& ctx_;
@@ -435,26 +585,66 @@ bool hasTopLevel(Range r, bool (*pred)(const Node&)) {
   return false;
 }
 
-bool isArithmetic(const Node& n) {
-  return n.tok.kind == TokenKind::Op &&
-         (n.tok.text == "+" || n.tok.text == "-" || n.tok.text == "*" || n.tok.text == "/");
+bool isAdditive(const Node& n) {
+  return n.tok.kind == TokenKind::Op && (n.tok.text == "+" || n.tok.text == "-");
+}
+
+// A node after which + and - are signs, not operators.
+bool isOperator(const Node& n) {
+  return n.tok.kind == TokenKind::Op || n.tok.kind == TokenKind::Comma;
+}
+
+std::string pseudoColumnType(const std::string& word) {
+  const std::string up = upperAscii(word);
+  return up == "USER" ? kText : up == "SYSDATE" ? "DATE" : kNumber;
 }
 
 std::string functionType(Context& ctx, const std::string& name, const Node& g, const Scope& scope) {
-  static constexpr std::array<std::string_view, 17> textFunctions = {
-      "TO_CHAR", "SUBSTR", "UPPER",  "LOWER",   "TRIM", "LTRIM",   "RTRIM",     "REPLACE", "WM_CONCAT",
-      "LPAD",    "RPAD",   "CONCAT", "INITCAP", "CHR",  "LISTAGG", "TRANSLATE", "SUBSTRB"};
-  static constexpr std::array<std::string_view, 13> numberFunctions = {
-      "COUNT",  "ROW_NUMBER", "RANK",  "DENSE_RANK", "SUM", "AVG", "TO_NUMBER",
-      "LENGTH", "INSTR",      "ROUND", "ABS",        "MOD", "SIGN"};
+  static const std::map<std::string_view, std::string_view> fixedTypes = {{"TO_CHAR", "VARCHAR2"},
+                                                                          {"SUBSTR", "VARCHAR2"},
+                                                                          {"UPPER", "VARCHAR2"},
+                                                                          {"LOWER", "VARCHAR2"},
+                                                                          {"TRIM", "VARCHAR2"},
+                                                                          {"LTRIM", "VARCHAR2"},
+                                                                          {"RTRIM", "VARCHAR2"},
+                                                                          {"REPLACE", "VARCHAR2"},
+                                                                          {"WM_CONCAT", "VARCHAR2"},
+                                                                          {"LPAD", "VARCHAR2"},
+                                                                          {"RPAD", "VARCHAR2"},
+                                                                          {"CONCAT", "VARCHAR2"},
+                                                                          {"INITCAP", "VARCHAR2"},
+                                                                          {"CHR", "VARCHAR2"},
+                                                                          {"LISTAGG", "VARCHAR2"},
+                                                                          {"TRANSLATE", "VARCHAR2"},
+                                                                          {"SUBSTRB", "VARCHAR2"},
+                                                                          {"REGEXP_REPLACE", "VARCHAR2"},
+                                                                          {"REGEXP_SUBSTR", "VARCHAR2"},
+                                                                          {"COUNT", "NUMBER"},
+                                                                          {"ROW_NUMBER", "NUMBER"},
+                                                                          {"RANK", "NUMBER"},
+                                                                          {"DENSE_RANK", "NUMBER"},
+                                                                          {"SUM", "NUMBER"},
+                                                                          {"AVG", "NUMBER"},
+                                                                          {"TO_NUMBER", "NUMBER"},
+                                                                          {"LENGTH", "NUMBER"},
+                                                                          {"INSTR", "NUMBER"},
+                                                                          {"ABS", "NUMBER"},
+                                                                          {"MOD", "NUMBER"},
+                                                                          {"SIGN", "NUMBER"},
+                                                                          {"MONTHS_BETWEEN", "NUMBER"},
+                                                                          {"EXTRACT", "NUMBER"},
+                                                                          {"TO_DATE", "DATE"},
+                                                                          {"ADD_MONTHS", "DATE"},
+                                                                          {"LAST_DAY", "DATE"},
+                                                                          {"NEXT_DAY", "DATE"}};
+  if (auto it = fixedTypes.find(name); it != fixedTypes.end()) return std::string(it->second);
   const auto args = splitCommas(Range::of(g.children));
-  if (std::find(textFunctions.begin(), textFunctions.end(), name) != textFunctions.end()) return kText;
-  if (std::find(numberFunctions.begin(), numberFunctions.end(), name) != numberFunctions.end())
-    return kNumber;
-  if (name == "TO_DATE" || name == "SYSDATE" || name == "ADD_MONTHS" || name == "LAST_DAY") return "DATE";
   if (args.empty()) return "";
+  if (name == "TRUNC" || name == "ROUND") {
+    return isDateType(inferType(ctx, args[0], scope)) ? "DATE" : kNumber;
+  }
   if (name == "NVL" || name == "NVL2" || name == "COALESCE" || name == "MAX" || name == "MIN" ||
-      name == "TRUNC" || name == "GREATEST" || name == "LEAST") {
+      name == "GREATEST" || name == "LEAST") {
     return inferType(ctx, name == "NVL2" && args.size() > 1 ? args[1] : args[0], scope);
   }
   if (name == "DECODE" && args.size() >= 3) return inferType(ctx, args[2], scope);
@@ -486,10 +676,15 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
         return kNumber;
       case TokenKind::String:
         return kText;
+      case TokenKind::Bind:
+        ctx.bindTypesUsed = true;
+        return ctx.catalog.bindType(n.tok.text);
       case TokenKind::Group:
         if (isQuery(n)) {
           Context probe(ctx.catalog);
+          probe.withQueries = ctx.withQueries;
           const QueryResult q = translateQuery(probe, Range::of(n.children), &scope);
+          ctx.bindTypesUsed = ctx.bindTypesUsed || probe.bindTypesUsed;
           return q.columns.size() == 1 ? q.columns[0].declaredType : "";
         }
         return inferType(ctx, Range::of(n.children), scope);
@@ -497,6 +692,9 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
         break;
     }
   }
+  if (r.size() == 2 && (isWord(r[0], "DATE") || isWord(r[0], "TIMESTAMP")) &&
+      r[1].tok.kind == TokenKind::String)
+    return upperAscii(r[0].tok.text);
   if (isWord(r[0], "CASE")) {
     for (size_t i = 0; i < r.size(); ++i) {
       if (!isWord(r[i], "THEN")) continue;
@@ -506,35 +704,39 @@ std::string inferType(Context& ctx, Range r, const Scope& scope) {
     }
     return "";
   }
-  if (r[0].tok.kind != TokenKind::Word && r[0].tok.kind != TokenKind::Quoted) {
-    return hasTopLevel(r, isArithmetic) ? kNumber : "";
+  // Terms of + and -, typed by the date arithmetic rules.
+  std::vector<size_t> cuts;
+  for (size_t i = 1; i < r.size(); ++i) {
+    if (isAdditive(r[i]) && !isOperator(r[i - 1])) cuts.push_back(i);
   }
+  if (!cuts.empty()) {
+    std::string type = inferType(ctx, r.sub(0, cuts[0]), scope);
+    cuts.push_back(r.size());
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const std::string right = inferType(ctx, r.sub(cuts[k] + 1, cuts[k + 1]), scope);
+      type = additiveType(type, r[cuts[k]].tok.text == "+", right);
+    }
+    return type;
+  }
+  if (hasTopLevel(r, isArithmetic)) return kNumber;  // *, / and unary signs
+  if (r[0].tok.kind != TokenKind::Word && r[0].tok.kind != TokenKind::Quoted) return "";
   const Chain c = readChain(r, 0);
-  std::string first;
   switch (classify(ctx, c)) {
     case ChainKind::Column: {
       auto [q, name] = columnParts(c);
       const ColumnRef ref = resolveColumn(scope, q, name);
-      first = ref.column ? upperAscii(ref.column->declaredType) : "";
-      break;
+      return ref.column ? upperAscii(ref.column->declaredType) : "";
     }
     case ChainKind::Function:
-      first = functionType(ctx, upperAscii(c.parts[0]->tok.text), *c.args, scope);
-      break;
+      return functionType(ctx, upperAscii(c.parts[0]->tok.text), *c.args, scope);
     case ChainKind::Pseudo:
-      first = isWord(*c.parts[0], "USER") ? kText : "DATE";
-      break;
+      return pseudoColumnType(c.parts[0]->tok.text);
     case ChainKind::Sequence:
-      first = kNumber;
-      break;
+      return kNumber;
     case ChainKind::Routine:
-      first = "";
-      break;
+      return "";
   }
-  if (c.end < r.size() && isWord(r[c.end], "OVER")) return first;
-  if (c.end == r.size()) return first;
-  if (hasTopLevel(r, isArithmetic)) return first == "DATE" ? "DATE" : kNumber;
-  return first;
+  return "";
 }
 
 }  // namespace suitedb::sql

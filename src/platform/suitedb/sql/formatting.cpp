@@ -6,24 +6,47 @@
 #include <cstdlib>
 
 #include "platform/suitedb/calendar.h"
+#include "platform/suitedb/sql/calendar_names.h"
 #include "platform/suitedb/sql/lexer.h"
 
 namespace suitedb::sql {
 namespace {
 
-// Date parts of a day count, with the weekday the masks need.
+// Date parts of a day count, with the week and day numbers the masks need.
 struct DateParts {
   CivilDateTime civil;
-  int weekday;  // 1 = Sunday
+  int64_t day = 0;    // whole days since 1899-12-30
+  int weekday = 1;    // 1 = Sunday
+  int dayOfYear = 1;  // 1 = 1 January
+  int isoWeek = 1;    // weeks from the Monday of the week holding 4 January
+  int secondsOfDay = 0;
 };
 
+int64_t dayNumber(int y, int m, int d) {
+  return static_cast<int64_t>(std::floor(toDayCount({y, m, d})));
+}
+
+// Whole days since 1899-12-30, which was a Saturday: 1 = Sunday.
+int weekdayOf(int64_t day) {
+  return static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
+}
+
 DateParts split(double days) {
-  DateParts p{fromDayCount(days), 0};
-  // Whole days since 1899-12-30, which was a Saturday.
-  const int64_t day = static_cast<int64_t>(std::floor(toDayCount({p.civil.year, p.civil.month, p.civil.day})));
-  p.weekday = static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
+  DateParts p;
+  p.civil = fromDayCount(days);
+  p.day = dayNumber(p.civil.year, p.civil.month, p.civil.day);
+  p.weekday = weekdayOf(p.day);
+  p.dayOfYear = static_cast<int>(p.day - dayNumber(p.civil.year, 1, 1)) + 1;
+  p.secondsOfDay = p.civil.hour * 3600 + p.civil.minute * 60 + p.civil.second;
+  const int isoWeekday = (p.weekday + 5) % 7 + 1;  // Monday = 1
+  const int64_t thursday = p.day - isoWeekday + 4;
+  const int thursdayYear = fromDayCount(static_cast<double>(thursday)).year;
+  p.isoWeek = static_cast<int>((thursday - dayNumber(thursdayYear, 1, 1)) / 7) + 1;
   return p;
 }
+
+// The Julian day of 1899-12-30 (day 1 is 1 January 4712 BC), for the J mask.
+constexpr int64_t kJulianOfDayZero = 2415019;
 
 double join(int64_t y, int m, int d, int hh, int mi, int ss) {
   return toDayCount({static_cast<int>(y), m, d, hh, mi, ss});
@@ -155,47 +178,79 @@ std::optional<double> parseOracleNumber(std::string_view text) {
   return std::strtod(s.c_str(), nullptr);
 }
 
+namespace {
+
+// Date mask elements, longest first so that "MONTH" is not read as "MON" and "MM".
+constexpr std::string_view kDateElements[] = {
+    "SSSSS", "MONTH", "YYYY", "RRRR", "HH24", "HH12", "DAY", "DDD", "MON", "YY", "RR", "MM", "MI",
+    "DD",    "DY",    "HH",   "SS",   "AM",   "PM",   "WW",  "IW",  "FM",  "D",  "J",  "Q",  "W"};
+
+std::string_view elementAt(std::string_view mask, size_t i) {
+  for (std::string_view e : kDateElements) {
+    if (startsWith(mask, i, e)) return e;
+  }
+  return {};
+}
+
+std::string padded(std::string name, size_t width, bool fill) {
+  if (!fill) return name;
+  size_t length = 0;
+  for (unsigned char c : name) length += (c & 0xC0) != 0x80;
+  return name + std::string(width > length ? width - length : 0, ' ');
+}
+
+std::string formatElement(std::string_view e, std::string_view written, const DateParts& p, bool fm) {
+  auto num = [fm](int64_t v, int width) { return fm ? std::to_string(v) : pad(v, width); };
+  const CivilDateTime& c = p.civil;
+  if (e == "YYYY" || e == "RRRR") return pad(c.year, 4);
+  if (e == "YY" || e == "RR") return pad(c.year % 100, 2);
+  if (e == "MM") return num(c.month, 2);
+  if (e == "MI") return num(c.minute, 2);
+  if (e == "DD") return num(c.day, 2);
+  if (e == "DDD") return num(p.dayOfYear, 3);
+  if (e == "HH24") return num(c.hour, 2);
+  if (e == "HH12" || e == "HH") return num((c.hour + 11) % 12 + 1, 2);
+  if (e == "SS") return num(c.second, 2);
+  if (e == "SSSSS") return num(p.secondsOfDay, 5);
+  if (e == "AM" || e == "PM") return c.hour < 12 ? "AM" : "PM";
+  if (e == "D") return std::to_string(p.weekday);
+  if (e == "J") return std::to_string(p.day + kJulianOfDayZero);
+  if (e == "Q") return std::to_string((c.month - 1) / 3 + 1);
+  if (e == "W") return std::to_string((c.day - 1) / 7 + 1);
+  if (e == "WW") return num((p.dayOfYear - 1) / 7 + 1, 2);
+  if (e == "IW") return num(p.isoWeek, 2);
+  if (e == "DY") return inMaskCase(dayAbbreviation(p.weekday), written);
+  if (e == "DAY") return padded(inMaskCase(dayName(p.weekday), written), kDayNameWidth, !fm);
+  if (e == "MON") return inMaskCase(monthAbbreviation(c.month), written);
+  if (e == "MONTH") return padded(inMaskCase(monthName(c.month), written), kMonthNameWidth, !fm);
+  return std::string(written);
+}
+
+}  // namespace
+
 std::string formatDate(double days, std::string_view mask) {
   const DateParts p = split(days);
   std::string out;
+  bool fm = false;
   for (size_t i = 0; i < mask.size();) {
-    if (startsWith(mask, i, "YYYY")) {
-      out += pad(p.civil.year, 4);
-      i += 4;
-    } else if (startsWith(mask, i, "YY")) {
-      out += pad(p.civil.year % 100, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "MM")) {
-      out += pad(p.civil.month, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "MI")) {
-      out += pad(p.civil.minute, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "DD")) {
-      out += pad(p.civil.day, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "HH24")) {
-      out += pad(p.civil.hour, 2);
-      i += 4;
-    } else if (startsWith(mask, i, "HH12")) {
-      out += pad((p.civil.hour + 11) % 12 + 1, 2);
-      i += 4;
-    } else if (startsWith(mask, i, "HH")) {
-      out += pad((p.civil.hour + 11) % 12 + 1, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "SS")) {
-      out += pad(p.civil.second, 2);
-      i += 2;
-    } else if (startsWith(mask, i, "AM") || startsWith(mask, i, "PM")) {
-      out += p.civil.hour < 12 ? "AM" : "PM";
-      i += 2;
-    } else if (startsWith(mask, i, "D")) {
-      out += std::to_string(p.weekday);
-      i += 1;
-    } else {
-      out += mask[i];
-      ++i;
+    if (mask[i] == '"') {  // quoted text is copied as it stands
+      const size_t end = mask.find('"', i + 1);
+      const size_t stop = end == std::string_view::npos ? mask.size() : end;
+      out += mask.substr(i + 1, stop - i - 1);
+      i = stop + 1;
+      continue;
     }
+    const std::string_view e = elementAt(mask, i);
+    if (e.empty()) {
+      out += mask[i++];
+      continue;
+    }
+    if (e == "FM") {
+      fm = !fm;
+    } else {
+      out += formatElement(e, mask.substr(i, e.size()), p, fm);
+    }
+    i += e.size();
   }
   return out;
 }
@@ -203,6 +258,8 @@ std::string formatDate(double days, std::string_view mask) {
 std::optional<double> parseDate(std::string_view text, std::string_view mask) {
   int64_t y = 1900;
   int m = 1, d = 1, hh = 0, mi = 0, ss = 0;
+  bool pm = false, twelveHour = false;
+  std::optional<int64_t> julian, secondsOfDay;
   size_t t = 0;
   auto number = [&](size_t maxDigits, int64_t& out) {
     while (t < text.size() && text[t] == ' ') ++t;
@@ -216,55 +273,157 @@ std::optional<double> parseDate(std::string_view text, std::string_view mask) {
     return n > 0;
   };
   for (size_t i = 0; i < mask.size();) {
-    int64_t v = 0;
-    struct Element {
-      std::string_view name;
-      size_t digits;
-    };
-    static constexpr Element elements[] = {{"YYYY", 4}, {"HH24", 2}, {"YY", 2}, {"MM", 2},
-                                           {"MI", 2},   {"DD", 2},   {"HH", 2}, {"SS", 2}};
-    bool matched = false;
-    for (const Element& el : elements) {
-      if (!startsWith(mask, i, el.name)) continue;
-      if (!number(el.digits, v)) return std::nullopt;
-      if (el.name == "YYYY")
-        y = v;
-      else if (el.name == "YY")
-        y = 2000 + v;
-      else if (el.name == "MM")
-        m = static_cast<int>(v);
-      else if (el.name == "MI")
-        mi = static_cast<int>(v);
-      else if (el.name == "DD")
-        d = static_cast<int>(v);
-      else if (el.name == "SS")
-        ss = static_cast<int>(v);
-      else
-        hh = static_cast<int>(v);
-      i += el.name.size();
-      matched = true;
-      break;
+    const std::string_view e = elementAt(mask, i);
+    if (e.empty() || e == "FM") {
+      if (e.empty() && t < text.size() && text[t] == mask[i]) ++t;
+      i += e.empty() ? 1 : e.size();
+      continue;
     }
-    if (matched) continue;
-    if (t < text.size() && text[t] == mask[i]) ++t;
-    ++i;
+    i += e.size();
+    int64_t v = 0;
+    if (e == "MON" || e == "MONTH") {
+      while (t < text.size() && text[t] == ' ') ++t;
+      const auto month = monthAt(text.substr(t));
+      if (!month) return std::nullopt;
+      m = month->first;
+      t += month->second;
+      continue;
+    }
+    if (e == "DY" || e == "DAY") {  // read and ignored: the date is given by the other elements
+      while (t < text.size() && text[t] != ' ' && !std::isdigit(static_cast<unsigned char>(text[t]))) ++t;
+      continue;
+    }
+    if (e == "AM" || e == "PM") {
+      while (t < text.size() && text[t] == ' ') ++t;
+      const std::string marker = upperAscii(text.substr(t, 2));
+      if (marker != "AM" && marker != "PM") return std::nullopt;
+      pm = marker == "PM";
+      twelveHour = true;
+      t += 2;
+      continue;
+    }
+    const size_t digits = e == "J"                     ? 7
+                          : e == "SSSSS"               ? 5
+                          : e == "YYYY" || e == "RRRR" ? 4
+                          : e == "DDD"                 ? 3
+                                                       : 2;
+    if (!number(digits, v)) return std::nullopt;
+    if (e == "YYYY" || e == "RRRR")
+      y = v;
+    else if (e == "YY")
+      y = 2000 + v;
+    else if (e == "RR")
+      y = v < 50 ? 2000 + v : 1900 + v;
+    else if (e == "MM")
+      m = static_cast<int>(v);
+    else if (e == "MI")
+      mi = static_cast<int>(v);
+    else if (e == "DD")
+      d = static_cast<int>(v);
+    else if (e == "SS")
+      ss = static_cast<int>(v);
+    else if (e == "HH24" || e == "HH" || e == "HH12")
+      hh = static_cast<int>(v);
+    else if (e == "J")
+      julian = v;
+    else if (e == "SSSSS")
+      secondsOfDay = v;
+    else
+      return std::nullopt;  // D, Q, W, WW, IW, DDD do not make a date
+    twelveHour = twelveHour || e == "HH" || e == "HH12";
   }
   while (t < text.size() && text[t] == ' ') ++t;
+  if (twelveHour) {
+    if (hh < 1 || hh > 12) return std::nullopt;
+    hh = hh % 12 + (pm ? 12 : 0);
+  }
+  if (secondsOfDay) {
+    if (*secondsOfDay >= 86400) return std::nullopt;
+    hh = static_cast<int>(*secondsOfDay / 3600);
+    mi = static_cast<int>(*secondsOfDay % 3600 / 60);
+    ss = static_cast<int>(*secondsOfDay % 60);
+  }
+  if (julian) {
+    if (*julian < 1 || t != text.size()) return std::nullopt;
+    return static_cast<double>(*julian - kJulianOfDayZero) + (hh * 3600 + mi * 60 + ss) / 86400.0;
+  }
   if (t != text.size() || m < 1 || m > 12 || d < 1 || hh > 23 || mi > 59 || ss > 59) return std::nullopt;
   const double days = join(y, m, d, hh, mi, ss);
   if (fromDayCount(days).day != d) return std::nullopt;  // 31/04 and the like
   return days;
 }
 
-std::optional<double> truncDate(double days, std::string_view rawFmt) {
+namespace {
+
+// The start of the period of a TRUNC/ROUND format, and the start of the next one.
+struct Period {
+  double start;
+  double next;
+};
+
+std::optional<Period> periodOf(double days, std::string_view rawFmt) {
   const std::string fmt = upperAscii(rawFmt);
   const DateParts p = split(days);
-  if (fmt == "DD" || fmt == "DDD" || fmt == "J") return join(p.civil.year, p.civil.month, p.civil.day, 0, 0, 0);
-  if (fmt == "MM" || fmt == "MON" || fmt == "MONTH") return join(p.civil.year, p.civil.month, 1, 0, 0, 0);
-  if (fmt == "YYYY" || fmt == "YEAR" || fmt == "YY" || fmt == "Y") return join(p.civil.year, 1, 1, 0, 0, 0);
-  if (fmt == "HH" || fmt == "HH24") return join(p.civil.year, p.civil.month, p.civil.day, p.civil.hour, 0, 0);
-  if (fmt == "MI") return join(p.civil.year, p.civil.month, p.civil.day, p.civil.hour, p.civil.minute, 0);
+  const CivilDateTime& c = p.civil;
+  const double today = static_cast<double>(p.day);
+  auto is = [&fmt](std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names)
+      if (fmt == n) return true;
+    return false;
+  };
+  if (is({"DD", "DDD", "J"})) return Period{today, today + 1};
+  if (is({"MM", "MON", "MONTH", "RM"})) {
+    const int ny = c.month == 12 ? c.year + 1 : c.year, nm = c.month % 12 + 1;
+    return Period{join(c.year, c.month, 1, 0, 0, 0), join(ny, nm, 1, 0, 0, 0)};
+  }
+  if (is({"YYYY", "SYYYY", "YEAR", "SYEAR", "YYY", "YY", "Y", "RRRR", "RR"}))
+    return Period{join(c.year, 1, 1, 0, 0, 0), join(c.year + 1, 1, 1, 0, 0, 0)};
+  if (is({"Q"})) {
+    const int first = (c.month - 1) / 3 * 3 + 1;
+    const int ny = first == 10 ? c.year + 1 : c.year, nm = first == 10 ? 1 : first + 3;
+    return Period{join(c.year, first, 1, 0, 0, 0), join(ny, nm, 1, 0, 0, 0)};
+  }
+  if (is({"D", "DY", "DAY"})) return Period{today - (p.weekday - 1), today - (p.weekday - 1) + 7};
+  if (is({"IW"})) {
+    const double monday = today - ((p.weekday + 5) % 7);
+    return Period{monday, monday + 7};
+  }
+  if (is({"WW"})) {
+    const double start = today - (p.dayOfYear - 1) % 7;
+    return Period{start, start + 7};
+  }
+  if (is({"HH", "HH12", "HH24"})) {
+    const double start = join(c.year, c.month, c.day, c.hour, 0, 0);
+    return Period{start, start + 1.0 / 24};
+  }
+  if (is({"MI"})) {
+    const double start = join(c.year, c.month, c.day, c.hour, c.minute, 0);
+    return Period{start, start + 1.0 / 1440};
+  }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> truncDate(double days, std::string_view fmt) {
+  const auto period = periodOf(days, fmt);
+  if (!period) return std::nullopt;
+  return period->start;
+}
+
+std::optional<double> roundDate(double days, std::string_view fmt) {
+  const auto period = periodOf(days, fmt);
+  if (!period) return std::nullopt;
+  const std::string f = upperAscii(fmt);
+  const DateParts p = split(period->start);
+  // Months round up from the 16th, years from 1 July, quarters from the 16th of their second month.
+  double half = (period->start + period->next) / 2;
+  if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM") half = period->start + 15;
+  if (f == "Q") half = join(p.civil.year, p.civil.month + 1, 16, 0, 0, 0);
+  if (f == "YYYY" || f == "SYYYY" || f == "YEAR" || f == "SYEAR" || f == "YYY" || f == "YY" || f == "Y" ||
+      f == "RRRR" || f == "RR")
+    half = join(p.civil.year, 7, 1, 0, 0, 0);
+  return days >= half - 1e-9 ? period->next : period->start;
 }
 
 }  // namespace suitedb::sql

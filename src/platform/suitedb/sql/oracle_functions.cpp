@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/suitedb/sql/formatting.h"
+#include "platform/suitedb/sql/function_support.h"
 
 namespace suitedb::sql {
-namespace {
 
 // ---- values ------------------------------------------------------------------
 
@@ -96,6 +96,8 @@ std::string joinChars(const std::vector<std::string>& v, size_t from, size_t to)
   return s;
 }
 
+namespace {
+
 // ---- scalar functions ----------------------------------------------------------
 
 void concatFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
@@ -165,20 +167,6 @@ void toDateFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (!d && argc == 1) d = parseDate(rawText(argv[0]), "DD/MM/YYYY");
   if (!d) return oraError(c, 1858, "a non-numeric character was found where a numeric was expected");
   sqlite3_result_double(c, *d);
-}
-
-void truncFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
-  if (isNull(argv[0])) return sqlite3_result_null(c);
-  const auto v = numberOf(c, argv[0]);
-  if (!v) return;
-  if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    const auto d = truncDate(*v, rawText(argv[1]));
-    if (!d) return oraError(c, 1898, "too many precision specifiers");
-    return sqlite3_result_double(c, *d);
-  }
-  const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
-  const double scale = std::pow(10.0, digits);
-  resultNumber(c, std::trunc(*v * scale) / scale);
 }
 
 void substrFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
@@ -378,8 +366,6 @@ const Scalar kScalars[] = {
     {"ora_num", 1, toNumberFn},
     {"ora_to_date", 1, toDateFn},
     {"ora_to_date", 2, toDateFn},
-    {"ora_trunc", 1, truncFn},
-    {"ora_trunc", 2, truncFn},
     {"ora_substr", 2, substrFn},
     {"ora_substr", 3, substrFn},
     {"ora_trim", 1, trimFn<Side::Both>},
@@ -407,6 +393,13 @@ const Scalar kScalars[] = {
 
 }  // namespace
 
+void registerScalars(sqlite3* db, std::span<const ScalarFunction> functions) {
+  for (const ScalarFunction& f : functions) {
+    sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr,
+                               nullptr, nullptr);
+  }
+}
+
 void registerOracleFunctions(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   for (const Scalar& s : kScalars) {
@@ -414,6 +407,8 @@ void registerOracleFunctions(sqlite3* db) {
   }
   sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, wmConcatStep,
                              wmConcatFinal, nullptr);
+  registerDateFunctions(db);
+  registerTextFunctions(db);
 }
 
 }  // namespace suitedb::sql

@@ -17,6 +17,10 @@
 //   VARCHAR2(n)): text cut to n characters ora_wm_concat(x)           aggregate: values joined by ','
 //   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
 //   like(pattern, value [, escape])  replaces SQLite's LIKE: case-sensitive, on characters
+//   Date functions (date_functions.cpp): ora_to_char_date, ora_trunc, ora_round, ora_add_months,
+//   ora_last_day, ora_months_between, ora_next_day, ora_extract, ora_mod. Text functions
+//   (text_functions.cpp): ora_translate, ora_initcap, ora_regexp_like/replace/substr (ICU) and
+//   the aggregate ora_listagg(value, delimiter, key1, descending1, …).
 
 #include <string>
 #include <string_view>

@@ -11,7 +11,8 @@ namespace suitedb::sql {
 namespace {
 
 bool isQueryGroup(const Node& n) {
-  return n.tok.kind == TokenKind::Group && !n.children.empty() && isWord(n.children.front(), "SELECT");
+  return n.tok.kind == TokenKind::Group && !n.children.empty() &&
+         (isWord(n.children.front(), "SELECT") || isWord(n.children.front(), "WITH"));
 }
 
 size_t findWord(Range r, std::string_view word, size_t from = 0) {
@@ -148,9 +149,13 @@ FromEntry parseFromItem(Context& ctx, Range r) {
     i = 1;
   } else {
     const std::string name = readObjectName(r, i);
-    ctx.addObject(name);
     e.item.object = name;
-    e.item.columns = ctx.catalog.tableColumns(name);
+    if (auto with = ctx.withQueries.find(name); with != ctx.withQueries.end()) {
+      e.item.columns = with->second;
+    } else {
+      ctx.addObject(name);
+      e.item.columns = ctx.catalog.tableColumns(name);
+    }
     e.sql = sqliteTableName(name);
     const size_t dot = name.rfind('.');
     e.item.alias = dot == std::string::npos ? name : name.substr(dot + 1);
@@ -159,6 +164,88 @@ FromEntry parseFromItem(Context& ctx, Range r) {
   if (i < r.size() && isIdentNode(r[i])) e.item.alias = identName(r[i++]);
   if (i != r.size()) throw Error(933, "SQL command not properly ended");
   return e;
+}
+
+// One element of the FROM list with the ANSI joins that follow it:
+// A [INNER|LEFT [OUTER]|RIGHT [OUTER]|FULL [OUTER]|CROSS] JOIN B {ON condition | USING (columns)} …
+struct JoinStep {
+  std::string keyword;  // "JOIN", "LEFT JOIN", …
+  Range on;             // empty without ON
+  std::vector<std::string> usingColumns;
+};
+struct FromSource {
+  std::vector<FromEntry> entries;  // entries[k + 1] is joined by steps[k]
+  std::vector<JoinStep> steps;
+};
+
+bool isJoinWord(const Node& n) {
+  for (std::string_view w : {"INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "OUTER"})
+    if (isWord(n, w)) return true;
+  return false;
+}
+
+FromSource parseFromSource(Context& ctx, Range r) {
+  // Where each join phrase starts and where its JOIN word stands.
+  std::vector<std::pair<size_t, size_t>> joins;
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (!isWord(r[i], "JOIN")) continue;
+    size_t start = i;
+    while (start > 0 && isJoinWord(r[start - 1])) --start;
+    joins.push_back({start, i});
+  }
+  FromSource source;
+  const size_t firstEnd = joins.empty() ? r.size() : joins[0].first;
+  source.entries.push_back(parseFromItem(ctx, r.sub(0, firstEnd)));
+  for (size_t k = 0; k < joins.size(); ++k) {
+    const auto [start, joinWord] = joins[k];
+    const size_t end = k + 1 < joins.size() ? joins[k + 1].first : r.size();
+    JoinStep step;
+    for (size_t i = start; i <= joinWord; ++i) {
+      if (isWord(r[i], "NATURAL")) throw Error(933, "SQL command not properly ended");
+      if (!isWord(r[i], "OUTER") && !isWord(r[i], "INNER"))
+        step.keyword += (step.keyword.empty() ? "" : " ") + upperAscii(r[i].tok.text);
+    }
+    size_t condition = findWord(r.sub(0, end), "ON", joinWord + 1);
+    const size_t usingAt = findWord(r.sub(0, end), "USING", joinWord + 1);
+    condition = std::min(condition, usingAt);
+    source.entries.push_back(parseFromItem(ctx, r.sub(joinWord + 1, condition)));
+    const bool cross = step.keyword == "CROSS JOIN";
+    if (condition == end) {
+      if (!cross) throw Error(905, "missing keyword");
+    } else if (cross) {
+      throw Error(933, "SQL command not properly ended");
+    } else if (condition == usingAt) {
+      if (usingAt + 2 != end || r[usingAt + 1].tok.kind != TokenKind::Group)
+        throw Error(906, "missing left parenthesis");
+      for (Range col : splitCommas(Range::of(r[usingAt + 1].children))) {
+        if (col.size() != 1 || !isIdentNode(col[0])) throw Error(904, "invalid identifier");
+        step.usingColumns.push_back(identName(col[0]));
+      }
+    } else {
+      step.on = r.sub(condition + 1, end);
+      if (step.on.empty()) throw Error(936, "missing expression");
+    }
+    source.steps.push_back(std::move(step));
+  }
+  return source;
+}
+
+// The SQL of a FROM element with its joins.
+std::string joinedSql(Context& ctx, const FromSource& source, const Scope& scope) {
+  std::string sql = itemSql(source.entries[0].item, source.entries[0].sql);
+  for (size_t k = 0; k < source.steps.size(); ++k) {
+    const JoinStep& step = source.steps[k];
+    const FromEntry& e = source.entries[k + 1];
+    sql += " " + step.keyword + " " + itemSql(e.item, e.sql);
+    if (!step.on.empty()) sql += " ON (" + translateExpr(ctx, step.on, scope) + ")";
+    if (!step.usingColumns.empty()) {
+      sql += " USING (";
+      for (size_t c = 0; c < step.usingColumns.size(); ++c)
+        sql += (c ? ", " : "") + quoteIdent(step.usingColumns[c]);
+      sql += ")";
+    }
+  }
+  return sql;
 }
 
 // Which FROM item a column reference belongs to (for the (+) marker).
@@ -273,6 +360,84 @@ std::string orderBy(Context& ctx, Range r, const Scope& scope,
   return out;
 }
 
+// ---- ROWNUM ----------------------------------------------------------------------
+
+bool isRownum(const Node& n) {
+  return isWord(n, "ROWNUM");
+}
+
+// ROWNUM outside the subqueries of a condition.
+bool mentionsRownum(const Nodes& nodes, size_t b, size_t e) {
+  for (size_t i = b; i < e; ++i) {
+    if (isRownum(nodes[i])) return true;
+    if (nodes[i].tok.kind == TokenKind::Group && !isQueryGroup(nodes[i]) &&
+        mentionsRownum(nodes[i].children, 0, nodes[i].children.size()))
+      return true;
+  }
+  return false;
+}
+
+bool hasOuterMark(const Nodes& nodes, size_t b, size_t e) {
+  for (size_t i = b; i < e; ++i) {
+    if (nodes[i].tok.kind == TokenKind::OuterMark) return true;
+    if (nodes[i].tok.kind == TokenKind::Group && !isQueryGroup(nodes[i]) &&
+        hasOuterMark(nodes[i].children, 0, nodes[i].children.size()))
+      return true;
+  }
+  return false;
+}
+
+// An aggregate in a select list (not an analytic one with OVER).
+bool hasAggregate(Range list) {
+  for (size_t i = 0; i + 1 < list.size(); ++i) {
+    if (list[i + 1].tok.kind != TokenKind::Group || (i + 2 < list.size() && isWord(list[i + 2], "OVER")))
+      continue;
+    for (std::string_view f : {"COUNT", "SUM", "MAX", "MIN", "AVG", "LISTAGG", "WM_CONCAT"})
+      if (isWord(list[i], f)) return true;
+  }
+  return false;
+}
+
+// "ROWNUM <op> n" or "n <op> ROWNUM" as a condition of WHERE. ROWNUM counts the rows that
+// pass the other conditions, so <= and < limit the rows, = 1 keeps the first, and > and
+// >= either keep all rows or none. Adds the limit or the constant condition.
+bool readRownumComparison(Context& ctx, Range c, std::vector<std::string>& limits,
+                          std::vector<std::string>& conditions) {
+  if (c.size() < 3) return false;
+  const bool left = isRownum(c[0]) && c[1].tok.kind == TokenKind::Op;
+  const bool right = isRownum(c[c.size() - 1]) && c[c.size() - 2].tok.kind == TokenKind::Op;
+  if (!left && !right) return false;
+  std::string op = left ? c[1].tok.text : c[c.size() - 2].tok.text;
+  const Range other = left ? c.sub(2, c.size()) : c.sub(0, c.size() - 2);
+  if (mentionsRownum(*other.nodes, other.b, other.e)) return false;
+  if (right) {  // n < ROWNUM is ROWNUM > n
+    if (op == "<")
+      op = ">";
+    else if (op == ">")
+      op = "<";
+    else if (op == "<=")
+      op = ">=";
+    else if (op == ">=")
+      op = "<=";
+  }
+  Scope none;
+  const std::string n = "(" + translateExpr(ctx, other, none) + ")";
+  if (op == "<=") {
+    limits.push_back("max(0, ora_trunc(" + n + "))");
+  } else if (op == "<") {
+    limits.push_back("max(0, ora_trunc(" + n + ") - (ora_trunc(" + n + ") = " + n + "))");
+  } else if (op == "=") {
+    limits.push_back("(" + n + " = 1)");
+  } else if (op == ">") {
+    conditions.push_back(n + " < 1");
+  } else if (op == ">=") {
+    conditions.push_back(n + " <= 1");
+  } else {
+    return false;  // <> and the like: refused by the caller
+  }
+  return true;
+}
+
 QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* orderByOut) {
   if (r.empty() || !isWord(r[0], "SELECT")) {
     if (r.size() == 1 && isQueryGroup(r[0])) {
@@ -308,9 +473,16 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   };
 
   // FROM list.
+  std::vector<FromSource> sources;
   std::vector<FromEntry> fromItems;
-  for (Range item : splitCommas(r.sub(from + 1, clauseEnd(from))))
-    fromItems.push_back(parseFromItem(ctx, item));
+  std::vector<std::string> usingColumns;
+  for (Range part : splitCommas(r.sub(from + 1, clauseEnd(from)))) {
+    sources.push_back(parseFromSource(ctx, part));
+    for (const FromEntry& e : sources.back().entries) fromItems.push_back(e);
+    for (const JoinStep& step : sources.back().steps)
+      usingColumns.insert(usingColumns.end(), step.usingColumns.begin(), step.usingColumns.end());
+  }
+  const bool ansiJoins = fromItems.size() > sources.size();
   Scope scope;
   scope.parent = parent;
   for (const FromEntry& f : fromItems) scope.items.push_back(f.item);
@@ -318,9 +490,15 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   // WHERE, with the (+) conditions moved into LEFT JOIN … ON.
   std::vector<std::vector<Range>> onConditions(fromItems.size());
   std::vector<Range> whereConditions;
+  std::vector<std::string> rownumLimits;
+  std::vector<std::string> rownumConditions;
   if (where < r.size()) {
     for (Range c : splitAnd(r.sub(where + 1, clauseEnd(where)))) {
       c = unwrapParentheses(c);
+      if (readRownumComparison(ctx, c, rownumLimits, rownumConditions)) continue;
+      if (mentionsRownum(*c.nodes, c.b, c.e)) throw Error(933, "SQL command not properly ended");
+      if (ansiJoins && hasOuterMark(*c.nodes, c.b, c.e))
+        throw Error(25156, "old style outer join (+) cannot be used with ANSI joins");
       if (hasNestedOuterMark(c)) {
         throw Error(1719, "outer join operator (+) not allowed in operand of OR or IN");
       }
@@ -341,9 +519,13 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
     }
   }
   std::string fromSql;
+  if (ansiJoins) {
+    for (const FromSource& source : sources)
+      fromSql += (fromSql.empty() ? "" : ", ") + joinedSql(ctx, source, scope);
+  }
   std::vector<size_t> optionalOrder;
   std::set<std::string> placed;
-  for (size_t k = 0; k < fromItems.size(); ++k) {
+  for (size_t k = 0; k < fromItems.size() && !ansiJoins; ++k) {
     if (onConditions[k].empty()) {
       fromSql += (fromSql.empty() ? "" : ", ") + itemSql(fromItems[k].item, fromItems[k].sql);
       placed.insert(fromItems[k].item.alias);
@@ -392,6 +574,13 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   for (Range itemRange : splitCommas(r.sub(i, from))) {
     const SelectItem item = parseSelectItem(itemRange);
     if (item.star) {
+      // Columns joined by USING come once, first, without a qualifier.
+      if (item.starQualifier.empty()) {
+        for (const std::string& col : usingColumns) {
+          ColumnRef ref = resolveColumn(scope, "", col);
+          addColumn(quoteIdent(col), col, ref.column ? ref.column->declaredType : std::string());
+        }
+      }
       for (const FromEntry& f : fromItems) {
         if (!item.starQualifier.empty() && f.item.alias != item.starQualifier &&
             f.item.object != item.starQualifier) {
@@ -404,6 +593,9 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
           continue;
         }
         for (const CatalogColumn& c : *f.item.columns) {
+          if (item.starQualifier.empty() &&
+              std::find(usingColumns.begin(), usingColumns.end(), c.name) != usingColumns.end())
+            continue;
           const std::string ref =
               f.item.alias.empty() ? quoteIdent(c.name) : quoteIdent(f.item.alias) + "." + quoteIdent(c.name);
           addColumn(ref, c.name, c.declaredType);
@@ -416,16 +608,32 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   }
   if (!result.columnsKnown) result.columns.clear();
 
-  std::string sql = "SELECT " + distinct + list + " FROM " + fromSql;
-  if (!whereConditions.empty()) {
-    std::string w;
-    const bool several = whereConditions.size() > 1;
-    for (Range c : whereConditions) {
-      const std::string cond = translateExpr(ctx, c, scope);
-      w += (w.empty() ? "" : " AND ") + (several ? "(" + cond + ")" : cond);
-    }
-    sql += " WHERE " + w;
+  std::string w;
+  const bool several = whereConditions.size() + rownumConditions.size() > 1;
+  for (Range c : whereConditions) {
+    const std::string cond = translateExpr(ctx, c, scope);
+    w += (w.empty() ? "" : " AND ") + (several ? "(" + cond + ")" : cond);
   }
+  for (const std::string& cond : rownumConditions) w += (w.empty() ? "" : " AND ") + ("(" + cond + ")");
+  // ROWNUM limits the rows the FROM and WHERE give, before grouping and sorting.
+  std::string limit;
+  if (!rownumLimits.empty()) {
+    for (const std::string& l : rownumLimits) limit += (limit.empty() ? "" : ", ") + l;
+    if (rownumLimits.size() > 1) limit = "min(" + limit + ")";
+    const bool rowsAsTheyCome = distinct.empty() && group == r.size() && having == r.size() &&
+                                order == r.size() && !hasAggregate(r.sub(i, from));
+    if (!rowsAsTheyCome) {
+      if (fromItems.size() != 1 || ansiJoins) throw Error(933, "SQL command not properly ended");
+      const FromItem& only = fromItems[0].item;
+      const std::string alias = only.alias.empty() ? std::string("suitedb_rownum") : only.alias;
+      fromSql = "(SELECT * FROM " + itemSql(only, fromItems[0].sql) + (w.empty() ? "" : " WHERE " + w) +
+                " LIMIT " + limit + ") AS " + quoteIdent(alias);
+      w.clear();
+      limit.clear();
+    }
+  }
+  std::string sql = "SELECT " + distinct + list + " FROM " + fromSql;
+  if (!w.empty()) sql += " WHERE " + w;
   if (group < r.size()) {
     if (group + 1 >= r.size() || !isWord(r[group + 1], "BY"))
       throw Error(933, "SQL command not properly ended");
@@ -441,13 +649,109 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
       sql += " ORDER BY " + orderBy(ctx, r.sub(order + 2, r.size()), scope, nullptr);
     }
   }
+  if (!limit.empty()) {
+    sql += " LIMIT " + limit;
+    result.limited = true;
+  }
   result.sql = std::move(sql);
   return result;
 }
 
 }  // namespace
 
+namespace {
+
+// WITH name [(columns)] AS (query), … query
+QueryResult translateWith(Context& ctx, Range r, const Scope* parent) {
+  std::string with;
+  size_t i = 1;
+  for (;;) {
+    if (i >= r.size() || !isIdentNode(r[i])) throw Error(905, "missing keyword");
+    if (isWord(r[i], "FUNCTION") || isWord(r[i], "PROCEDURE"))
+      throw Error(933, "SQL command not properly ended");
+    const std::string name = identName(r[i++]);
+    std::vector<std::string> names;
+    if (i < r.size() && r[i].tok.kind == TokenKind::Group) {
+      for (Range col : splitCommas(Range::of(r[i].children))) {
+        if (col.size() != 1 || !isIdentNode(col[0])) throw Error(904, "invalid identifier");
+        names.push_back(identName(col[0]));
+      }
+      ++i;
+    }
+    if (i + 1 >= r.size() || !isWord(r[i], "AS") || !isQueryGroup(r[i + 1]))
+      throw Error(905, "missing keyword");
+    // A query that names itself (recursive) sees the columns of its list.
+    if (!names.empty()) {
+      std::vector<CatalogColumn> cols;
+      for (const std::string& n : names) cols.push_back({n, ""});
+      ctx.withQueries[name] = cols;
+    }
+    QueryResult q = translateQuery(ctx, Range::of(r[i + 1].children), parent);
+    std::vector<CatalogColumn> cols;
+    for (size_t k = 0; k < q.columns.size(); ++k)
+      cols.push_back({k < names.size() ? names[k] : q.columns[k].name, q.columns[k].declaredType});
+    if (q.columnsKnown) {
+      ctx.withQueries[name] = cols;
+    } else if (names.empty()) {
+      ctx.withQueries[name] = std::nullopt;
+    }
+    std::string columnList;
+    for (size_t k = 0; k < names.size(); ++k) columnList += (k ? ", " : "") + quoteIdent(names[k]);
+    with += (with.empty() ? "" : ", ") + quoteIdent(name) + (names.empty() ? "" : "(" + columnList + ")") +
+            " AS (" + q.sql + ")";
+    i += 2;
+    if (i < r.size() && r[i].tok.kind == TokenKind::Comma) {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  QueryResult main = translateQuery(ctx, r.sub(i, r.size()), parent);
+  main.sql = "WITH RECURSIVE " + with + " " + main.sql;
+  return main;
+}
+
+// [OFFSET m {ROW|ROWS}] [FETCH {FIRST|NEXT} [n] {ROW|ROWS} ONLY] at the end of a query:
+// the query without them, and the LIMIT … OFFSET … they make ("" when there are none).
+std::pair<Range, std::string> rowLimiting(Context& ctx, Range r) {
+  const size_t fetch = findWord(r, "FETCH");
+  size_t offset = findWord(r, "OFFSET");
+  const size_t offsetEnd = fetch < r.size() ? fetch : r.size();
+  const bool offsetClause =
+      offset + 2 < offsetEnd && (isWord(r[offsetEnd - 1], "ROWS") || isWord(r[offsetEnd - 1], "ROW"));
+  if (!offsetClause) offset = r.size();  // a column named OFFSET
+  if (fetch == r.size() && offset == r.size()) return {r, ""};
+  Scope none;
+  std::string count = "-1", skip;
+  size_t end = r.size();
+  if (fetch < r.size()) {
+    const bool rows = r.size() >= fetch + 4 && isWord(r[r.size() - 1], "ONLY") &&
+                      (isWord(r[r.size() - 2], "ROWS") || isWord(r[r.size() - 2], "ROW")) &&
+                      (isWord(r[fetch + 1], "FIRST") || isWord(r[fetch + 1], "NEXT"));
+    const Range n = r.sub(fetch + 2, r.size() - 2);
+    if (!rows || findWord(n, "PERCENT") < n.size())  // PERCENT, WITH TIES
+      throw Error(933, "SQL command not properly ended");
+    count = n.empty() ? "1" : "max(0, ora_trunc(" + translateExpr(ctx, n, none) + "))";
+    end = fetch;
+  }
+  if (offset < end) {
+    skip = " OFFSET max(0, ora_trunc(" + translateExpr(ctx, r.sub(offset + 1, end - 1), none) + "))";
+    end = offset;
+  }
+  return {r.sub(0, end), " LIMIT " + count + skip};
+}
+
+}  // namespace
+
 QueryResult translateQuery(Context& ctx, Range r, const Scope* parent) {
+  if (!r.empty() && isWord(r[0], "WITH")) return translateWith(ctx, r, parent);
+  const auto [query, limit] = rowLimiting(ctx, r);
+  if (!limit.empty()) {
+    QueryResult q = translateQuery(ctx, query, parent);
+    q.sql = (q.limited ? "SELECT * FROM (" + q.sql + ")" : q.sql) + limit;
+    q.limited = true;
+    return q;
+  }
   // Branches of a compound query.
   std::vector<Range> branches;
   std::vector<std::string> operators;
@@ -480,6 +784,7 @@ QueryResult translateQuery(Context& ctx, Range r, const Scope* parent) {
   for (size_t k = 0; k < branches.size(); ++k) {
     const bool last = k + 1 == branches.size();
     QueryResult b = translateCore(ctx, branches[k], parent, last ? &order : nullptr);
+    if (b.limited) b.sql = "SELECT * FROM (" + b.sql + ")";
     if (k == 0) {
       result.columns = b.columns;
       result.columnsKnown = b.columnsKnown;

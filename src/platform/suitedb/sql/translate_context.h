@@ -1,6 +1,7 @@
 #pragma once
 // State shared by the parts of the translator while one statement is translated.
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,6 +53,9 @@ class Context {
   std::vector<std::string> sequences;
   std::vector<std::string> routines;
   std::vector<std::string> tableFunctions;
+  bool bindTypesUsed = false;  // the catalog was asked for a bind's type
+  // Names of the WITH clause in force, with their columns when known.
+  std::map<std::string, std::optional<std::vector<CatalogColumn>>> withQueries;
 
  private:
   static void addUnique(std::vector<std::string>& v, const std::string& s);
@@ -96,6 +100,7 @@ struct QueryResult {
   std::string sql;
   std::vector<ResultColumn> columns;
   bool columnsKnown = true;
+  bool limited = false;  // `sql` ends in a LIMIT (ROWNUM, FETCH FIRST): a branch or an outer limit wraps it
 };
 
 // Translates a query (SELECT, possibly compound) held in the range.

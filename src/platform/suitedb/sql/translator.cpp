@@ -76,6 +76,7 @@ Translation translate(std::string_view oracleSql, const Catalog& catalog) {
   out.sequences = std::move(ctx.sequences);
   out.routines = std::move(ctx.routines);
   out.tableFunctions = std::move(ctx.tableFunctions);
+  out.typedByBinds = ctx.bindTypesUsed;
   return out;
 }
 

@@ -38,6 +38,10 @@ class Catalog {
   virtual bool isSequence(const std::string& qualifiedUpper) const = 0;
   // Columns of a table or view, or nullopt when there is no such object.
   virtual std::optional<std::vector<CatalogColumn>> tableColumns(const std::string& nameUpper) const = 0;
+  // Type of the value bound to a bind name ("DATE", "NUMBER", "VARCHAR2"), or "" when
+  // it is not known yet: the engine translates again once values are bound when the
+  // type of a result depends on a bind (Translation::typedByBinds).
+  virtual std::string bindType(const std::string& /*nameUpper*/) const { return ""; }
 };
 
 // A catalog that knows nothing: every dotted name is a column reference and no
@@ -102,6 +106,7 @@ struct Translation {
   bool orReplace = false;                      // CREATE OR REPLACE VIEW: drop the old view first
   std::string roleName;                        // SetRole
   std::string rolePassword;                    // SetRole: never put into a message or a log
+  bool typedByBinds = false;                   // a result type or a conversion depends on bound values
 };
 
 // Translates one statement. Throws suitedb::Error (ORA-00900 invalid SQL statement,
