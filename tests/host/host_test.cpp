@@ -149,6 +149,28 @@ TEST_F(HostTest, FailingScriptExitsNonZero) {
   EXPECT_NE(o.output.find("script failed at line 1"), std::string::npos) << o.output;
 }
 
+TEST_F(HostTest, AScriptExpectsTheClockWarningShownInsteadOfTheScreen) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  suitedb::Database::open(dir.file("demo.db"))->setClockOffsetHours(5);
+  writeFile("clock.zs",
+            "# The server's clock runs five hours ahead: the warning shows, the screen does not.\n"
+            "expect-message warning \"Data/hora do servidor é muito diferente do computador local.\" title \"\" "
+            "buttons ok\n"
+            "expect-no-message\n"
+            "expect-form none\n");
+  const Outcome warned = host(databaseArgs() + " --script " + quoted(dir.file("clock.zs")));
+  EXPECT_EQ(warned.status, 0) << warned.output;
+  EXPECT_NE(warned.output.find("script succeeded"), std::string::npos) << warned.output;
+
+  // A script written for the screen fails at its first line, naming what it found.
+  const Outcome failed = host(databaseArgs() + script());
+  EXPECT_NE(failed.status, 0) << failed.output;
+  EXPECT_NE(failed.output.find("script failed at line 2: expect-form TF_ParametrosVenda"), std::string::npos)
+      << failed.output;
+  EXPECT_NE(failed.output.find("expected form TF_ParametrosVenda, found no form"), std::string::npos)
+      << failed.output;
+}
+
 TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
   const Outcome o = host("--user GERENTE");
   EXPECT_EQ(o.status, 2);
