@@ -171,6 +171,29 @@ TEST_F(HostTest, AScriptExpectsTheClockWarningShownInsteadOfTheScreen) {
       << failed.output;
 }
 
+TEST_F(HostTest, AClickTheUserCouldNotMakeFailsTheScriptNamingWhy) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  struct Case {
+    const char* button;
+    const char* failure;
+  };
+  // The lookup dialog opened from the editor: Localizar is disabled until a word is
+  // typed, Tabela is never shown.
+  const Case cases[] = {
+      {"B_Localiza", "cannot click B_Localiza: it is disabled"},
+      {"B_Tabela", "cannot click B_Tabela: it is not showing"},
+  };
+  for (const Case& c : cases) {
+    writeFile("click.zs", std::string("click btnAltera\nclick SpeedButton1\nexpect-form TF_PesquisaGlobalXE\nclick ") +
+                              c.button + "\n");
+    const Outcome o = host(databaseArgs() + " --script " + quoted(dir.file("click.zs")));
+    EXPECT_NE(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find(std::string("script failed at line 4: click ") + c.button), std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find(c.failure), std::string::npos) << o.output;
+  }
+}
+
 TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
   const Outcome o = host("--user GERENTE");
   EXPECT_EQ(o.status, 2);
