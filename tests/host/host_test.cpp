@@ -152,12 +152,13 @@ TEST_F(HostTest, FailingScriptExitsNonZero) {
 TEST_F(HostTest, AScriptExpectsTheClockWarningShownInsteadOfTheScreen) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
   suitedb::Database::open(dir.file("demo.db"))->setClockOffsetHours(5);
-  writeFile("clock.zs",
-            "# The server's clock runs five hours ahead: the warning shows, the screen does not.\n"
-            "expect-message warning \"Data/hora do servidor é muito diferente do computador local.\" title \"\" "
-            "buttons ok\n"
-            "expect-no-message\n"
-            "expect-form none\n");
+  writeFile(
+      "clock.zs",
+      "# The server's clock runs five hours ahead: the warning shows, the screen does not.\n"
+      "expect-message warning \"Data/hora do servidor é muito diferente do computador local.\" title \"\" "
+      "buttons ok\n"
+      "expect-no-message\n"
+      "expect-form none\n");
   const Outcome warned = host(databaseArgs() + " --script " + quoted(dir.file("clock.zs")));
   EXPECT_EQ(warned.status, 0) << warned.output;
   EXPECT_NE(warned.output.find("script succeeded"), std::string::npos) << warned.output;
@@ -184,8 +185,9 @@ TEST_F(HostTest, AClickTheUserCouldNotMakeFailsTheScriptNamingWhy) {
       {"B_Tabela", "cannot click B_Tabela: it is not showing"},
   };
   for (const Case& c : cases) {
-    writeFile("click.zs", std::string("click btnAltera\nclick SpeedButton1\nexpect-form TF_PesquisaGlobalXE\nclick ") +
-                              c.button + "\n");
+    writeFile("click.zs",
+              std::string("click btnAltera\nclick SpeedButton1\nexpect-form TF_PesquisaGlobalXE\nclick ") +
+                  c.button + "\n");
     const Outcome o = host(databaseArgs() + " --script " + quoted(dir.file("click.zs")));
     EXPECT_NE(o.status, 0) << o.output;
     EXPECT_NE(o.output.find(std::string("script failed at line 4: click ") + c.button), std::string::npos)

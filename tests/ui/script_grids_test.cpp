@@ -30,7 +30,8 @@ class ButtonsForm : public Form {
   DataGrid& table = make<DataGrid>(this, "cxGrid1");
   GridColumn& name = make<GridColumn>(table, "colNome", "Nome", "NOME");
   GridColumn& include = make<GridColumn>(table, "colIncluir", "Incluir", "PARTICIPA", ColumnKind::CheckBox);
-  GridColumn& operation = make<GridColumn>(table, "colOperacao", "Operação", "OPERACAO", ColumnKind::DropDown);
+  GridColumn& operation =
+      make<GridColumn>(table, "colOperacao", "Operação", "OPERACAO", ColumnKind::DropDown);
   GridColumn& amount = make<GridColumn>(table, "colValor", "Valor", "VALOR", ColumnKind::Currency);
   GridColumn& secret = make<GridColumn>(table, "colRowid", "ROWID", "ROWID");
   GridColumn& detail = make<GridColumn>(table, "colDetalhe", "Detalhe", "", ColumnKind::Button);
@@ -59,7 +60,9 @@ class GridButtons : public UiTest {
       clicked.push_back("colDetalhe " + rows.table.fieldByName("NOME").asString());
     };
     form->remove.onClick = [this](Component&) { clicked.push_back("btnExclui"); };
-    form->classic.onTitleClick = [this](DbGrid&, const DbGridColumn& c) { clicked.push_back("title " + c.fieldName); };
+    form->classic.onTitleClick = [this](DbGrid&, const DbGridColumn& c) {
+      clicked.push_back("title " + c.fieldName);
+    };
     form->show();
   }
   ScriptResult run(std::string_view script) {
@@ -96,7 +99,8 @@ struct Blocked {
 TEST_F(GridButtons, ARowsButtonIsClickedOnlyWhenTheUserCouldClickIt) {
   const Blocked cases[] = {
       {"nothing", [](ButtonsForm&) {}, ""},
-      {"button disabled", [](ButtonsForm& f) { f.stations.setButtonEnabled(false); }, "its button is disabled"},
+      {"button disabled", [](ButtonsForm& f) { f.stations.setButtonEnabled(false); },
+       "its button is disabled"},
       {"row hidden", [](ButtonsForm& f) { f.stations.setVisible(false); }, "it is hidden"},
       {"category hidden", [](ButtonsForm& f) { f.category.setVisible(false); }, "it is hidden"},
       {"row read-only", [](ButtonsForm& f) { f.stations.setReadOnly(true); }, "it is read-only"},
@@ -150,10 +154,10 @@ TEST_F(GridButtons, ACellReadsAsTheColumnShowsItWithoutMovingTheCursor) {
     std::optional<std::string> text;
   };
   const Case cases[] = {
-      {0, "colNome", "Ana"},          {1, "Nome", "Bia"},           {1, "NOME", "Bia"},
-      {0, "Incluir", "Não"},          {1, "colIncluir", "Sim"},     {0, "Operação", "Entrada"},
-      {1, "colOperacao", "Saída"},    {0, "Valor", "1.500,00"},     {1, "colValor", "2,50"},
-      {0, "ROWID", std::nullopt},     {0, "Nada", std::nullopt},
+      {0, "colNome", "Ana"},       {1, "Nome", "Bia"},        {1, "NOME", "Bia"},
+      {0, "Incluir", "Não"},       {1, "colIncluir", "Sim"},  {0, "Operação", "Entrada"},
+      {1, "colOperacao", "Saída"}, {0, "Valor", "1.500,00"},  {1, "colValor", "2,50"},
+      {0, "ROWID", std::nullopt},  {0, "Nada", std::nullopt},
   };
   user::selectRow(form->table, 1);
   for (const Case& c : cases)
@@ -172,22 +176,22 @@ TEST_F(GridButtons, TheCellBeingTypedIntoReadsWhatWasTyped) {
 }
 
 TEST_F(GridButtons, AScriptClicksButtonsReadsCellsAndClicksTitles) {
-  ScriptResult result = run(
-      "click VG_ESTACOES\n"
-      "expect VG_ESTACOES focused \"true\"\n"
-      "click colDetalhe 2\n"
-      "expect cxGrid1 item \"2\"\n"
-      "click colDetalhe\n"
-      "row cxGrid1 1\n"
-      "click colDetalhe\n"
-      "expect-cell cxGrid1 2 Operação \"Saída\"\n"
-      "expect-cell cxGrid1 1 colIncluir \"Não\"\n"
-      "expect-cell DBGrid1 2 \"Código\" \"2\"\n"
-      "title-click DBGrid1 \"Nome\"\n"
-      "click btnExclui\n");
+  ScriptResult result =
+      run("click VG_ESTACOES\n"
+          "expect VG_ESTACOES focused \"true\"\n"
+          "click colDetalhe 2\n"
+          "expect cxGrid1 item \"2\"\n"
+          "click colDetalhe\n"
+          "row cxGrid1 1\n"
+          "click colDetalhe\n"
+          "expect-cell cxGrid1 2 Operação \"Saída\"\n"
+          "expect-cell cxGrid1 1 colIncluir \"Não\"\n"
+          "expect-cell DBGrid1 2 \"Código\" \"2\"\n"
+          "title-click DBGrid1 \"Nome\"\n"
+          "click btnExclui\n");
   EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
-  EXPECT_EQ(clicked, (std::vector<std::string>{"VG_ESTACOES", "colDetalhe Bia", "colDetalhe Bia", "colDetalhe Ana",
-                                               "title NOME", "btnExclui"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"VG_ESTACOES", "colDetalhe Bia", "colDetalhe Bia",
+                                               "colDetalhe Ana", "title NOME", "btnExclui"}));
 }
 
 TEST_F(GridButtons, AScriptFailsOnClicksThatCannotHappenAndCellsThatDoNotExist) {
@@ -211,8 +215,10 @@ TEST_F(GridButtons, AScriptFailsOnClicksThatCannotHappenAndCellsThatDoNotExist) 
       {"click colDetalhe 3", none, "cxGrid1 has no row 3 (it shows 2)"},
       {"click colDetalhe 0", none, "cxGrid1 has no row 0 (it shows 2)"},
       {"click colDetalhe dois", none, "a row is a number, not dois"},
-      {"click btnExclui 2", none, "only a grid column's button is clicked in a row; btnExclui is not a grid column"},
-      {"click btnExclui", [](ButtonsForm& f) { f.remove.setEnabled(false); }, "cannot click btnExclui: it is disabled"},
+      {"click btnExclui 2", none,
+       "only a grid column's button is clicked in a row; btnExclui is not a grid column"},
+      {"click btnExclui", [](ButtonsForm& f) { f.remove.setEnabled(false); },
+       "cannot click btnExclui: it is disabled"},
       {"click btnExclui", [](ButtonsForm& f) { f.remove.setVisible(false); },
        "cannot click btnExclui: it is not showing"},
       {"title-click cxGrid1 Nome", none, "cxGrid1 (TcxGrid) has no clickable column titles"},

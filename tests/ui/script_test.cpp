@@ -241,19 +241,19 @@ TEST_F(Script, ReportsCommandsItCannotRun) {
 }
 
 TEST_F(Script, AMessageIsExpectedWithItsTitleAndButtonsWhenTheScriptNamesThem) {
-  ScriptResult result = run(
-      "answer no\n"
-      "click btnExclui\n"
-      "expect-message confirmation \"Deseja excluir registro?\" title \"Exclusão\" buttons yes-no\n"
-      "answer no\n"
-      "click btnExclui\n"
-      "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no title \"Exclusão\"\n"
-      "answer no\n"
-      "click btnExclui\n"
-      "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no\n"
-      "type edtCodigo \"0\"\n"
-      "leave\n"
-      "expect-message warning \"Código inválido\" title \"\" buttons ok\n");
+  ScriptResult result =
+      run("answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" title \"Exclusão\" buttons yes-no\n"
+          "answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no title \"Exclusão\"\n"
+          "answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no\n"
+          "type edtCodigo \"0\"\n"
+          "leave\n"
+          "expect-message warning \"Código inválido\" title \"\" buttons ok\n");
   EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
 
   struct Case {
@@ -283,15 +283,15 @@ TEST_F(Script, AMessageIsExpectedWithItsTitleAndButtonsWhenTheScriptNamesThem) {
 }
 
 TEST_F(Script, TheFolderChooserIsAnsweredAndItsRequestsExpected) {
-  ScriptResult result = run(
-      "answer-folder \"/dados/exportação\"\n"
-      "answer-folder cancel\n"
-      "click btnPasta\n"
-      "expect-folder-request \"/dados/inicio\" create\n"
-      "expect lblStatus caption \"/dados/exportação\"\n"
-      "click btnPasta\n"
-      "expect-folder-request \"/dados/inicio\"\n"
-      "expect lblStatus caption \"Cancelado\"\n");
+  ScriptResult result =
+      run("answer-folder \"/dados/exportação\"\n"
+          "answer-folder cancel\n"
+          "click btnPasta\n"
+          "expect-folder-request \"/dados/inicio\" create\n"
+          "expect lblStatus caption \"/dados/exportação\"\n"
+          "click btnPasta\n"
+          "expect-folder-request \"/dados/inicio\"\n"
+          "expect lblStatus caption \"Cancelado\"\n");
   EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
 
   struct Case {
@@ -300,11 +300,13 @@ TEST_F(Script, TheFolderChooserIsAnsweredAndItsRequestsExpected) {
   };
   const Case cases[] = {
       {"click btnPasta", "no folder queued for the folder chooser at \"/dados/inicio\""},
-      {"expect-folder-request \"/dados/inicio\"", "expected folder chooser at \"/dados/inicio\", found no folder chooser"},
+      {"expect-folder-request \"/dados/inicio\"",
+       "expected folder chooser at \"/dados/inicio\", found no folder chooser"},
       {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/tmp\"",
        "expected folder chooser at \"/tmp\", found folder chooser at \"/dados/inicio\""},
       {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/dados/inicio\" no-create",
-       "expected folder chooser at \"/dados/inicio\" no-create, found folder chooser at \"/dados/inicio\" create"},
+       "expected folder chooser at \"/dados/inicio\" no-create, found folder chooser at \"/dados/inicio\" "
+       "create"},
       {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/dados/inicio\" always",
        "expect-folder-request takes create or no-create, not always"},
       {"answer-folder \"\"", "answer-folder takes a folder or cancel, not an empty text"},
@@ -330,9 +332,10 @@ TEST_F(Script, BoxesShownBeforeTheRunAreExpectedOnlyWhenTheDriverIsToldWhereToSt
   }
   ScriptResult result = run(script);  // by default the box was shown before: not expected
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message,
-            "expected message warning: Data/hora do servidor é muito diferente do computador local., found no "
-            "message");
+  EXPECT_EQ(
+      result.message,
+      "expected message warning: Data/hora do servidor é muito diferente do computador local., found no "
+      "message");
   form->show();
   result = run("expect-form none");
   EXPECT_EQ(result.message, "expected no form, found TF_DemoCadastro");

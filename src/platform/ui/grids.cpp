@@ -388,7 +388,8 @@ std::string DataGrid::presentedCell(int index, int row, const std::string& field
   if (row < 0 || row >= static_cast<int>(shown.size()) || !ds->findField(fieldName)) return {};
   const db::Variant value = ds->displayValueAt(shown[static_cast<std::size_t>(row)], fieldName);
   if (c.kind == ColumnKind::CheckBox) return value.asText() == c.valueChecked ? "Sim" : "Não";
-  if (c.kind == ColumnKind::DropDown && c.listSource) return listCaptionOf(c.listSource, c.keyField, c.listField, value);
+  if (c.kind == ColumnKind::DropDown && c.listSource)
+    return listCaptionOf(c.listSource, c.keyField, c.listField, value);
   if (!c.displayFormat.empty())
     if (auto number = db::textToFloat(value.asText())) return db::formatFloat(c.displayFormat, *number);
   return GridBase::presentedCell(index, row, fieldName);

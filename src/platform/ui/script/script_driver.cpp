@@ -206,7 +206,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          if (a.size() == 3) {
            // The button of a grid column in a given row: that row becomes the current one first.
            auto* column = dynamic_cast<GridColumn*>(c);
-           if (!column) throw ScriptFailure("only a grid column's button is clicked in a row; " + a[1] + " is not a grid column");
+           if (!column)
+             throw ScriptFailure("only a grid column's button is clicked in a row; " + a[1] +
+                                 " is not a grid column");
            checkRow(column->grid(), a[2]);
            user::selectRow(column->grid(), rowNumber(a[2]) - 1);
          }
@@ -259,7 +261,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          if (a[1].empty()) throw ScriptFailure("answer-folder takes a folder or cancel, not an empty text");
          d.interaction_.queueFolder(a[1] == "cancel" ? std::nullopt : std::optional<std::string>(a[1]));
        }},
-      {"expect-message", 2, 6, "expect-message ICON \"TEXT\" [title \"TITLE\"] [buttons ok|yes-no|yes-no-cancel]",
+      {"expect-message", 2, 6,
+       "expect-message ICON \"TEXT\" [title \"TITLE\"] [buttons ok|yes-no|yes-no-cancel]",
        [](ScriptDriver& d, const Args& a) {
          std::optional<MessageIcon> icon = parseIcon(a[1]);
          if (!icon) throw ScriptFailure("unknown icon " + a[1]);
@@ -325,7 +328,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          checkRow(grid, a[2]);
          std::optional<std::string> text = grid.shownCellText(rowNumber(a[2]) - 1, a[3]);
          if (!text) throw ScriptFailure(a[1] + " shows no column " + quoted(a[3]));
-         if (*text != a[4]) d.fail(a[1] + " row " + a[2] + " " + quoted(a[3]) + " " + quoted(a[4]), quoted(*text));
+         if (*text != a[4])
+           d.fail(a[1] + " row " + a[2] + " " + quoted(a[3]) + " " + quoted(a[4]), quoted(*text));
        }},
       {"expect-form", 1, 1, "expect-form CLASS|none",
        [](ScriptDriver& d, const Args& a) {
