@@ -96,51 +96,52 @@ struct Blocked {
   const char* reason;
 };
 
-TEST_F(GridButtons, ARowsButtonIsClickedOnlyWhenTheUserCouldClickIt) {
-  const Blocked cases[] = {
-      {"nothing", [](ButtonsForm&) {}, ""},
-      {"button disabled", [](ButtonsForm& f) { f.stations.setButtonEnabled(false); },
-       "its button is disabled"},
-      {"row hidden", [](ButtonsForm& f) { f.stations.setVisible(false); }, "it is hidden"},
-      {"category hidden", [](ButtonsForm& f) { f.category.setVisible(false); }, "it is hidden"},
-      {"row read-only", [](ButtonsForm& f) { f.stations.setReadOnly(true); }, "it is read-only"},
-      {"editing off", [](ButtonsForm& f) { f.stations.setEditing(false); }, "it is read-only"},
-      {"grid disabled", [](ButtonsForm& f) { f.vgrid.setEnabled(false); }, "its grid is disabled"},
-      {"grid hidden", [](ButtonsForm& f) { f.vgrid.setVisible(false); }, "its grid is not showing"},
-  };
+// The reason the button of `part` gives, and whether the user's click reached its handler.
+template <typename Part>
+void expectClickedOnlyWhenAvailable(const std::vector<Blocked>& cases, Part& (*part)(ButtonsForm&),
+                                    db::DataSource& rows) {
   for (const Blocked& c : cases) {
     FormPtr<ButtonsForm> f = makeForm<ButtonsForm>();
+    f->table.setDataSource(&rows);
+    Part& button = part(*f);
     int clicks = 0;
-    f->stations.onButtonClick = [&](Component&) { ++clicks; };
+    button.onButtonClick = [&](Component&) { ++clicks; };
     f->show();
     c.apply(*f);
-    EXPECT_EQ(f->stations.buttonUnavailable(), c.reason) << c.why;
-    user::click(f->stations);
+    EXPECT_EQ(button.buttonUnavailable(), c.reason) << c.why;
+    user::click(button);
     EXPECT_EQ(clicks, *c.reason ? 0 : 1) << c.why;
   }
+}
+
+TEST_F(GridButtons, ARowsButtonIsClickedOnlyWhenTheUserCouldClickIt) {
+  expectClickedOnlyWhenAvailable<VGridRow>(
+      {
+          {"nothing", [](ButtonsForm&) {}, ""},
+          {"button disabled", [](ButtonsForm& f) { f.stations.setButtonEnabled(false); },
+           "its button is disabled"},
+          {"row hidden", [](ButtonsForm& f) { f.stations.setVisible(false); }, "it is hidden"},
+          {"category hidden", [](ButtonsForm& f) { f.category.setVisible(false); }, "it is hidden"},
+          {"row read-only", [](ButtonsForm& f) { f.stations.setReadOnly(true); }, "it is read-only"},
+          {"editing off", [](ButtonsForm& f) { f.stations.setEditing(false); }, "it is read-only"},
+          {"grid disabled", [](ButtonsForm& f) { f.vgrid.setEnabled(false); }, "its grid is disabled"},
+          {"grid hidden", [](ButtonsForm& f) { f.vgrid.setVisible(false); }, "its grid is not showing"},
+      },
+      [](ButtonsForm& f) -> VGridRow& { return f.stations; }, rows.source);
   EXPECT_EQ(form->days.buttonUnavailable(), "it has no button");
   form->days.onButtonClick = [](Component&) {};  // a handler gives any row its button
   EXPECT_EQ(form->days.buttonUnavailable(), "");
 }
 
 TEST_F(GridButtons, AColumnsButtonActsOnTheCurrentRowOnlyWhenTheUserCouldClickIt) {
-  const Blocked cases[] = {
-      {"nothing", [](ButtonsForm&) {}, ""},
-      {"column hidden", [](ButtonsForm& f) { f.detail.setVisible(false); }, "it is hidden"},
-      {"grid disabled", [](ButtonsForm& f) { f.table.setEnabled(false); }, "its grid is disabled"},
-      {"grid hidden", [](ButtonsForm& f) { f.table.setVisible(false); }, "its grid is not showing"},
-  };
-  for (const Blocked& c : cases) {
-    FormPtr<ButtonsForm> f = makeForm<ButtonsForm>();
-    f->table.setDataSource(&rows.source);
-    int clicks = 0;
-    f->detail.onButtonClick = [&](Component&) { ++clicks; };
-    f->show();
-    c.apply(*f);
-    EXPECT_EQ(f->detail.buttonUnavailable(), c.reason) << c.why;
-    user::click(f->detail);
-    EXPECT_EQ(clicks, *c.reason ? 0 : 1) << c.why;
-  }
+  expectClickedOnlyWhenAvailable<GridColumn>(
+      {
+          {"nothing", [](ButtonsForm&) {}, ""},
+          {"column hidden", [](ButtonsForm& f) { f.detail.setVisible(false); }, "it is hidden"},
+          {"grid disabled", [](ButtonsForm& f) { f.table.setEnabled(false); }, "its grid is disabled"},
+          {"grid hidden", [](ButtonsForm& f) { f.table.setVisible(false); }, "its grid is not showing"},
+      },
+      [](ButtonsForm& f) -> GridColumn& { return f.detail; }, rows.source);
   EXPECT_EQ(form->name.buttonUnavailable(), "it is not a button column");
   MemData none{{{"NOME", db::FieldType::Text, 20}}, {}};
   form->table.setDataSource(&none.source);
