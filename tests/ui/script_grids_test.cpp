@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/abort.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grids.h"
@@ -211,6 +212,7 @@ TEST_F(GridButtons, AScriptFailsOnClicksThatCannotHappenAndCellsThatDoNotExist) 
       {"click VG_ESTACOES", [](ButtonsForm& f) { f.stations.setReadOnly(true); },
        "cannot click VG_ESTACOES: it is read-only"},
       {"click colNome", none, "cannot click colNome: it is not a button column"},
+      {"click colNome 2", none, "cannot click colNome: it is not a button column"},
       {"click colDetalhe", [](ButtonsForm& f) { f.detail.setVisible(false); },
        "cannot click colDetalhe: it is hidden"},
       {"click colDetalhe 3", none, "cxGrid1 has no row 3 (it shows 2)"},
@@ -248,6 +250,15 @@ TEST_F(GridButtons, AScriptFailsOnClicksThatCannotHappenAndCellsThatDoNotExist) 
     EXPECT_EQ(result.message, c.message) << c.line;
     EXPECT_EQ(clicks, 0) << c.line;
   }
+}
+
+TEST_F(GridButtons, AButtonInARowTheGridCannotMoveToIsNotClicked) {
+  rows.table.beforePost = [](db::Dataset&) { throw db::Abort(); };
+  user::setCell(form->table, "Nome", "Zé");  // row 1 is being edited and cannot be posted
+  ScriptResult result = run("click colDetalhe 2");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "cannot click colDetalhe in row 2: cxGrid1 stayed on row 1");
+  EXPECT_TRUE(clicked.empty());
 }
 
 }  // namespace

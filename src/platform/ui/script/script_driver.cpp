@@ -203,17 +203,23 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          Form& form = d.activeForm();
          Component* c = sameName(form.name(), a[1]) ? &form : form.findComponent(a[1]);
          if (!c) throw ScriptFailure("no component " + a[1] + " on " + form.className());
+         auto* column = dynamic_cast<GridColumn*>(c);
          if (a.size() == 3) {
-           // The button of a grid column in a given row: that row becomes the current one first.
-           auto* column = dynamic_cast<GridColumn*>(c);
            if (!column)
              throw ScriptFailure("only a grid column's button is clicked in a row; " + a[1] +
                                  " is not a grid column");
            checkRow(column->grid(), a[2]);
-           user::selectRow(column->grid(), rowNumber(a[2]) - 1);
          }
          const std::string refusal = clickRefusal(*c);
          if (!refusal.empty()) throw ScriptFailure("cannot click " + a[1] + ": " + refusal);
+         if (a.size() == 3) {
+           // The button acts on its own row: that row becomes the current one first.
+           GridBase& grid = column->grid();
+           const int row = rowNumber(a[2]) - 1;
+           if (!user::selectRow(grid, row) || grid.currentRow() != row)
+             throw ScriptFailure("cannot click " + a[1] + " in row " + a[2] + ": " + grid.name() +
+                                 " stayed on row " + std::to_string(grid.currentRow() + 1));
+         }
          user::click(*c);
        }},
       {"title-click", 2, 2, "title-click GRID \"COLUMN\"",
