@@ -110,7 +110,9 @@ class Run {
     if (s.errors > 0) return fail(std::string("selecting the company failed: ") + s.lastError);
     plugin.Ex_F_ParametrosVenda(nullptr, options_.modal ? 1 : 0);
     if (s.errors > 0) return fail(std::string("opening the screen failed: ") + s.lastError);
-    if (!options_.modal && plugin.ZavroHost_Control(&s, ZAVRO_HOST_RUN) != ZAVRO_HOST_OK)
+    // A script the screen did not start (its form never showed) runs against what the export left.
+    const bool scriptPending = options_.presentation == host::Presentation::Script && s.scriptResult == -1;
+    if ((!options_.modal || scriptPending) && plugin.ZavroHost_Control(&s, ZAVRO_HOST_RUN) != ZAVRO_HOST_OK)
       return fail(s.lastError);
     if (options_.presentation == host::Presentation::Script) {
       if (s.scriptResult == -1) return fail("the script did not run: no screen was shown");

@@ -7,13 +7,14 @@
      ZavroHostSession s = {ZAVRO_HOST_INTERFACE_VERSION, ZAVRO_PRESENT_SCRIPT, scriptText};
      ZavroHost_Control(&s, ZAVRO_HOST_ATTACH);
      DBSyncXE(...); SetEmpresa(...); Ex_F_ParametrosVenda(0, 1);
-     ZavroHost_Control(&s, ZAVRO_HOST_RUN);      // screens shown without modality
+     ZavroHost_Control(&s, ZAVRO_HOST_RUN);      // screens shown without modality, or a script not run yet
      LibExit();
      ZavroHost_Control(&s, ZAVRO_HOST_DETACH);   // s.errors, s.scriptResult, s.lastError
 
    Script: headless screens driven by the script (the ui layer's script driver);
    it starts when the modal list form shows, or at RUN for forms shown without
-   modality; message boxes are printed on standard output as "message ICON: TEXT".
+   modality or after a modal screen that did not show (the boxes shown instead
+   can be expected); message boxes are printed on standard output as "message ICON: TEXT".
    Windows: real windows (Qt). Screenshots: every list form shown is written as a
    PNG file into the folder, then closed. */
 

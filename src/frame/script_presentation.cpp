@@ -1,5 +1,7 @@
 // Headless presentation under a script: the script driver runs the screens; every
-// message box is printed.
+// message box is printed. The script starts when the modal list form shows, or at
+// RUN: for a screen shown without modality, or after a modal screen that did not
+// show (the script then finds no form and the boxes shown instead).
 
 #include <iostream>
 
@@ -32,6 +34,9 @@ class ScriptPresentation : public HostPresentation {
   void runScript(ui::Form* modalForm) {
     if (session_.scriptResult == -1) {
       ui::ScriptDriver driver(screen_, std::cout, &context_);
+      // Every box of the session can be expected, those shown before the script
+      // started included (the clock warning shown instead of the screen).
+      driver.expectMessagesFrom(0);
       const ui::ScriptResult result = driver.run(script_);
       session_.scriptResult = result.ok ? 0 : 1;
       if (!result.ok) fail("the script failed at line " + std::to_string(result.line) + ": " + result.message);

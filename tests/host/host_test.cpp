@@ -149,6 +149,53 @@ TEST_F(HostTest, FailingScriptExitsNonZero) {
   EXPECT_NE(o.output.find("script failed at line 1"), std::string::npos) << o.output;
 }
 
+TEST_F(HostTest, AScriptExpectsTheClockWarningShownInsteadOfTheScreen) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  suitedb::Database::open(dir.file("demo.db"))->setClockOffsetHours(5);
+  writeFile(
+      "clock.zs",
+      "# The server's clock runs five hours ahead: the warning shows, the screen does not.\n"
+      "expect-message warning \"Data/hora do servidor é muito diferente do computador local.\" title \"\" "
+      "buttons ok\n"
+      "expect-no-message\n"
+      "expect-form none\n");
+  const Outcome warned = host(databaseArgs() + " --script " + quoted(dir.file("clock.zs")));
+  EXPECT_EQ(warned.status, 0) << warned.output;
+  EXPECT_NE(warned.output.find("script succeeded"), std::string::npos) << warned.output;
+
+  // A script written for the screen fails at its first line, naming what it found.
+  const Outcome failed = host(databaseArgs() + script());
+  EXPECT_NE(failed.status, 0) << failed.output;
+  EXPECT_NE(failed.output.find("script failed at line 2: expect-form TF_ParametrosVenda"), std::string::npos)
+      << failed.output;
+  EXPECT_NE(failed.output.find("expected form TF_ParametrosVenda, found no form"), std::string::npos)
+      << failed.output;
+}
+
+TEST_F(HostTest, AClickTheUserCouldNotMakeFailsTheScriptNamingWhy) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  struct Case {
+    const char* button;
+    const char* failure;
+  };
+  // The lookup dialog opened from the editor: Localizar is disabled until a word is
+  // typed, Tabela is never shown.
+  const Case cases[] = {
+      {"B_Localiza", "cannot click B_Localiza: it is disabled"},
+      {"B_Tabela", "cannot click B_Tabela: it is not showing"},
+  };
+  for (const Case& c : cases) {
+    writeFile("click.zs",
+              std::string("click btnAltera\nclick SpeedButton1\nexpect-form TF_PesquisaGlobalXE\nclick ") +
+                  c.button + "\n");
+    const Outcome o = host(databaseArgs() + " --script " + quoted(dir.file("click.zs")));
+    EXPECT_NE(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find(std::string("script failed at line 4: click ") + c.button), std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find(c.failure), std::string::npos) << o.output;
+  }
+}
+
 TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
   const Outcome o = host("--user GERENTE");
   EXPECT_EQ(o.status, 2);

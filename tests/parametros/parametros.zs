@@ -1,9 +1,12 @@
 # The sales parameters screen as GERENTE (company 1) on the demo group: the list,
-# a change through the editor and its tab tree, the close question and the delete
-# question.
+# a change through the editor and its tab tree, the carrier's lookup, the close
+# question and the delete question.
 expect-form TF_ParametrosVenda
 expect F_ParametrosVenda caption "Parâmetros Módulo de Vendas"
 expect cxGridParametros rows "3"
+expect-cell cxGridParametros 1 Empresa "1"
+expect-cell cxGridParametros 1 "Razão Social" "FRIGORÍFICO BOI FORTE S.A."
+expect-cell cxGridParametros 3 cxGridParametrosDBTVCODIGO_EMPRESA "4"
 
 # Change company 1: the selector is disabled; every top-level tab can be chosen.
 click btnAltera
@@ -39,18 +42,36 @@ expect-no-message
 expect-form TF_ParametrosVenda
 expect-sql "select percentual_limite_troca from zavro_ven.parametros where codigo_empresa = 1" "7"
 
+# The carrier's lookup on the general tab: its grid read cell by cell, sorted by a
+# title click, then left with Cancela; nothing changed, so Sair asks nothing.
+click btnAltera
+click SpeedButton1
+expect-form TF_PesquisaGlobalXE
+expect DBGrid1 rows "3"
+expect-cell DBGrid1 1 "Descrição" "EXPRESSO PANTANAL CARGAS LTDA"
+expect-cell DBGrid1 3 "Código" "1"
+title-click DBGrid1 "Código"
+expect-cell DBGrid1 1 "Código" "1"
+expect-cell DBGrid1 1 "Descrição" "TRANSPORTES RODOFRIO LTDA"
+click B_Cancela
+expect-form TF_ParametrosVendaDetalhe
+expect DBEdit5 text "1"
+click B_Sair
+expect-no-message
+expect-form TF_ParametrosVenda
+
 # A change left with "Sair" asks; No discards it.
 click btnAltera
 set-field PERCENTUAL_LIMITE_TROCA "9"
 answer no
 click B_Sair
-expect-message confirmation "Dados alterados. Deseja gravar o registro?"
+expect-message confirmation "Dados alterados. Deseja gravar o registro?" title "" buttons yes-no-cancel
 expect-form TF_ParametrosVenda
 expect-sql "select percentual_limite_troca from zavro_ven.parametros where codigo_empresa = 1" "7"
 
 # Deleting asks; No touches nothing.
 answer no
 click btnExclui
-expect-message confirmation "Deseja excluir registro?"
+expect-message confirmation "Deseja excluir registro?" buttons yes-no
 expect-sql "select count(*) from zavro_ven.parametros" "3"
 close

@@ -3,6 +3,7 @@
 // context, and a failing expectation that reports its line; plus the quoting rules.
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,14 +62,19 @@ class DemoCadastro : public Form {
       }
     };
     btnExclui.onClick = [this](Component&) {
-      bool yes = messageBox("Deseja excluir registro?", MessageIcon::Confirmation, MessageButtons::YesNo) ==
-                 MessageAnswer::Yes;
+      bool yes = messageBox("Deseja excluir registro?", MessageIcon::Confirmation, MessageButtons::YesNo,
+                            "Exclusão") == MessageAnswer::Yes;
       lblStatus.setCaption(yes ? "Excluído" : "Mantido");
+    };
+    btnPasta.onClick = [this](Component&) {
+      std::optional<std::string> folder = interaction().chooseFolder({"/dados/inicio", true});
+      lblStatus.setCaption(folder.value_or("Cancelado"));
     };
   }
   Panel& toolbar = make<Panel>(this, "Panel_ToolBar");
   SpeedButton& btnObs = make<SpeedButton>(&toolbar, "btnObs");
   SpeedButton& btnExclui = make<SpeedButton>(&toolbar, "btnExclui");
+  SpeedButton& btnPasta = make<SpeedButton>(&toolbar, "btnPasta");
   Edit& edtCodigo = make<Edit>(this, "edtCodigo", "TDBEdit");
   Edit& edtNome = make<Edit>(this, "edtNome", "TDBEdit");
   CheckBox& chkAtivo = make<CheckBox>(this, "chkAtivo", "TDBCheckBox");
@@ -215,7 +221,7 @@ TEST_F(Script, ReportsCommandsItCannotRun) {
   };
   const Case cases[] = {
       {"frobnicate x", "unknown command frobnicate"},
-      {"click", "usage: click NAME"},
+      {"click", "usage: click NAME [ROW]"},
       {"click nothing", "no component nothing on TF_DemoCadastro"},
       {"key edtNome Hyper+Q", "unknown key Hyper+Q"},
       {"check chkAtivo maybe", "check takes on or off, not maybe"},
@@ -232,6 +238,107 @@ TEST_F(Script, ReportsCommandsItCannotRun) {
     EXPECT_EQ(result.line, 1) << c.line;
     EXPECT_EQ(result.message, c.message) << c.line;
   }
+}
+
+TEST_F(Script, AMessageIsExpectedWithItsTitleAndButtonsWhenTheScriptNamesThem) {
+  ScriptResult result =
+      run("answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" title \"Exclusão\" buttons yes-no\n"
+          "answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no title \"Exclusão\"\n"
+          "answer no\n"
+          "click btnExclui\n"
+          "expect-message confirmation \"Deseja excluir registro?\" buttons yes-no\n"
+          "type edtCodigo \"0\"\n"
+          "leave\n"
+          "expect-message warning \"Código inválido\" title \"\" buttons ok\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+
+  struct Case {
+    const char* expectation;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect-message confirmation \"Deseja excluir registro?\" title \"Outra\"",
+       "expected message confirmation: Deseja excluir registro? title \"Outra\", found message confirmation: "
+       "Deseja excluir registro? title \"Exclusão\""},
+      {"expect-message confirmation \"Deseja excluir registro?\" buttons yes-no-cancel",
+       "expected message confirmation: Deseja excluir registro? buttons yes-no-cancel, found message "
+       "confirmation: Deseja excluir registro? buttons yes-no"},
+      {"expect-message confirmation \"Deseja excluir registro?\" buttons maybe", "unknown buttons maybe"},
+      {"expect-message confirmation \"Deseja excluir registro?\" title", "title needs a value"},
+      {"expect-message confirmation \"Deseja excluir registro?\" colour red",
+       "expect-message takes title and buttons once each, not colour"},
+      {"expect-message confirmation \"Deseja excluir registro?\" title \"Exclusão\" title \"Exclusão\"",
+       "expect-message takes title and buttons once each, not title"},
+  };
+  for (const Case& c : cases) {
+    result = run(std::string("answer yes\nclick btnExclui\n") + c.expectation);
+    EXPECT_FALSE(result.ok) << c.expectation;
+    EXPECT_EQ(result.line, 3) << c.expectation;
+    EXPECT_EQ(result.message, c.message) << c.expectation;
+  }
+}
+
+TEST_F(Script, TheFolderChooserIsAnsweredAndItsRequestsExpected) {
+  ScriptResult result =
+      run("answer-folder \"/dados/exportação\"\n"
+          "answer-folder cancel\n"
+          "click btnPasta\n"
+          "expect-folder-request \"/dados/inicio\" create\n"
+          "expect lblStatus caption \"/dados/exportação\"\n"
+          "click btnPasta\n"
+          "expect-folder-request \"/dados/inicio\"\n"
+          "expect lblStatus caption \"Cancelado\"\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"click btnPasta", "no folder queued for the folder chooser at \"/dados/inicio\""},
+      {"expect-folder-request \"/dados/inicio\"",
+       "expected folder chooser at \"/dados/inicio\", found no folder chooser"},
+      {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/tmp\"",
+       "expected folder chooser at \"/tmp\", found folder chooser at \"/dados/inicio\""},
+      {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/dados/inicio\" no-create",
+       "expected folder chooser at \"/dados/inicio\" no-create, found folder chooser at \"/dados/inicio\" "
+       "create"},
+      {"answer-folder cancel\nclick btnPasta\nexpect-folder-request \"/dados/inicio\" always",
+       "expect-folder-request takes create or no-create, not always"},
+      {"answer-folder \"\"", "answer-folder takes a folder or cancel, not an empty text"},
+  };
+  for (const Case& c : cases) {
+    result = run(c.script);
+    EXPECT_FALSE(result.ok) << c.script;
+    EXPECT_EQ(result.message, c.message) << c.script;
+  }
+}
+
+TEST_F(Script, BoxesShownBeforeTheRunAreExpectedOnlyWhenTheDriverIsToldWhereToStart) {
+  messageBox("Data/hora do servidor é muito diferente do computador local.", MessageIcon::Warning);
+  form->hide();
+  const char* script =
+      "expect-message warning \"Data/hora do servidor é muito diferente do computador local.\"\n"
+      "expect-form none\n";
+  {
+    ScriptDriver driver(headless, out);
+    driver.expectMessagesFrom(0);
+    ScriptResult result = driver.run(script);
+    EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+  }
+  ScriptResult result = run(script);  // by default the box was shown before: not expected
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(
+      result.message,
+      "expected message warning: Data/hora do servidor é muito diferente do computador local., found no "
+      "message");
+  form->show();
+  result = run("expect-form none");
+  EXPECT_EQ(result.message, "expected no form, found TF_DemoCadastro");
 }
 
 TEST_F(Script, DumpListsTheControlsOfTheActiveForm) {

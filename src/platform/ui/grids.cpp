@@ -6,6 +6,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/db/format.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_lookup.h"
@@ -138,6 +139,17 @@ std::string GridBase::cellText(int row, const std::string& fieldName) const {
   auto shown = shownRows();
   if (!ds || row < 0 || row >= static_cast<int>(shown.size()) || !ds->findField(fieldName)) return {};
   return ds->displayTextAtRow(shown[static_cast<std::size_t>(row)], fieldName);
+}
+
+std::optional<std::string> GridBase::shownCellText(int row, std::string_view column) const {
+  const int index = shownColumnIndex(column);
+  if (index < 0) return std::nullopt;
+  if (cellEdit_ && row == currentRow() && index == currentColumn_) return *cellEdit_;
+  return presentedCell(index, row, columnField(columnKey(index)));
+}
+
+std::string GridBase::presentedCell(int, int row, const std::string& fieldName) const {
+  return cellText(row, fieldName);
 }
 
 void GridBase::writeCell(std::string_view, db::Field& field, std::string_view text) {
@@ -316,9 +328,18 @@ std::optional<std::string> GridColumn::propertyText(std::string_view property) c
   return std::nullopt;
 }
 
+std::string GridColumn::buttonUnavailable() const {
+  if (!grid_) return "its grid is gone";
+  if (kind != ColumnKind::Button) return "it is not a button column";
+  if (!visible) return "it is hidden";
+  if (!grid_->effectivelyEnabled()) return "its grid is disabled";
+  if (!grid_->showing()) return "its grid is not showing";
+  if (grid_->currentRow() < 0) return "its grid has no row";
+  return {};
+}
+
 void GridColumn::userButtonClick() {
-  if (!grid_ || !grid_->effectivelyEnabled() || !grid_->showing()) return;
-  if (!grid_->setFocus()) return;
+  if (!buttonUnavailable().empty() || !grid_->setFocus()) return;
   if (onButtonClick) onButtonClick(*this);
 }
 
@@ -358,6 +379,20 @@ std::string DataGrid::columnCaption(int index) const {
 std::string DataGrid::columnField(std::string_view column) const {
   GridColumn* c = this->column(column);
   return c ? c->fieldName : std::string();
+}
+
+std::string DataGrid::presentedCell(int index, int row, const std::string& fieldName) const {
+  const GridColumn& c = *shownColumns()[static_cast<std::size_t>(index)];
+  const std::vector<int> shown = shownRows();
+  db::Dataset* ds = dataSet();
+  if (row < 0 || row >= static_cast<int>(shown.size()) || !ds->findField(fieldName)) return {};
+  const db::Variant value = ds->displayValueAt(shown[static_cast<std::size_t>(row)], fieldName);
+  if (c.kind == ColumnKind::CheckBox) return value.asText() == c.valueChecked ? "Sim" : "Não";
+  if (c.kind == ColumnKind::DropDown && c.listSource)
+    return listCaptionOf(c.listSource, c.keyField, c.listField, value);
+  if (!c.displayFormat.empty())
+    if (auto number = db::textToFloat(value.asText())) return db::formatFloat(c.displayFormat, *number);
+  return GridBase::presentedCell(index, row, fieldName);
 }
 
 bool DataGrid::columnReadOnly(std::string_view column) const {

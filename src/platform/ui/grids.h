@@ -68,6 +68,11 @@ class GridBase : public Control {
   // The cell text of a shown row and column field (display text of the field), read
   // without moving the cursor (renderers paint any row at any time).
   std::string cellText(int row, const std::string& fieldName) const;
+  // The text the user reads in the cell of a shown row (from 0) and a shown column
+  // (name, caption or field), read without moving the cursor: the text being typed
+  // into the current cell, else the column's presentation of its field. nullopt when
+  // no shown column answers to the name.
+  std::optional<std::string> shownCellText(int row, std::string_view column) const;
 
   // Columns shown, and the current one among them (from 0).
   virtual int columnCount() const = 0;
@@ -98,6 +103,9 @@ class GridBase : public Control {
   virtual std::string columnCaption(int index) const = 0;
   // A cell value was typed: column events and the write itself.
   virtual void writeCell(std::string_view column, db::Field& field, std::string_view text);
+  // How the shown column `index` presents its field in a shown row (the field's
+  // display text unless the column draws it otherwise).
+  virtual std::string presentedCell(int index, int row, const std::string& fieldName) const;
   // The dataset's display rows shown, in order (Dataset::displayRowCount()).
   std::vector<int> shownRows() const;
   void doExit() override;
@@ -211,6 +219,11 @@ class GridColumn : public Component {
   // May throw (Abort keeps the editor open): runs with the typed text before it is written.
   std::function<void(GridColumn& column, std::string& text)> onValidate;
 
+  // Why the user cannot click the column's button now ("" when they can): not a
+  // button column, hidden, the grid disabled, not showing or without rows. The
+  // button acts on the current row.
+  std::string buttonUnavailable() const;
+  // Clicks the button in the current row as the user does (nothing when unavailable).
   void userButtonClick();
   // Setters that tell renderers; the fields may be set directly while building.
   void setVisible(bool v);
@@ -254,6 +267,9 @@ class DataGrid : public GridBase {
   std::string columnField(std::string_view column) const override;
   bool columnReadOnly(std::string_view column) const override;
   void writeCell(std::string_view column, db::Field& field, std::string_view text) override;
+  // Check-box cells read "Sim" or "Não", drop-down cells the caption of their key,
+  // formatted columns the formatted number.
+  std::string presentedCell(int index, int row, const std::string& fieldName) const override;
   std::string columnKey(int index) const override;
   std::string columnCaption(int index) const override;
 

@@ -59,6 +59,24 @@ const char* answerName(MessageAnswer answer) {
   return "cancel";
 }
 
+const char* buttonsName(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return "yes-no";
+    case MessageButtons::YesNoCancel:
+      return "yes-no-cancel";
+    case MessageButtons::Ok:
+      break;
+  }
+  return "ok";
+}
+
+std::optional<MessageButtons> parseButtons(std::string_view name) {
+  for (MessageButtons b : {MessageButtons::Ok, MessageButtons::YesNo, MessageButtons::YesNoCancel})
+    if (name == buttonsName(b)) return b;
+  return std::nullopt;
+}
+
 std::optional<MessageIcon> parseIcon(std::string_view name) {
   for (MessageIcon i : {MessageIcon::Error, MessageIcon::Warning, MessageIcon::Information,
                         MessageIcon::Confirmation, MessageIcon::None})

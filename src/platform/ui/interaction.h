@@ -19,7 +19,9 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 const char* iconName(MessageIcon icon);        // "error", "warning", "information", "confirmation", "none"
 const char* answerName(MessageAnswer answer);  // "ok", "yes", "no", "cancel"
+const char* buttonsName(MessageButtons buttons);  // "ok", "yes-no", "yes-no-cancel"
 std::optional<MessageIcon> parseIcon(std::string_view name);
+std::optional<MessageButtons> parseButtons(std::string_view name);
 std::optional<MessageAnswer> parseAnswer(std::string_view name);
 
 struct Message {

@@ -6,6 +6,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/vertical_grid.h"
 
 namespace zavro::ui::user {
 
@@ -42,6 +43,10 @@ bool click(Component& component) {
   return dispatchEvent([&] {
     if (auto* item = dynamic_cast<MenuItem*>(&component))
       item->click();
+    else if (auto* row = dynamic_cast<VGridRow*>(&component))
+      row->userButtonClick();
+    else if (auto* column = dynamic_cast<GridColumn*>(&component))
+      column->userButtonClick();
     else if (auto* control = dynamic_cast<Control*>(&component))
       control->userClick();
   });
@@ -81,6 +86,14 @@ bool selectColumn(Control& grid, std::string_view column) {
     auto* g = dynamic_cast<GridBase*>(&grid);
     if (!g) throw InteractionError(grid.name() + " (" + grid.className() + ") has no columns");
     g->userSelectColumn(column);
+  });
+}
+
+bool titleClick(Control& grid, std::string_view column) {
+  return dispatchEvent([&] {
+    auto* g = dynamic_cast<DbGrid*>(&grid);
+    if (!g) throw InteractionError(grid.name() + " (" + grid.className() + ") has no column titles to click");
+    g->userTitleClick(column);
   });
 }
 

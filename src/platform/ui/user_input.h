@@ -23,7 +23,8 @@ bool focus(Control& control);
 bool typeText(Control& control, std::string_view text);
 // Moves to the next control in tab order (the exit of the focused control runs).
 bool leave(Form& form);
-// Clicks a button, speed button, check box, radio button or menu item.
+// Clicks a button, speed button, check box, radio button or menu item; the button
+// of a vertical-grid row, or of a grid column in the current row.
 bool click(Component& component);
 bool doubleClick(Control& control);
 // Presses a key with the focus in the control (focusing it first when it can).
@@ -36,6 +37,8 @@ bool setCell(Control& grid, std::string_view column, std::string_view text);
 // Makes a column (name, caption or field) the current column of a grid, as a click
 // on one of its cells would; the text typed into the cell being left is written.
 bool selectColumn(Control& grid, std::string_view column);
+// Clicks the title of a classic grid's column (title or field).
+bool titleClick(Control& grid, std::string_view column);
 // Closes the form as its window's close box would.
 bool close(Form& form);
 

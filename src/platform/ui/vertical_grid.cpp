@@ -123,9 +123,20 @@ std::string VGridRow::displayText() const {
   return text;
 }
 
+std::string VGridRow::buttonUnavailable() const {
+  if (!grid_) return "its grid is gone";
+  if (!hasButton()) return "it has no button";
+  for (const VGridRow* r = this; r; r = r->parentRow_)
+    if (!r->visible_) return "it is hidden";
+  if (!buttonEnabled_) return "its button is disabled";
+  if (!editing_ || readOnly_) return "it is read-only";
+  if (!grid_->effectivelyEnabled()) return "its grid is disabled";
+  if (!grid_->showing()) return "its grid is not showing";
+  return {};
+}
+
 void VGridRow::userButtonClick() {
-  if (!grid_ || !buttonEnabled_ || !visible_) return;
-  if (!grid_->effectivelyEnabled() || !grid_->showing() || !grid_->setFocus()) return;
+  if (!buttonUnavailable().empty() || !grid_->setFocus()) return;
   grid_->setFocusedRow(this);
   if (onButtonClick) onButtonClick(*this);
 }

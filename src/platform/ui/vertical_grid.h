@@ -84,6 +84,13 @@ class VGridRow : public Component {
   std::function<void(VGridRow& row, std::string& text)> onGetDisplayText;
   std::function<void(VGridRow& row, std::string& text)> onValidate;
 
+  // The row shows a button: button-text rows and rows with a button handler.
+  bool hasButton() const { return kind_ == RowKind::ButtonText || bool(onButtonClick); }
+  // Why the user cannot click the row's button now ("" when they can): no button,
+  // the row (or a category above it) hidden, the button disabled, the row
+  // read-only, the grid disabled or not showing.
+  std::string buttonUnavailable() const;
+  // Clicks the button as the user does (nothing when it is unavailable).
   void userButtonClick();
 
  private:

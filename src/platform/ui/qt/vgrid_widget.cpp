@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kCaption = 0, kValue = 1, kButton = 2;
 
-bool hasButton(const VGridRow& row) { return row.kind() == RowKind::ButtonText || bool(row.onButtonClick); }
-
 class VGridView {
  public:
   VGridView(Renderer& r, VerticalGrid& grid, QTreeWidget* tree) : r_(r), grid_(grid), tree_(tree) {}
@@ -111,7 +109,7 @@ class VGridView {
         f.setBold(true);
         item->setFont(kCaption, f);
         for (int c = kCaption; c <= kButton; ++c) item->setBackground(c, QColor(232, 236, 242));
-      } else if (hasButton(*row)) {
+      } else if (row->hasButton()) {
         auto* button = new QToolButton(tree_);
         button->setText(QStringLiteral("…"));
         button->setFocusPolicy(Qt::NoFocus);

@@ -57,8 +57,21 @@ ScriptDriver::ScriptDriver(HeadlessInteraction& interaction, std::ostream& out, 
 
 ScriptDriver::~ScriptDriver() = default;
 
+namespace {
+
+// A message box as a script writes it: "message ICON: TEXT", with its title and
+// buttons when the expectation names them.
+std::string describe(const Message& m, bool withTitle = false, bool withButtons = false) {
+  std::string text = std::string("message ") + iconName(m.icon) + ": " + printable(m.text);
+  if (withTitle) text += " title " + quoted(m.caption);
+  if (withButtons) text += std::string(" buttons ") + buttonsName(m.buttons);
+  return text;
+}
+
+}  // namespace
+
 void ScriptDriver::printMessage(const ShownMessage& shown) {
-  out_ << "message " << iconName(shown.message.icon) << ": " << printable(shown.message.text) << "\n";
+  out_ << describe(shown.message) << "\n";
 }
 
 void ScriptDriver::fail(const std::string& expected, const std::string& found) const {
@@ -103,6 +116,55 @@ std::string flag(bool b) {
   return b ? "true" : "false";
 }
 
+// A row number as scripts count them (from 1).
+int rowNumber(const std::string& text) {
+  std::size_t used = 0;
+  int n = 0;
+  try {
+    n = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size()) throw ScriptFailure("a row is a number, not " + text);
+  return n;
+}
+
+GridBase& gridNamed(Form& form, const std::string& name) {
+  Control& c = controlNamed(form, name);
+  auto* grid = dynamic_cast<GridBase*>(&c);
+  if (!grid) throw ScriptFailure(name + " (" + c.className() + ") is not a grid of rows and columns");
+  return *grid;
+}
+
+void checkRow(const GridBase& grid, const std::string& row) {
+  const int n = rowNumber(row);
+  if (n < 1 || n > grid.rowCount())
+    throw ScriptFailure(grid.name() + " has no row " + row + " (it shows " + std::to_string(grid.rowCount()) +
+                        ")");
+}
+
+// Why a user could not click on the control now ("" when they can).
+std::string controlRefusal(const Control& c) {
+  if (!c.effectivelyEnabled()) return "it is disabled";
+  if (!c.showing()) return "it is not showing";
+  return {};
+}
+
+// Why a user could not click the component now ("" when they can).
+std::string clickRefusal(const Component& c) {
+  if (auto* row = dynamic_cast<const VGridRow*>(&c)) return row->buttonUnavailable();
+  if (auto* column = dynamic_cast<const GridColumn*>(&c)) return column->buttonUnavailable();
+  if (auto* item = dynamic_cast<const MenuItem*>(&c)) {
+    if (!item->visible()) return "it is hidden";
+    return item->enabled() ? "" : "it is disabled";
+  }
+  auto* control = dynamic_cast<const Control*>(&c);
+  if (!control) return "it cannot be clicked";
+  if (std::string refusal = controlRefusal(*control); !refusal.empty()) return refusal;
+  if (dynamic_cast<const CheckBox*>(control) && control->readOnly()) return "it is read-only";
+  return {};
+}
+
 // Properties of the components that are not controls: menu items, grid columns
 // and vertical-grid rows.
 std::optional<std::string> partProperty(const Component& c, std::string_view property) {
@@ -136,12 +198,38 @@ std::string dumpLine(const Control& c) {
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
   static const std::vector<Command> table{
-      {"click", 1, 1, "click NAME",
+      {"click", 1, 2, "click NAME [ROW]",
        [](ScriptDriver& d, const Args& a) {
          Form& form = d.activeForm();
          Component* c = sameName(form.name(), a[1]) ? &form : form.findComponent(a[1]);
          if (!c) throw ScriptFailure("no component " + a[1] + " on " + form.className());
+         auto* column = dynamic_cast<GridColumn*>(c);
+         if (a.size() == 3) {
+           if (!column)
+             throw ScriptFailure("only a grid column's button is clicked in a row; " + a[1] +
+                                 " is not a grid column");
+           checkRow(column->grid(), a[2]);
+         }
+         const std::string refusal = clickRefusal(*c);
+         if (!refusal.empty()) throw ScriptFailure("cannot click " + a[1] + ": " + refusal);
+         if (a.size() == 3) {
+           // The button acts on its own row: that row becomes the current one first.
+           GridBase& grid = column->grid();
+           const int row = rowNumber(a[2]) - 1;
+           if (!user::selectRow(grid, row) || grid.currentRow() != row)
+             throw ScriptFailure("cannot click " + a[1] + " in row " + a[2] + ": " + grid.name() +
+                                 " stayed on row " + std::to_string(grid.currentRow() + 1));
+         }
          user::click(*c);
+       }},
+      {"title-click", 2, 2, "title-click GRID \"COLUMN\"",
+       [](ScriptDriver& d, const Args& a) {
+         Control& c = controlNamed(d.activeForm(), a[1]);
+         auto* grid = dynamic_cast<DbGrid*>(&c);
+         if (!grid) throw ScriptFailure(a[1] + " (" + c.className() + ") has no clickable column titles");
+         const std::string refusal = controlRefusal(*grid);
+         if (!refusal.empty()) throw ScriptFailure("cannot click a title of " + a[1] + ": " + refusal);
+         user::titleClick(*grid, a[2]);
        }},
       {"type", 2, 2, "type NAME \"TEXT\"",
        [](ScriptDriver& d, const Args& a) { user::typeText(controlNamed(d.activeForm(), a[1]), a[2]); }},
@@ -164,13 +252,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
        [](ScriptDriver& d, const Args& a) { user::choose(controlNamed(d.activeForm(), a[1]), a[2]); }},
       {"row", 2, 2, "row NAME N",
        [](ScriptDriver& d, const Args& a) {
-         int n = 0;
-         try {
-           n = std::stoi(a[2]);
-         } catch (const std::exception&) {
-           throw ScriptFailure("row takes a number, not " + a[2]);
-         }
-         user::selectRow(controlNamed(d.activeForm(), a[1]), n - 1);
+         user::selectRow(controlNamed(d.activeForm(), a[1]), rowNumber(a[2]) - 1);
        }},
       {"cell", 3, 3, "cell NAME COLUMN \"TEXT\"",
        [](ScriptDriver& d, const Args& a) { user::setCell(controlNamed(d.activeForm(), a[1]), a[2], a[3]); }},
@@ -180,24 +262,58 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          if (!answer) throw ScriptFailure("unknown answer " + a[1]);
          d.interaction_.queueAnswer(*answer);
        }},
-      {"expect-message", 2, 2, "expect-message ICON \"TEXT\"",
+      {"answer-folder", 1, 1, "answer-folder \"FOLDER\"|cancel",
        [](ScriptDriver& d, const Args& a) {
-         if (!parseIcon(a[1])) throw ScriptFailure("unknown icon " + a[1]);
-         std::string expected = "message " + a[1] + ": " + printable(a[2]);
+         if (a[1].empty()) throw ScriptFailure("answer-folder takes a folder or cancel, not an empty text");
+         d.interaction_.queueFolder(a[1] == "cancel" ? std::nullopt : std::optional<std::string>(a[1]));
+       }},
+      {"expect-message", 2, 6,
+       "expect-message ICON \"TEXT\" [title \"TITLE\"] [buttons ok|yes-no|yes-no-cancel]",
+       [](ScriptDriver& d, const Args& a) {
+         std::optional<MessageIcon> icon = parseIcon(a[1]);
+         if (!icon) throw ScriptFailure("unknown icon " + a[1]);
+         Message wanted{a[2], *icon, MessageButtons::Ok, {}};
+         bool withTitle = false, withButtons = false;
+         for (std::size_t i = 3; i < a.size(); i += 2) {
+           if (i + 1 >= a.size()) throw ScriptFailure(a[i] + " needs a value");
+           if (a[i] == "title" && !withTitle) {
+             wanted.caption = a[i + 1];
+             withTitle = true;
+           } else if (a[i] == "buttons" && !withButtons) {
+             std::optional<MessageButtons> buttons = parseButtons(a[i + 1]);
+             if (!buttons) throw ScriptFailure("unknown buttons " + a[i + 1]);
+             wanted.buttons = *buttons;
+             withButtons = true;
+           } else {
+             throw ScriptFailure("expect-message takes title and buttons once each, not " + a[i]);
+           }
+         }
+         std::string expected = describe(wanted, withTitle, withButtons);
          const auto& shown = d.interaction_.messages();
          if (d.checked_ >= shown.size()) d.fail(expected, "no message");
-         const Message& m = shown[d.checked_].message;
-         std::string found = std::string("message ") + iconName(m.icon) + ": " + printable(m.text);
+         std::string found = describe(shown[d.checked_].message, withTitle, withButtons);
          if (found != expected) d.fail(expected, found);
          ++d.checked_;
        }},
       {"expect-no-message", 0, 0, "expect-no-message",
        [](ScriptDriver& d, const Args&) {
          const auto& shown = d.interaction_.messages();
-         if (d.checked_ < shown.size()) {
-           const Message& m = shown[d.checked_].message;
-           d.fail("no message", std::string("message ") + iconName(m.icon) + ": " + printable(m.text));
-         }
+         if (d.checked_ < shown.size()) d.fail("no message", describe(shown[d.checked_].message));
+       }},
+      {"expect-folder-request", 1, 2, "expect-folder-request \"START\" [create|no-create]",
+       [](ScriptDriver& d, const Args& a) {
+         if (a.size() == 3 && a[2] != "create" && a[2] != "no-create")
+           throw ScriptFailure("expect-folder-request takes create or no-create, not " + a[2]);
+         auto describeRequest = [&a](const FolderRequest& r) {
+           return "folder chooser at " + quoted(r.startFolder) +
+                  (a.size() == 3 ? (r.allowCreate ? " create" : " no-create") : "");
+         };
+         std::string expected = "folder chooser at " + quoted(a[1]) + (a.size() == 3 ? " " + a[2] : "");
+         const auto& requests = d.interaction_.folderRequests();
+         if (d.checkedFolders_ >= requests.size()) d.fail(expected, "no folder chooser");
+         std::string found = describeRequest(requests[d.checkedFolders_]);
+         if (found != expected) d.fail(expected, found);
+         ++d.checkedFolders_;
        }},
       {"expect", 3, 3, "expect NAME PROPERTY \"VALUE\"",
        [](ScriptDriver& d, const Args& a) {
@@ -212,11 +328,21 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          if (!value) throw ScriptFailure(a[1] + " has no property " + a[2]);
          if (*value != a[3]) d.fail(a[1] + " " + a[2] + " " + quoted(a[3]), quoted(*value));
        }},
-      {"expect-form", 1, 1, "expect-form CLASS",
+      {"expect-cell", 4, 4, "expect-cell GRID ROW \"COLUMN\" \"TEXT\"",
+       [](ScriptDriver& d, const Args& a) {
+         GridBase& grid = gridNamed(d.activeForm(), a[1]);
+         checkRow(grid, a[2]);
+         std::optional<std::string> text = grid.shownCellText(rowNumber(a[2]) - 1, a[3]);
+         if (!text) throw ScriptFailure(a[1] + " shows no column " + quoted(a[3]));
+         if (*text != a[4])
+           d.fail(a[1] + " row " + a[2] + " " + quoted(a[3]) + " " + quoted(a[4]), quoted(*text));
+       }},
+      {"expect-form", 1, 1, "expect-form CLASS|none",
        [](ScriptDriver& d, const Args& a) {
          Form* form = Form::activeForm();
+         if (!form && a[1] == "none") return;
          std::string found = form ? form->className() : "no form";
-         if (found != a[1]) d.fail("form " + a[1], found);
+         if (found != a[1]) d.fail(a[1] == "none" ? "no form" : "form " + a[1], found);
        }},
       {"expect-field", 2, 3, "expect-field [QUERY] COLUMN \"VALUE\"",
        [](ScriptDriver& d, const Args& a) {
@@ -307,7 +433,8 @@ ScriptResult ScriptDriver::run(std::string_view script, const std::function<void
   }
   next_ = 0;
   currentLine_ = 0;
-  checked_ = interaction_.messages().size();
+  checked_ = firstMessage_.value_or(interaction_.messages().size());
+  checkedFolders_ = interaction_.folderRequests().size();
 
   previousOnMessage_ = interaction_.onMessage;
   interaction_.onMessage = [this](const ShownMessage& shown) { printMessage(shown); };

@@ -1,17 +1,43 @@
 #pragma once
 // Runs a whole session from a text script, one command a line, against the active
-// form (the top-most one showing). Commands: click, type, leave, focus, key, check,
-// choose, row, cell, answer, expect-message, expect-no-message, expect,
-// expect-form, expect-field, expect-sql, set-field, exec-sql, close, dump.
-// "#" starts a comment; arguments are separated by blanks; a quoted argument uses
-// double quotes, with "" for a double quote, \r for a carriage return and \n for a
-// line feed.
+// form (the top-most one showing). "#" starts a comment; arguments are separated by
+// blanks; a quoted argument uses double quotes, with "" for a double quote, \r for a
+// carriage return and \n for a line feed. Names are component names; a COLUMN is a
+// grid column's name, caption or field; rows count from 1.
+//
+//   click NAME [ROW]          a button, check box, radio button, menu item, the
+//                             button of a vertical-grid row, or of a grid column
+//                             (in ROW, made the current row first, else in the
+//                             current row); a click the user could not make
+//                             (disabled, hidden, read-only, no button) fails
+//   title-click GRID COLUMN   the title of a classic grid's column
+//   type NAME "TEXT"          focus, then type the whole text
+//   leave | focus NAME | key NAME KEY | check NAME on|off | choose NAME "ITEM"
+//   row GRID N | cell GRID COLUMN "TEXT" | close
+//   answer yes|no|cancel|ok   the answer to the next question
+//   answer-folder "FOLDER"|cancel
+//                             the folder chooser's next answer ("./cancel" for a
+//                             folder named cancel)
+//   expect-message ICON "TEXT" [title "TITLE"] [buttons ok|yes-no|yes-no-cancel]
+//                             the next box not yet expected; title "" is a box
+//                             with the application's own title
+//   expect-no-message         every box shown has been expected
+//   expect-folder-request "START" [create|no-create]
+//                             the next request to the folder chooser: its start
+//                             folder, and whether a new folder may be given
+//   expect NAME PROPERTY "VALUE"
+//   expect-cell GRID ROW COLUMN "TEXT"
+//                             the text the user reads in a cell of any grid
+//   expect-form CLASS|none    the active form's class, or no form showing
+//   expect-field [QUERY] COLUMN "VALUE" | set-field [QUERY] COLUMN "VALUE"
+//   expect-sql "STATEMENT" "VALUE" | exec-sql "STATEMENT" | dump
 //
 // A command that opens a modal form runs the following commands inside that modal
 // run until the form closes. Every message box is printed as "message ICON: TEXT".
 // The driver stops at the first failed expectation or error and reports it.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -53,6 +79,10 @@ class ScriptDriver {
 
   // Runs the script. Forms must already be showing (or `start` shows the first).
   ScriptResult run(std::string_view script, const std::function<void()>& start = {});
+  // expect-message starts at this box of the interaction's record (from 0), so that
+  // boxes shown before the run can be expected; by default at the first box the run
+  // shows.
+  void expectMessagesFrom(std::size_t index) { firstMessage_ = index; }
 
  private:
   struct Command;
@@ -68,7 +98,9 @@ class ScriptDriver {
   ScriptContext* context_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
-  std::size_t checked_ = 0;  // messages already matched by expect-message
+  std::optional<std::size_t> firstMessage_;
+  std::size_t checked_ = 0;         // messages already matched by expect-message
+  std::size_t checkedFolders_ = 0;  // folder chooser requests matched by expect-folder-request
   int currentLine_ = 0;
   std::function<void(const ShownMessage&)> previousOnMessage_;
 };
