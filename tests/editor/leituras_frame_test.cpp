@@ -8,7 +8,6 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "parametros/editor/hora_maior_acumulo.h"
 #include "platform/ui/edits.h"
 #include "session/helpers.h"
 
@@ -145,7 +144,7 @@ TEST_F(LeiturasFrameTest, GravaAsksForTheGreatestAccumulationHourOnlyWhileItsEdi
     if (c.refused) {
       ASSERT_FALSE(screen.messages().empty());
       const ui::Message& m = screen.messages().front().message;
-      EXPECT_EQ(m.text, kInformeUmaHora);
+      EXPECT_EQ(m.text, "informe uma hora");
       EXPECT_EQ(m.icon, ui::MessageIcon::None);
       EXPECT_EQ(m.buttons, ui::MessageButtons::Ok);
     } else {

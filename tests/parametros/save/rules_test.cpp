@@ -16,6 +16,7 @@ constexpr const char* kDanfe =
 constexpr const char* kTransportadora =
     "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
     "Entidades! ";
+constexpr const char* kHorarioInvalido = "Horário inválido! Informe um horário entre 00:00 e 23:59.";
 constexpr const char* kGate =
     "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"";
 
