@@ -108,6 +108,10 @@ struct OperatorCase {
   std::vector<std::string> found;
 };
 
+void PrintTo(const OperatorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OperatorSearch : public LookupTest, public ::testing::WithParamInterface<OperatorCase> {};
 
 TEST_P(OperatorSearch, FindsTheRowsTheOperatorNames) {
@@ -143,14 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
         OperatorCase{"EqualMatchingCase", "=", "RadioIdentico", "salame", {}},
         OperatorCase{"Less", "<", "RadioMaiuscula", "b", {"Alcatra"}},
         OperatorCase{"LessMatchingCase", "<", "RadioIdentico", "b", kTodos},
-        OperatorCase{"LessOrEqual", "<=", "RadioMaiuscula", "picanha", {"Picanha", "Linguiça D'Ávila", "Alcatra"}},
-        OperatorCase{"LessOrEqualMatchingCase", "<=", "RadioIdentico", "Picanha",
+        OperatorCase{
+            "LessOrEqual", "<=", "RadioMaiuscula", "picanha", {"Picanha", "Linguiça D'Ávila", "Alcatra"}},
+        OperatorCase{"LessOrEqualMatchingCase",
+                     "<=",
+                     "RadioIdentico",
+                     "Picanha",
                      {"Picanha", "Linguiça D'Ávila", "Alcatra"}},
         OperatorCase{"Greater", ">", "RadioMaiuscula", "picanha", {"Salame"}},
         OperatorCase{"GreaterMatchingCase", ">", "RadioIdentico", "picanha", {}},
         OperatorCase{"GreaterOrEqual", ">=", "RadioMaiuscula", "picanha", {"Picanha", "Salame"}},
         OperatorCase{"GreaterOrEqualMatchingCase", ">=", "RadioIdentico", "picanha", {}},
-        OperatorCase{"Different", "<>", "RadioMaiuscula", "alcatra", {"Picanha", "Linguiça D'Ávila", "Salame"}},
+        OperatorCase{
+            "Different", "<>", "RadioMaiuscula", "alcatra", {"Picanha", "Linguiça D'Ávila", "Salame"}},
         OperatorCase{"DifferentMatchingCase", "<>", "RadioIdentico", "alcatra", kTodos}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -163,8 +172,8 @@ TEST_F(LookupTest, TheOperatorListIsTheNineOperatorsInOrder) {
     d.B_Cancela.userClick();
   });
   dialog->Open(kItens, 1, 2, 2, pgWordSearch, "");
-  EXPECT_EQ(operators,
-            (std::vector<std::string>{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+  EXPECT_EQ(operators, (std::vector<std::string>{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">",
+                                                 ">=", "<>"}));
   EXPECT_EQ(preselected, "Finalizado");  // DefaultOperator 2
 }
 

@@ -224,10 +224,12 @@ TEST_F(PlsqlTest, AnEmptyTextBoundIntoABlockIsNull) {
   copy->step();
   EXPECT_EQ(scalar(*admin, "SELECT ARGUMENTS FROM SUITEDB_ROUTINE_LOG"), Value("1, NULL,  , 0"));
 
-  auto update = s->prepare("BEGIN UPDATE ZAVRO_FIS.EMPRESA SET CODIGO_TEXTO = :T WHERE CODIGO_EMPRESA = 1; END;");
+  auto update =
+      s->prepare("BEGIN UPDATE ZAVRO_FIS.EMPRESA SET CODIGO_TEXTO = :T WHERE CODIGO_EMPRESA = 1; END;");
   update->bind("T", "");
   update->step();
-  EXPECT_EQ(count("SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1 AND CODIGO_TEXTO IS NULL"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1 AND CODIGO_TEXTO IS NULL"),
+            1);
 }
 
 TEST_F(PlsqlTest, UnknownRoutinesAndUnsupportedTextFailWithOra06550) {

@@ -326,10 +326,14 @@ TEST(HoraDoDia, AcceptsTheMinutesOfOneDayOnly) {
     const char* texto;
     std::optional<double> fracao;
   } casos[] = {
-      {"00:00", 0.0},          {"23:59", 23.0 / 24 + 59.0 / 1440},
-      {"12:59", 0.5 + 59.0 / 1440}, {"  :  ", 0.0},
-      {"24:00", std::nullopt}, {"25:00", std::nullopt},
-      {"12:60", std::nullopt}, {"10:75", std::nullopt},
+      {"00:00", 0.0},
+      {"23:59", 23.0 / 24 + 59.0 / 1440},
+      {"12:59", 0.5 + 59.0 / 1440},
+      {"  :  ", 0.0},
+      {"24:00", std::nullopt},
+      {"25:00", std::nullopt},
+      {"12:60", std::nullopt},
+      {"10:75", std::nullopt},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
