@@ -16,6 +16,18 @@ using ui::MessageAnswer;
 
 constexpr const char* kAgente = "TF_ParametrosVendaDetalheAgente";
 
+// The agent types in the order the dialog shows them: flag column, check box caption.
+struct TipoAgenteMostrado {
+  const char* column;
+  const char* caption;
+};
+constexpr TipoAgenteMostrado kTipos[] = {
+    {"GERENTE", "Gerente"},   {"SUPERVISOR", "Supervisor"},
+    {"VENDEDOR", "Vendedor"}, {"REPRESENTANTE", "Representante"},
+    {"REVENDA", "Revenda"},   {"SUPLENTE", "Suplente"},
+    {"PROMOTOR", "Promotor"}, {"DEMONSTRADOR", "Demonstrador"},
+};
+
 class AgenteTest : public testing::DialogsTest {
  protected:
   // The tab's buttons sit on the "Permissões" page.
@@ -29,14 +41,15 @@ class AgenteTest : public testing::DialogsTest {
   // The eight stored flags of a row, in dialog order ("10100000").
   std::string flagsGravados(int64_t id) {
     std::string columns;
-    for (const TipoAgente& tipo : kTiposAgente) columns += (columns.empty() ? "" : "||") + std::string(tipo.column);
+    for (const TipoAgenteMostrado& tipo : kTipos)
+      columns += (columns.empty() ? "" : "||") + std::string(tipo.column);
     return stored("SELECT " + columns + " FROM ZAVRO_VEN.PERMISSAO_TIPO_AGENTE WHERE ID_PERMISSAO_TIPO_AGENTE = " +
                   std::to_string(id));
   }
   // The display columns of the query's current row, as the same kind of string.
   static std::string descricoes(db::Query& q) {
     std::string shown;
-    for (const TipoAgente& tipo : kTiposAgente) {
+    for (const TipoAgenteMostrado& tipo : kTipos) {
       const std::string text = q.fieldByName(std::string("DESCRICAO_") + tipo.column).asString();
       shown += text == "Sim" ? "1" : text == "Não" ? "0" : "?";
     }
@@ -58,7 +71,7 @@ TEST_F(AgenteTest, AddingOpensTheDialogOnANewRowAndStoresItWhenSaved) {
     noAgente([&](TF_ParametrosVendaDetalheAgente& d) {
       mostrado = true;
       EXPECT_EQ(q.state(), db::DatasetState::Insert);
-      for (const TipoAgente& tipo : kTiposAgente) {
+      for (const TipoAgenteMostrado& tipo : kTipos) {
         SCOPED_TRACE(tipo.column);
         EXPECT_EQ(d.caixa(tipo.column).caption(), tipo.caption);
         EXPECT_EQ(d.caixa(tipo.column).state(), ui::CheckState::Unchecked);
@@ -107,7 +120,7 @@ TEST_F(AgenteTest, ModifyingEditsTheCurrentRowAndItsDisplayTexts) {
     noAgente([&](TF_ParametrosVendaDetalheAgente& d) {
       EXPECT_EQ(q.state(), db::DatasetState::Edit);
       std::string shown;
-      for (const TipoAgente& tipo : kTiposAgente) shown += d.caixa(tipo.column).checked() ? "1" : "0";
+      for (const TipoAgenteMostrado& tipo : kTipos) shown += d.caixa(tipo.column).checked() ? "1" : "0";
       EXPECT_EQ(shown, "11110000");
       EXPECT_TRUE(ui::user::click(d.caixa("GERENTE")));
       EXPECT_TRUE(ui::user::click(d.caixa("SUPLENTE")));

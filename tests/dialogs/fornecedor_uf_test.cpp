@@ -109,7 +109,8 @@ TEST_F(FornecedorUFTest, ASupplierOfAnInactiveEntityIsRefusedBeforeAnyRow) {
     EXPECT_EQ(linhas(d).size(), 2u);
   });
   ASSERT_EQ(mostradas.size(), 1u);
-  EXPECT_EQ(mostradas[0].message.text, kFornecedorInativo);
+  EXPECT_EQ(mostradas[0].message.text,
+            "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   EXPECT_EQ(mostradas[0].message.icon, ui::MessageIcon::Error);
   EXPECT_EQ(gravados(), "GO=501,SP=502");
   // No row was begun, so no key was drawn from the sequence.
@@ -133,7 +134,8 @@ TEST_F(FornecedorUFTest, AStateTakenInTheDatabaseMeanwhileRefusesThePost) {
     EXPECT_EQ(linhas(d).size(), 2u);
   });
   ASSERT_EQ(mostradas.size(), 1u);
-  EXPECT_EQ(mostradas[0].message.text, kUfJaCadastrada);
+  EXPECT_EQ(mostradas[0].message.text,
+            "Atenção! Já existe um fornecedor cadastrado com esta UF, por favor Verifique!");
   EXPECT_EQ(mostradas[0].message.icon, ui::MessageIcon::Error);
   EXPECT_EQ(gravados(), "GO=501,MT=503,SP=502");
 }
@@ -174,7 +176,7 @@ TEST_F(FornecedorUFTest, RemovingAsksAndFreesTheStateForTheNextLookup) {
   EXPECT_EQ(oferecidos, (std::vector<std::string>{"501", "504", "505"}));
   ASSERT_EQ(mostradas.size(), 2u);
   for (const auto& shown : mostradas) {
-    EXPECT_EQ(shown.message.text, kExcluiFornecedor);
+    EXPECT_EQ(shown.message.text, "Deseja Realmente excluir este fornecedor?");
     EXPECT_EQ(shown.message.icon, ui::MessageIcon::Confirmation);
     EXPECT_EQ(shown.message.buttons, ui::MessageButtons::YesNo);
   }

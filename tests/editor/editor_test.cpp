@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
-#include "parametros/editor/tab_tree.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
 #include "platform/ui/form.h"
@@ -18,6 +17,84 @@ using ui::MessageAnswer;
 
 constexpr const char* kEditor = "TF_ParametrosVendaDetalhe";
 constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o registro?";
+
+// Every tab sheet of the editor by name, with the caption the user sees, outside in.
+const std::pair<const char*, const char*> kAbas[] = {
+    {"TabSheet2", "Parâmetros Gerais"},
+    {"TBS_Transferencia", "Transferência"},
+    {"TBS_PreCad", "Pré-Cadastro de Cliente"},
+    {"TBS_Permissoes", "Permissões"},
+    {"tabEstoqueCentralizado", "Estoque"},
+    {"TabSheet7", "Pedido"},
+    {"tabPedWeb", "Pedido WEB"},
+    {"TabSheet33", "Tabela de Preço"},
+    {"tsGeral", "Geral"},
+    {"tsAtualizacaoTabelaFilha", "Atualização Tabela Filha"},
+    {"TabSheet34", "Custo Produto"},
+    {"TabSheet35", "Sintegra"},
+    {"TabSheet36", "Cancelamento Pedido"},
+    {"tabDataEntrega", "Data Entrega"},
+    {"tabValidarDataEntrega", "Validar Data Entrega no Pedido"},
+    {"tabExcecoes", "Exceções"},
+    {"tabCampanhaVenda", "Campanha Venda"},
+    {"tabHorarioDigitacao", "Horário Digitação"},
+    {"tabFechamentoPedido", "Fechamento Pedido"},
+    {"tabFormaExpedicao", "Forma Expedição"},
+    {"TabSheet5", "Faturamento"},
+    {"TabSheet18", "Espécie / Série Notas Fiscais"},
+    {"TabSheet19", "Cancelamento Nota"},
+    {"TabArquivoExpedicao", "Arquivo Expedição"},
+    {"TabSheet20", "Nota Fiscal Eletrônica"},
+    {"TabSheet21", "Geral"},
+    {"TabSheet22", "Autorização Pedido Contingência"},
+    {"TabSheet3", "Autorização Download XML"},
+    {"tbsFundeinfra", " Fundeinfra "},
+    {"TabSheet23", "Importação Nota Saída (Genérica)"},
+    {"tsDadosAdicionaisDanfe", "Dados Adicionais Danfe"},
+    {"tsVolumeProduto", "Volume por Produto"},
+    {"tabObservacaoNota", "Observações Nota"},
+    {"tbFrete", "Frete"},
+    {"tbFreteGeral", "Geral"},
+    {"tabFreteModalidade", "Modalidade"},
+    {"TabSheet6", "Frete"},
+    {"TabSheet11", "Entradas - CTRC"},
+    {"TabSheet25", "Títulos a Pagar"},
+    {"TabSheet26", "Notas de Entrada"},
+    {"TabSheet12", "Saídas - CTRC"},
+    {"TabSheet16", "Título a Receber"},
+    {"TabSheet17", "Notas de Saída"},
+    {"TabSheet13", "Observação"},
+    {"TabSheet14", "CT-e"},
+    {"tabNaturezaOperacaoCTRC", "Natureza Operação - CTRC"},
+    {"tabNaturezaOperacaoNotaEntrada", "Natureza Operação - Nota de Entrada"},
+    {"tabFechamentoFreteVenda", "Fechamento Frete de Venda"},
+    {"TabSheetExp", "Expedição"},
+    {"TabSheet15", "Recepção de Produtos"},
+    {"tabRecProdutoGeral", "Geral"},
+    {"tabRecProdutoDevEntradaFisica", "Devolução Entrada Física"},
+    {"tabPermissoesRecepcao", "Permissões"},
+    {"TabSheet8", "ICMS"},
+    {"TabSheet9", "Crédito e Cobrança"},
+    {"TabSheet29", "Bloqueio / Desbloqueio Cliente"},
+    {"tbsMaiorAcumulo", "Maior Acúmulo (CISP) / Maior Exposição Cliente"},
+    {"tbsAnaliseCredito", "Análise Crédito"},
+    {"TabSheet30", "Acompanhamento de Cobrança"},
+    {"TabSheet31", "Lembrete Vencimento"},
+    {"TabSheet10", "Certificado Inspeção Sanitária"},
+    {"TabSheet24", "Devolução Nota de Saída"},
+    {"tabRoteirizacao", "Integração"},
+    {"TabSheet1", "Sistema de Roteirização"},
+    {"TabSheet4", "Sistema Monitoramento"},
+    {"tbsRavex", "Ravex 1.0"},
+    {"tbsPathFind", "PathFind"},
+    {"tbsTrafegus", "Trafegus"},
+    {"tbsRavex2", "Ravex 2.0"},
+    {"tbsApisul", "Apisul"},
+    {"TabSheet32", "Safe Trace - Garantia Procedência"},
+    {"tbsJCOM", "JCOM"},
+    {"TabSheetIntegracaoPreCadastro", "Integração Pré Cadastro Cliente"},
+    {"tabMultiCTe", "Multi CTe"},
+};
 
 class EditorTest : public testing::ParametrosTest {
  protected:
@@ -136,10 +213,10 @@ TEST_F(EditorTest, EveryTabSheetExistsWithItsCaptionAndCanBeChosen) {
   open();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     EXPECT_EQ(e.PageControl1.pageCount(), 12);
-    for (const TabSheetSpec& decl : tabSheets()) {
-      SCOPED_TRACE(std::string(decl.name));
-      ui::TabSheet& sheet = e.sheet(decl.name);
-      EXPECT_EQ(sheet.caption(), decl.caption);
+    for (const auto& [name, caption] : kAbas) {
+      SCOPED_TRACE(name);
+      ui::TabSheet& sheet = e.sheet(name);
+      EXPECT_EQ(sheet.caption(), caption);
       // Choose the path down to the sheet, outside in.
       std::vector<ui::TabSheet*> path{&sheet};
       for (ui::Control* c = sheet.parent(); c && c != &e; c = c->parent())
@@ -246,9 +323,13 @@ TEST_F(EditorTest, ExpeditionLabelWithoutLayoutRefusesClosingAndLandsOnExpeditio
     ui::dispatchEvent([&] { e.B_Sair.userClick(); });
   });
   lista->btnAltera.click();
+  const std::string semLayout =
+      "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+      "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+      "etiqueta. Por favor verifique!";
   ASSERT_GE(shownTexts().size(), 2u);
-  EXPECT_EQ(shownTexts()[0], kEtiquetaClienteSemLayout);
-  EXPECT_EQ(shownTexts()[1], kEtiquetaClienteSemLayout);
+  EXPECT_EQ(shownTexts()[0], semLayout);
+  EXPECT_EQ(shownTexts()[1], semLayout);
 }
 
 TEST_F(EditorTest, FormShowRunsTheTabRoutinesInTheFrameOrder) {

@@ -145,7 +145,7 @@ TEST_F(LeiturasFrameTest, GravaAsksForTheGreatestAccumulationHourOnlyWhileItsEdi
     if (c.refused) {
       ASSERT_FALSE(screen.messages().empty());
       const ui::Message& m = screen.messages().front().message;
-      EXPECT_EQ(m.text, kInformeUmaHora);
+      EXPECT_EQ(m.text, "informe uma hora");
       EXPECT_EQ(m.icon, ui::MessageIcon::None);
       EXPECT_EQ(m.buttons, ui::MessageButtons::Ok);
     } else {

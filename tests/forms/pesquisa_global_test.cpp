@@ -98,6 +98,85 @@ INSTANTIATE_TEST_SUITE_P(CaseOptions, ApostropheSearch,
                                            CaseOption{"RadioIdentico", "D'Ávila", true},
                                            CaseOption{"RadioIdentico", "d'ávila", false}));
 
+// One search on the descriptions (Picanha, Linguiça D'Ávila, Alcatra, Salame) with an
+// operator and a case option, and the rows it finds, in code order.
+struct OperatorCase {
+  const char* name;
+  const char* op;
+  const char* caseOption;
+  const char* typed;
+  std::vector<std::string> found;
+};
+
+void PrintTo(const OperatorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OperatorSearch : public LookupTest, public ::testing::WithParamInterface<OperatorCase> {};
+
+TEST_P(OperatorSearch, FindsTheRowsTheOperatorNames) {
+  const OperatorCase& c = GetParam();
+  std::vector<std::string> found;
+  onDialog([&](TF_PesquisaGlobalXE& d) {
+    search(d, c.typed, c.caseOption, c.op);
+    if (d.isShowing()) {
+      found = shownDescriptions(d);
+      d.B_Cancela.userClick();
+    }
+  });
+  const db::Variant chosen = dialog->Open(kItens, 2, 2, 1, pgWordSearch, "Código");
+  if (!chosen.isNull()) found = {chosen.asText()};  // one row found is chosen at once
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(found, c.found);
+}
+
+const std::vector<std::string> kTodos = {"Picanha", "Linguiça D'Ávila", "Alcatra", "Salame"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, OperatorSearch,
+    ::testing::Values(
+        OperatorCase{"StartsWith", "Iniciado", "RadioMaiuscula", "sal", {"Salame"}},
+        OperatorCase{"StartsWithMatchingCase", "Iniciado", "RadioIdentico", "sal", {}},
+        OperatorCase{"EndsWith", "Finalizado", "RadioMaiuscula", "ME", {"Salame"}},
+        OperatorCase{"EndsWithIsNotStartsWith", "Finalizado", "RadioMaiuscula", "sal", {}},
+        OperatorCase{"EndsWithMatchingCase", "Finalizado", "RadioIdentico", "ME", {}},
+        OperatorCase{"EndsWithInLowerCase", "Finalizado", "RadioMinuscula", "VILA", {"Linguiça D'Ávila"}},
+        OperatorCase{"Contains", "Contendo", "RadioMaiuscula", "CA", {"Picanha", "Alcatra"}},
+        OperatorCase{"ContainsMatchingCase", "Contendo", "RadioIdentico", "sal", {}},
+        OperatorCase{"Equal", "=", "RadioMaiuscula", "salame", {"Salame"}},
+        OperatorCase{"EqualMatchingCase", "=", "RadioIdentico", "salame", {}},
+        OperatorCase{"Less", "<", "RadioMaiuscula", "b", {"Alcatra"}},
+        OperatorCase{"LessMatchingCase", "<", "RadioIdentico", "b", kTodos},
+        OperatorCase{
+            "LessOrEqual", "<=", "RadioMaiuscula", "picanha", {"Picanha", "Linguiça D'Ávila", "Alcatra"}},
+        OperatorCase{"LessOrEqualMatchingCase",
+                     "<=",
+                     "RadioIdentico",
+                     "Picanha",
+                     {"Picanha", "Linguiça D'Ávila", "Alcatra"}},
+        OperatorCase{"Greater", ">", "RadioMaiuscula", "picanha", {"Salame"}},
+        OperatorCase{"GreaterMatchingCase", ">", "RadioIdentico", "picanha", {}},
+        OperatorCase{"GreaterOrEqual", ">=", "RadioMaiuscula", "picanha", {"Picanha", "Salame"}},
+        OperatorCase{"GreaterOrEqualMatchingCase", ">=", "RadioIdentico", "picanha", {}},
+        OperatorCase{
+            "Different", "<>", "RadioMaiuscula", "alcatra", {"Picanha", "Linguiça D'Ávila", "Salame"}},
+        OperatorCase{"DifferentMatchingCase", "<>", "RadioIdentico", "alcatra", kTodos}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LookupTest, TheOperatorListIsTheNineOperatorsInOrder) {
+  std::vector<std::string> operators;
+  std::string preselected;
+  onDialog([&](TF_PesquisaGlobalXE& d) {
+    operators = d.ComboBox2.items();
+    preselected = d.ComboBox2.text();
+    d.B_Cancela.userClick();
+  });
+  dialog->Open(kItens, 1, 2, 2, pgWordSearch, "");
+  EXPECT_EQ(operators, (std::vector<std::string>{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">",
+                                                 ">=", "<>"}));
+  EXPECT_EQ(preselected, "Finalizado");  // DefaultOperator 2
+}
+
 TEST_F(LookupTest, SearchingTwiceReplacesTheConditionAndTitleClicksKeepIt) {
   std::vector<std::string> afterFirst, afterSecond, afterTitle, afterTitleTwice, afterThirdSearch;
   std::vector<std::string> lines;

@@ -7,6 +7,9 @@
 namespace zavro::forms::testing {
 namespace {
 
+constexpr const char* kWhere = "/* Clausula WHERE */";
+constexpr const char* kOrderBy = "/* Clausula ORDER BY */";
+
 struct OrderCase {
   const char* name;
   std::vector<std::string> before;
@@ -30,19 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"WithoutMarkersGetsTheWhereMarker",
                   {"SELECT * FROM T"},
                   true,
-                  {"SELECT * FROM T", kWhereMarker, kOrderByMarker, "ORDER BY \"Descrição\""}},
+                  {"SELECT * FROM T", kWhere, kOrderBy, "ORDER BY \"Descrição\""}},
         OrderCase{"AnEarlierOrderIsReplaced",
-                  {"SELECT * FROM T", kWhereMarker, kOrderByMarker, "ORDER BY \"X\""},
+                  {"SELECT * FROM T", kWhere, kOrderBy, "ORDER BY \"X\""},
                   true,
-                  {"SELECT * FROM T", kWhereMarker, kOrderByMarker, "ORDER BY \"Descrição\""}},
+                  {"SELECT * FROM T", kWhere, kOrderBy, "ORDER BY \"Descrição\""}},
         OrderCase{"AMarkerOnTheFirstLineIsKept",
                   {"/* Clausula ORDER BY */ SELECT * FROM T"},
                   true,
-                  {"/* Clausula ORDER BY */ SELECT * FROM T", kOrderByMarker, "ORDER BY \"Descrição\""}},
+                  {"/* Clausula ORDER BY */ SELECT * FROM T", kOrderBy, "ORDER BY \"Descrição\""}},
         OrderCase{"TheLookupKeepsItsCondition",
-                  {"SELECT * FROM (", "SELECT 1 FROM DUAL", ")", kWhereMarker, "WHERE \"A\" = :V", kOrderByMarker},
+                  {"SELECT * FROM (", "SELECT 1 FROM DUAL", ")", kWhere, "WHERE \"A\" = :V", kOrderBy},
                   false,
-                  {"SELECT * FROM (", "SELECT 1 FROM DUAL", ")", kWhereMarker, "WHERE \"A\" = :V", kOrderByMarker,
+                  {"SELECT * FROM (", "SELECT 1 FROM DUAL", ")", kWhere, "WHERE \"A\" = :V", kOrderBy,
                    "ORDER BY \"Descrição\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 

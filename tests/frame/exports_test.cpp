@@ -96,7 +96,8 @@ class ClockBoundary : public FrameTest {
         EXPECT_TRUE(screen.messages().empty());
         return true;
       }
-      EXPECT_EQ(shownTexts(), std::vector<std::string>{frame::kClockWarning});
+      EXPECT_EQ(shownTexts(),
+                std::vector<std::string>{"Data/hora do servidor é muito diferente do computador local."});
       EXPECT_EQ(screen.messages().at(0).message.icon, ui::MessageIcon::Warning);
       return false;
     }

@@ -96,7 +96,7 @@ TEST_F(RolePasswordFile, MissingSettingSaysWhereToPutIt) {
     session::readRolePassword();
     FAIL();
   } catch (const session::DeploymentSettingError& e) {
-    EXPECT_NE(std::string(e.what()).find(session::kRolePasswordVariable), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ZAVRO_ROLE_PASSWORD"), std::string::npos) << e.what();
   }
 }
 

@@ -73,6 +73,28 @@ TEST_F(JobsTest, DueJobsRunAsTheirUserAndAreRescheduledFromTheirInterval) {
   EXPECT_TRUE(db->runDueJobs().empty());
 }
 
+// The clock reads 45300.5: a job is due when its next date is not after it.
+TEST_F(JobsTest, AJobIsDueFromTheInstantOfItsNextDate) {
+  const struct {
+    const char* name;
+    double nextDate;
+    bool runs;
+  } cases[] = {
+      {"a minute ago", 45300.5 - 1.0 / 1440, true},
+      {"exactly now", 45300.5, true},
+      {"in a second", 45300.5 + 1.0 / 86400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(*admin, "DELETE FROM DBA_JOBS");
+    createJob(5, c.nextDate, "begin null; end;");
+    const auto runs = db->runDueJobs();
+    ASSERT_EQ(runs.size(), c.runs ? 1u : 0u);
+    EXPECT_EQ(jobColumn(5, "NEXT_DATE"), Value(DateTime{c.runs ? 45301.25 : c.nextDate}));
+    EXPECT_EQ(jobColumn(5, "LAST_DATE"), c.runs ? Value(DateTime{45300.5}) : Value());
+  }
+}
+
 TEST_F(JobsTest, AJobAnotherRunnerIsRunningIsLeftToIt) {
   createJob(5, 45300.4, "begin null; end;");
   auto mark = admin->prepare("UPDATE DBA_JOBS SET THIS_DATE = :D WHERE JOB = 5");

@@ -212,6 +212,26 @@ TEST_F(PlsqlTest, ShapeK_JobBodiesRunWithExpressionArguments) {
   run(*s, "BEGIN NULL; END;");
 }
 
+// The original has no empty text: '' is NULL, also when it is bound into a block, where
+// it reaches a routine's argument or a statement of the block.
+TEST_F(PlsqlTest, AnEmptyTextBoundIntoABlockIsNull) {
+  auto copy = s->prepare(
+      "BEGIN ZAVRO_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO(:EMPRESA, :A, :B, :C); END;");
+  copy->bind("EMPRESA", 1);
+  copy->bind("A", "");
+  copy->bind("B", " ");
+  copy->bind("C", 0);
+  copy->step();
+  EXPECT_EQ(scalar(*admin, "SELECT ARGUMENTS FROM SUITEDB_ROUTINE_LOG"), Value("1, NULL,  , 0"));
+
+  auto update =
+      s->prepare("BEGIN UPDATE ZAVRO_FIS.EMPRESA SET CODIGO_TEXTO = :T WHERE CODIGO_EMPRESA = 1; END;");
+  update->bind("T", "");
+  update->step();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1 AND CODIGO_TEXTO IS NULL"),
+            1);
+}
+
 TEST_F(PlsqlTest, UnknownRoutinesAndUnsupportedTextFailWithOra06550) {
   try {
     run(*s, "BEGIN ZAVRO.NAO_EXISTE(:A); END;");

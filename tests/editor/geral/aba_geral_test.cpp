@@ -250,10 +250,14 @@ const Digitado kDigitados[] = {
     {"DBEdit5", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "RAZAO_SOCIAL_TRANSPORTADORA",
      "TRANSPORTES RODOFRIO LTDA", ""},
     {"DBEdit5", "2", "SEQUENCIAL_TRANSPORTADORA", "2", "RAZAO_SOCIAL_TRANSPORTADORA",
-     "TRANSPORTADORA SERRA AZUL LTDA", "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+     "TRANSPORTADORA SERRA AZUL LTDA",
+     "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
+     "Verificar o Cadastro de Entidades! "},
     {"DBEdit5", "99", "SEQUENCIAL_TRANSPORTADORA", "99", "RAZAO_SOCIAL_TRANSPORTADORA", "<null>", ""},
     {"DBEdit16", "2", "TRANSPORTADORA_TRANSFERENCIA", "2", "DESC_TRANSPORTADORA_TRANSF",
-     "TRANSPORTADORA SERRA AZUL LTDA", "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+     "TRANSPORTADORA SERRA AZUL LTDA",
+     "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
+     "Sistema. Verificar o Cadastro de Entidades! "},
     {"DBEdit16", "4", "TRANSPORTADORA_TRANSFERENCIA", "4", "DESC_TRANSPORTADORA_TRANSF",
      "EXPRESSO PANTANAL CARGAS LTDA", ""},
     {"DBEdit9", "102", "ALMOXARIFADO_PADRAO", "102", "DESCRICAO_ALMOXARIFADO", "CÂMARA FRIA GOIÂNIA", ""},

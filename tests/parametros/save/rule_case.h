@@ -24,6 +24,11 @@ struct Esperado {
 // `message` for a rule that aborts without showing anything.
 inline constexpr const char* kAbortaCalado = "";
 
+// `focused` and `activeTab` of a rule that moves nothing: the focus stays where it
+// was and the first tab keeps showing.
+inline constexpr const char* kFocoParado = "PageControl1";
+inline constexpr const char* kAbaInicial = "Parâmetros Gerais";
+
 struct RuleCase {
   const char* name;
   int empresa;

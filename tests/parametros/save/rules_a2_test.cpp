@@ -68,7 +68,78 @@ auto layoutEtiqueta(bool mostrando, bool linhaFocada) {
 
 void semEditor(SaveContext& c) { c.editor = nullptr; }
 
+
+// The ICMS-ST-in-advance payment complete but for its cost object: account 2103002
+// needs a cost centre and allows the objects 10 and 40.
+auto icmsStAntecipado(db::Variant objetoCusto) {
+  return campos({{"EMPRESA_LOCAL_ICMSST_ANT", 1},
+                 {"CONTA", 2103002},
+                 {"CODIGO_ESPECIE_ANT", "GNR"},
+                 {"OBJETO_CUSTO_ICMSST_ANT", objetoCusto}});
+}
+
 const RuleCase kCases[] = {
+    // Step 21: the ICMS-ST-in-advance account's cost centre and cost objects.
+    {.name = "StAccountWithCostCentreWithoutCostObject", .empresa = 1, .change = icmsStAntecipado(db::Variant{}),
+     .message = "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de "
+                "ICMS-ST Antecipado! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "StCostObjectNotOfTheAccount", .empresa = 1, .change = icmsStAntecipado(20),
+     .message = "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
+                "permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "StCostObjectOfTheAccount", .empresa = 1, .change = icmsStAntecipado(40),
+     .depois = {{"CONTA_CONTABIL_ICMSST_ANT", 23}, {"OBJETO_CUSTO_ICMSST_ANT", 40}}},
+
+    // Step 23: the transfer category must be a transfer (operation R), not only active.
+    {.name = "TransferCategoryOfASale", .empresa = 1, .change = campo("CATEGORIA_TRANSFERENCIA", 1),
+     .message = "Categoria de Saída de Transferência inválida! ", .focused = kFocoParado,
+     .activeTab = kAbaInicial},
+    {.name = "TransferCategoryOfATransfer", .empresa = 2, .change = campo("CATEGORIA_TRANSFERENCIA", 3)},
+
+    // Step 26: the storage shipment needs its stock movement.
+    {.name = "StorageShipmentWithoutMovement", .empresa = 1,
+     .change = campos({{"UTILIZA_REMESSA_ARMAZENAGEM", 1}, {"TIPO_MOV_ARMAZENAGEM", db::Variant{}}}),
+     .message = "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque "
+                "corretamente ! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "StorageShipmentWithMovement", .empresa = 1,
+     .change = campos({{"UTILIZA_REMESSA_ARMAZENAGEM", 1}, {"TIPO_MOV_ARMAZENAGEM", 21}})},
+
+    // Step 27: the generic invoice import's stock exit needs its stock room, then its movement.
+    {.name = "InvoiceImportWithoutStockRoom", .empresa = 1,
+     .change = campos({{"GERA_ESTOQUE_IMPORTACAO_NOTA", 1},
+                       {"ALMOXARIFADO_ESTOQUE_NOTA", db::Variant{}},
+                       {"TIPO_MOVIMENTACAO_IMPORTACAO", db::Variant{}}}),
+     .message = "É necessário informar o Almoxarifado corretamente na \"Aba Importação Nota Saída\" ! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "InvoiceImportWithoutMovement", .empresa = 1,
+     .change = campos({{"GERA_ESTOQUE_IMPORTACAO_NOTA", 1},
+                       {"ALMOXARIFADO_ESTOQUE_NOTA", 102},
+                       {"TIPO_MOVIMENTACAO_IMPORTACAO", db::Variant{}}}),
+     .message = "É necessário informar o Tipo de Movimentação corretamente na \"Aba Importação Nota Saída\" ! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+
+    // Step 29: returns with a title to pay need the reversal kind of the agent's account.
+    {.name = "ReturnsPayableWithoutReversalKind", .empresa = 1,
+     .change = campo("CODIGO_ESPECIE_CREDITO", db::Variant{}),
+     .message = "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução "
+                "com titulo a pagar! ",
+     .focused = kFocoParado, .activeTab = kAbaInicial,
+     .depois = {{"ESPECIE_COMISSAO_CANCELAMENTO", db::Variant{}}}},
+    {.name = "ReversalKindCodeGivesItsKey", .empresa = 1, .change = campo("CODIGO_ESPECIE_CREDITO", "COM"),
+     .depois = {{"ESPECIE_COMISSAO_CANCELAMENTO", 1}}},
+    {.name = "NoPayableNeedsNoReversalKind", .empresa = 1,
+     .change = campos({{"OCORRENCIA_PAGAR_CANCELAMENTO", db::Variant{}}, {"CODIGO_ESPECIE_CREDITO", db::Variant{}}})},
+
+    // Step 37: a discount by customer needs each customer once in the discount table.
+    {.name = "DiscountByCustomerWithARepeatedCustomer", .empresa = 1, .change = campo("CONDICAO_DESCONTO", "C"),
+     .message = "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por "
+                "Condição existem clientes cadastrados mais de uma vez! Verifique!",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "DiscountByCustomerEachCustomerOnce", .empresa = 4, .change = campo("CONDICAO_DESCONTO", "C")},
+    {.name = "DiscountDetailedIgnoresRepeats", .empresa = 1, .change = campo("CONDICAO_DESCONTO", "D")},
+
     // Step 24: accounts and entry categories with the unified chart of accounts (the demo's setting).
     {.name = "UnifiedIcmsCostObjectNotOfTheAccount", .empresa = 1, .change = campo("OBJETO_CUSTO_ICMS", 20),
      .message = kObjetoNaoPermitido},

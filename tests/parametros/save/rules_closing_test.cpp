@@ -39,6 +39,14 @@ constexpr const char* kFilialMultiCte =
     "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique";
 constexpr const char* kApiMultiCte = "Atenção! É necessário informar a API da Integração Multi CTe. Por favor verifique";
 
+constexpr const char* kLinhaCotaDias = "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS";
+constexpr const char* kCotaSemDias =
+    "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique.";
+constexpr const char* kFundeinfraIncompleto =
+    "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do Título a Pagar "
+    "devem ser preenchidos!! ";
+constexpr const char* kTipoCadastroInexistente = "Tipo Cadastro não encontrado!";
+
 // A date column set to today (plus days) on this workstation, at 00:00.
 auto dataDeHoje(const char* col, int dias) {
   return [=](db::Query& q, EditorStandIn&) {
@@ -51,6 +59,65 @@ auto dataDeHoje(const char* col, int dias) {
 }
 
 const RuleCase kCases[] = {
+    // Step 44: the default collection kind, needed when the last sale's kind is looked for.
+    {.name = "CollectionKindOfLastSaleWithoutDefault", .empresa = 1,
+     .change = campos({{"BUSCA_ESPECIE_COBRANCA_VENDA", 1}, {"ID_ESPECIE_COBRANCA_PADRAO", db::Variant{}}}),
+     .message = "Atenção! O parâmetro Buscar Espécie de Cobrança da Última Venda Faturada está marcado, portando é "
+                "necessário preencher o campo Espécie Cobrança Padrão. ",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "CollectionKindNotSearchedEmptiesTheDefault", .empresa = 1,
+     .change = campos({{"BUSCA_ESPECIE_COBRANCA_VENDA", 0}, {"ID_ESPECIE_COBRANCA_PADRAO", 1}}),
+     .depois = {{"ID_ESPECIE_COBRANCA_PADRAO", db::Variant{}}}},
+
+    // Step 46: the billing quota needs a number of days above zero; the grid row shows it.
+    {.name = "BillingQuotaWithoutDays", .empresa = 1,
+     .change = campos({{"COTA_FATURAMENTO_ATE", 1}, {"COTA_QUANTIDADE_DIAS", db::Variant{}}}),
+     .message = kCotaSemDias, .icon = MessageIcon::Warning, .focused = "DBVerticalGrid_Faturamento",
+     .activeTab = "Faturamento", .focusedRow = kLinhaCotaDias},
+    {.name = "BillingQuotaZeroDays", .empresa = 1,
+     .change = campos({{"COTA_FATURAMENTO_ATE", 1}, {"COTA_QUANTIDADE_DIAS", 0}}), .message = kCotaSemDias,
+     .icon = MessageIcon::Warning, .focused = "DBVerticalGrid_Faturamento", .activeTab = "Faturamento",
+     .focusedRow = kLinhaCotaDias},
+    {.name = "BillingQuotaOneDay", .empresa = 1,
+     .change = campos({{"COTA_FATURAMENTO_ATE", 1}, {"COTA_QUANTIDADE_DIAS", 1}})},
+
+    // Step 49: the Fundeinfra payable needs all its fields.
+    {.name = "FundeinfraPayableWithoutSupplier", .empresa = 1, .change = campo("FORNECEDOR_FUNDEINFRA", db::Variant{}),
+     .message = kFundeinfraIncompleto, .icon = MessageIcon::Warning, .focused = kFocoParado,
+     .activeTab = kAbaInicial},
+    {.name = "FundeinfraPayableWithoutAccount", .empresa = 1,
+     .change = campo("CONTA_CONTABIL_FUNDEINFRA", db::Variant{}), .message = kFundeinfraIncompleto,
+     .icon = MessageIcon::Warning},
+    {.name = "FundeinfraOffNeedsNoFields", .empresa = 1,
+     .change = campos({{"GERAR_CONTRIBUICAO_FUNDEINFRA", 0}, {"FORNECEDOR_FUNDEINFRA", db::Variant{}}})},
+
+    // Step 50: the registration type typed by its code. An unknown code is an information
+    // box that focuses the code's edit when it shows.
+    {.name = "RegistrationTypeUnknown", .empresa = 1,
+     .change = naPagina("Integração", nullptr, {{"CODIGO_TIPO_CADASTRO", "77"}}),
+     .message = kTipoCadastroInexistente, .icon = MessageIcon::Information, .focused = "DBEdittipocadastro",
+     .activeTab = "Integração"},
+    {.name = "RegistrationTypeUnknownOnHiddenTab", .empresa = 1, .change = campo("CODIGO_TIPO_CADASTRO", "77"),
+     .message = kTipoCadastroInexistente, .icon = MessageIcon::Information, .focused = kFocoParado,
+     .activeTab = kAbaInicial},
+    {.name = "RegistrationTypeClearedEmptiesItsKey", .empresa = 1,
+     .change = campo("CODIGO_TIPO_CADASTRO", db::Variant{}),
+     .depois = {{"ID_TIPO_CADASTRO", db::Variant{}}}},
+    {.name = "RegistrationTypeTheUserMayUse", .empresa = 1, .change = campo("CODIGO_TIPO_CADASTRO", "2"),
+     .depois = {{"ID_TIPO_CADASTRO", 2}}},
+
+    // Step 51: order-typing hours need a start and an end.
+    {.name = "OrderHoursWithoutStart", .empresa = 2, .change = campo("HORA_INICIAL", db::Variant{}),
+     .message = "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, "
+                "por favor verifique!",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "OrderHoursWithoutEnd", .empresa = 2, .change = campo("HORA_FINAL", db::Variant{}),
+     .message = "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, por "
+                "favor verifique!",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "OrderHoursOffNeedNoHours", .empresa = 2,
+     .change = campos({{"ATIVA_HORARIO_PEDIDOS", 0}, {"HORA_INICIAL", db::Variant{}}, {"HORA_FINAL", db::Variant{}}})},
+
     // Step 45: the toll expense belongs to the export layout 3 only.
     {.name = "TollExpenseOtherLayoutEmptiesIt", .empresa = 1,
      .change = campos({{"LAYOUT_EXPORTACAO_DADOS", 1}, {"ID_TIPO_DESPESA_PEDAGIO", 3}}),

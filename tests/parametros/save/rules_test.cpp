@@ -1,6 +1,8 @@
 // The record rules of the save as a table: a change to a demo company's row (and the
 // database), the message the user sees, its box type, and where the focus ends.
 
+#include <optional>
+
 #include "parametros/save/hours.h"
 #include "parametros/save/rule_case.h"
 
@@ -16,6 +18,7 @@ constexpr const char* kDanfe =
 constexpr const char* kTransportadora =
     "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
     "Entidades! ";
+constexpr const char* kHorarioInvalido = "Horário inválido! Informe um horário entre 00:00 e 23:59.";
 constexpr const char* kGate =
     "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"";
 
@@ -124,6 +127,90 @@ const RuleCase kCases[] = {
            e.edit("edtEmitente").setFocus();
          },
      .message = kAbortaCalado, .focused = "edtEmitente"},
+    // Step 6: inactivity blocking needs both day counts.
+    {.name = "InactivityWithoutUnblockedDays", .empresa = 1,
+     .change = campos({{"PROCESSA_BLOQUEIO_INATIVIDADE", 1},
+                       {"QUANTIDADE_DIAS_DESBLOQUEADO", db::Variant{}},
+                       {"ULTIMA_COMPRA_REALIZADA", 90}}),
+     .message = "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "InactivityWithoutLastPurchaseDays", .empresa = 1,
+     .change = campos({{"PROCESSA_BLOQUEIO_INATIVIDADE", 1},
+                       {"QUANTIDADE_DIAS_DESBLOQUEADO", 30},
+                       {"ULTIMA_COMPRA_REALIZADA", db::Variant{}}}),
+     .message = "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio "
+                "Cliente",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "InactivityOffNeedsNoDays", .empresa = 1,
+     .change = campos({{"PROCESSA_BLOQUEIO_INATIVIDADE", 0},
+                       {"QUANTIDADE_DIAS_DESBLOQUEADO", db::Variant{}},
+                       {"ULTIMA_COMPRA_REALIZADA", db::Variant{}}})},
+
+    // Steps 7 and 8: the write-off type and the instruction of invoice cancellation, in this order.
+    {.name = "CancellationWithoutWriteOffType", .empresa = 1,
+     .change = campo("CODIGO_BAIXA_CANCELAMENTO_NOTA", db::Variant{}),
+     .message = "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "CancellationWithoutInstruction", .empresa = 1,
+     .change = campo("CODIGO_INSTRUCAO_CANCELAMENTO", db::Variant{}),
+     .message = "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!",
+     .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "CancellationWithoutEitherAsksForTheWriteOffTypeFirst", .empresa = 1,
+     .change = campos({{"CODIGO_BAIXA_CANCELAMENTO_NOTA", db::Variant{}},
+                       {"CODIGO_INSTRUCAO_CANCELAMENTO", db::Variant{}}}),
+     .message = "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
+
+    // Step 40: the due-title reminder needs its auto text and its hour.
+    {.name = "ReminderWithoutAutoText", .empresa = 1, .change = campo("ID_AUTO_TEXTO", db::Variant{}),
+     .message = "É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "ReminderAutoTextZero", .empresa = 1, .change = campo("ID_AUTO_TEXTO", 0),
+     .message = "É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.",
+     .icon = MessageIcon::Warning},
+    {.name = "ReminderWithoutHour", .empresa = 1, .change = campo("DESC_HORA_NOTIF_LEMBRETE_TIT", "  :  "),
+     .message = "É necessário informar o horário da notificação! Verifique a Aba Lembrete Vencimento.",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "ReminderOffNeedsNeither", .empresa = 1,
+     .change = campos({{"NOTIFICAR_TITULO_VENCENDO", 0}, {"ID_AUTO_TEXTO", db::Variant{}},
+                       {"DESC_HORA_NOTIF_LEMBRETE_TIT", "  :  "}})},
+
+    // The jobs that refuse a missing hour. A blank hour text leaves an empty hour empty.
+    {.name = "PunctualityWithoutHour", .empresa = 1,
+     .change = campos({{"ATIVA_POLITICA_PONTUALIDADE", 1},
+                       {"HR_EXECUCAO_JOB_PONTUALIDADE", db::Variant{}},
+                       {"DESC_HR_EXECUCAO_PONTUALIDADE", "  :  "}}),
+     .message = "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "PunctualityBlankHourOfAJobRunsAtMidnight", .empresa = 2,
+     .change = campo("DESC_HR_EXECUCAO_PONTUALIDADE", "  :  "),
+     .depois = {{"HR_EXECUCAO_JOB_PONTUALIDADE", 0}}},
+    {.name = "DefaultBlockingWithoutHour", .empresa = 1,
+     .change = campos({{"PROCESSA_BLOQUEIO_AUTOMATICO", 1},
+                       {"HORA_BLOQUEIO_INADIMPLENCIA", db::Variant{}},
+                       {"DESC_HR_EXECUCAO_INADIMPLE", db::Variant{}}}),
+     .message = "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+    {.name = "ExposureWithoutHour", .empresa = 1,
+     .change = campos({{"PROCESSA_MAIOR_EXPOSICAO", 1},
+                       {"HR_EXECUCAO_MAIOR_EXPOSICAO", db::Variant{}},
+                       {"DESC_HR_EXECUCAO_MEC", db::Variant{}}}),
+     .message = "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior "
+                "Acúmulo (CISP) / Maior Exposição Cliente\".",
+     .icon = MessageIcon::Warning, .focused = kFocoParado, .activeTab = kAbaInicial},
+
+    // Hours are times of day: 23:59 is the last one.
+    {.name = "JobHour2359IsTheLastOfTheDay", .empresa = 2, .change = campo("DESC_HR_EXECUCAO_PONTUALIDADE", "23:59"),
+     .depois = {{"DESC_HR_EXECUCAO_PONTUALIDADE", "23:59"}}},
+    {.name = "JobHour2400", .empresa = 2, .change = campo("DESC_HR_EXECUCAO_PONTUALIDADE", "24:00"),
+     .message = kHorarioInvalido, .icon = MessageIcon::Warning},
+    {.name = "JobHourMinute60", .empresa = 2, .change = campo("DESC_HR_EXECUCAO_PONTUALIDADE", "12:60"),
+     .message = kHorarioInvalido, .icon = MessageIcon::Warning},
+    {.name = "ExposureHour2400", .empresa = 4, .change = campo("DESC_HR_EXECUCAO_MEC", "24:00"),
+     .message = kHorarioInvalido, .icon = MessageIcon::Warning},
+    {.name = "ReminderHour2400", .empresa = 1, .change = campo("DESC_HORA_NOTIF_LEMBRETE_TIT", "24:00"),
+     .message = kHorarioInvalido, .icon = MessageIcon::Warning},
+    {.name = "ReminderHour2359", .empresa = 1, .change = campo("DESC_HORA_NOTIF_LEMBRETE_TIT", "23:59"),
+     .depois = {{"DESC_HORA_NOTIF_LEMBRETE_TIT", "23:59"}}},
     {"PendingReceiptsZeroDays", 1,
      [](db::Query& q, EditorStandIn&) { set(q, "IMPRIME_CANHOTO_PENDENTE_FAT", 1); set(q, "CANHOTO_PENDENTE_DIAS", 0); },
      nullptr, nullptr},
@@ -229,11 +316,35 @@ TEST(HoraTextoParaFracao, ConvertsAndRefuses) {
   EXPECT_DOUBLE_EQ(HoraTextoParaFracao("06:30"), 6.0 / 24 + 30.0 / 1440);
   EXPECT_EQ(HoraTextoParaFracao("  :  "), 0);
   EXPECT_EQ(HoraTextoParaFracao(""), 0);
-  EXPECT_FALSE(horaDoDia("25:00"));
-  EXPECT_FALSE(horaDoDia("10:60"));
-  EXPECT_DOUBLE_EQ(*horaDoDia("23:59"), 23.0 / 24 + 59.0 / 1440);
   db::formatSettings().decimalSeparator = ',';
   EXPECT_EQ(intervaloDiario(0.25), "trunc(SYSDATE) + 1 +  0.25");
+}
+
+// The hours a job accepts: every minute from 00:00 to 23:59, nothing past them.
+TEST(HoraDoDia, AcceptsTheMinutesOfOneDayOnly) {
+  const struct {
+    const char* texto;
+    std::optional<double> fracao;
+  } casos[] = {
+      {"00:00", 0.0},
+      {"23:59", 23.0 / 24 + 59.0 / 1440},
+      {"12:59", 0.5 + 59.0 / 1440},
+      {"  :  ", 0.0},
+      {"24:00", std::nullopt},
+      {"25:00", std::nullopt},
+      {"12:60", std::nullopt},
+      {"10:75", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const std::optional<double> hora = horaDoDia(c.texto);
+    ASSERT_EQ(hora.has_value(), c.fracao.has_value());
+    if (hora) {
+      EXPECT_NEAR(*hora, *c.fracao, 1e-12);
+    }
+  }
+  EXPECT_FALSE(fracaoValida(1.0));  // 24:00 stored as a whole day
+  EXPECT_TRUE(fracaoValida(23.0 / 24 + 59.0 / 1440));
 }
 
 }  // namespace
