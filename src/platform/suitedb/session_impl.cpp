@@ -82,6 +82,8 @@ bool startsBlock(std::string_view text) {
 SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, std::string user,
                          SessionKind kind)
     : db_(std::move(db)), conn_(std::move(conn)), user_(std::move(user)), kind_(kind) {
+  // A job runs with its user's rights, the role included, as the user had it when
+  // submitting the job.
   roleEnabled_ = kind_ != SessionKind::User;
   registerSessionFunctions(conn_.get(), *this);
   for (const std::string& name : db_->routines().tableFunctionNames()) {
@@ -91,6 +93,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, s
       ddl += (i ? ", " : "") + tf->columns[i].first + " " + tf->columns[i].second;
     exec(conn_.get(), (ddl + ")").c_str());
   }
+  if (!isAdmin()) authorizer_ = std::make_unique<UserStatementAuthorizer>(conn_.get());
 }
 
 SessionImpl::~SessionImpl() {
@@ -104,7 +107,13 @@ SessionImpl::~SessionImpl() {
 }
 
 std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) {
-  return makeStatement(*this, entryFor(sql));
+  try {
+    auto entry = entryFor(sql);
+    if (!isAdmin()) refuseDdl(entry->translation.kind);
+    return makeStatement(*this, std::move(entry));
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
 }
 
 std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
@@ -141,7 +150,7 @@ StmtPtr SessionImpl::takeStatement(CacheEntry& entry) {
     st = std::move(entry.idle.back());
     entry.idle.pop_back();
   } else {
-    st = prepareRaw(conn_.get(), entry.translation.sql, true);
+    st = authorizer_ ? authorizer_->prepare(entry.translation.sql) : prepareRaw(conn_.get(), entry.translation.sql, true);
   }
   if (!entry.described) describe(entry, st.get());
   return st;

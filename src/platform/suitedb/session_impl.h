@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/suitedb/access_policy.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/database_impl.h"
 #include "platform/suitedb/sql/translator.h"
@@ -64,7 +65,8 @@ class SessionImpl : public Session, private sql::Catalog {
   // --- engine internals ---
   sqlite3* handle() const { return conn_.get(); }
   DatabaseImpl& db() { return *db_; }
-  bool bypassesRoles() const { return kind_ != SessionKind::User; }
+  // The engine's owner: DDL, the engine's tables and the dictionary are open to it.
+  bool isAdmin() const { return kind_ == SessionKind::Admin; }
   // False once the session is closed: statements that outlive it answer "not connected".
   std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
@@ -120,6 +122,7 @@ class SessionImpl : public Session, private sql::Catalog {
   ConnectionPtr conn_;
   std::string user_;
   SessionKind kind_;
+  std::unique_ptr<UserStatementAuthorizer> authorizer_;  // every session but the owner's
   bool roleEnabled_ = false;
   bool nlsApplied_ = false;
   Value company_;

@@ -108,6 +108,14 @@ void SqlStatement::bindAll(const BindValues& values) {
 }
 
 bool SqlStatement::step() {
+  try {
+    return stepRows();
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
+}
+
+bool SqlStatement::stepRows() {
   requireSession();
   if (!started_) {
     begin();
@@ -211,7 +219,11 @@ bool ActionStatement::step() {
   if (!*alive_) throw Error(0, "not connected");
   if (ran_) return false;
   ran_ = true;
-  rowsAffected_ = run();
+  try {
+    rowsAffected_ = run();
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
   return false;
 }
 

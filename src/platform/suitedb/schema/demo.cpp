@@ -60,13 +60,25 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
   for (std::string_view user : demoUserNames()) db.createUser(std::string(user), passwords.users);
   db.setRolePassword("ZAVRO_USER", passwords.role);
 
-  auto session = db.adminSession();
-  session->startTransaction();
+  auto owner = db.adminSession();
+  owner->startTransaction();
   try {
-    for (const EmbeddedScript& script : demoScripts()) runScript(*session, script.name, script.text);
+    for (const EmbeddedScript& script : demoScripts()) runScript(*owner, script.name, script.text);
+    owner->commit();
+  } catch (...) {
+    owner->rollback();
+    throw;
+  }
+
+  // The jobs are submitted as the screen submits them: by the manager, whose rights
+  // they run with.
+  auto manager = db.connect(std::string(demoUserNames().front()), passwords.users);
+  manager->prepare("SET ROLE ZAVRO_USER IDENTIFIED BY " + passwords.role)->step();
+  manager->startTransaction();
+  try {
     const double tomorrow = std::floor(db.sysdate().days) + 1;
     for (const DemoJob& job : demoJobs()) {
-      auto st = session->prepare("BEGIN " + std::string(job.createProcedure) +
+      auto st = manager->prepare("BEGIN " + std::string(job.createProcedure) +
                                  "(:job, :p_nextDate, :p_interval, :p_what); END;");
       st->bind("job", Value(job.job));
       st->bind("p_nextDate", Value(DateTime{tomorrow + job.hour}));
@@ -74,9 +86,9 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
       st->bind("p_what", Value(job.what));
       st->step();
     }
-    session->commit();
+    manager->commit();
   } catch (...) {
-    session->rollback();
+    manager->rollback();
     throw;
   }
 }
