@@ -1,0 +1,1 @@
+select ZAVRO.PKG_ZAVRO.Get_Empresa EMPRESA from dual

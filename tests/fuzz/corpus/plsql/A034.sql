@@ -1,0 +1,1 @@
+SELECT max(JOB) maior_job FROM DBA_JOBS

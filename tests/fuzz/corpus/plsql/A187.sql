@@ -1,0 +1,5 @@
+SELECT ac.*
+FROM
+zavro_ven.permissao_analise_credito AC
+WHERE
+ac.codigo_empresa = :codigo_empresa

@@ -1,0 +1,1 @@
+SELECT zavro_ven.seq_parametros_fornecedor_uf.NEXTVAL SEQUENCIAL FROM DUAL

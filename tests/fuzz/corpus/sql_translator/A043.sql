@@ -1,0 +1,3 @@
+select calculo_faturamento
+from zavro.config_zavro t
+where calculo_faturamento = 'METODO_M'

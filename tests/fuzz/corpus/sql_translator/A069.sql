@@ -1,0 +1,1 @@
+SELECT /*PRG#4512*/ codigo_indice "Código", descricao "Descrição" FROM zavro_fin.indice

@@ -1,0 +1,2 @@
+select *
+from zavro_fis.v_tipo_carga

@@ -1,0 +1,1 @@
+SELECT /*PRG#4512*/ codigo_especie "Espécie Titulo", descricao "Descrição" FROM zavro_fin.especie_titulo

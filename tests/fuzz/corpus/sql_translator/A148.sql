@@ -1,0 +1,1 @@
+SELECT /*PRG#4512*/ codigo_despesa "Código", descricao "Descrição" FROM zavro_fro.tipo_despesa
