@@ -1,1 +1,0 @@
-SELECT max(JOB) maior_job FROM DBA_JOBS

@@ -1,1 +1,0 @@
-SELECT O.Descricao "Descrição", O.Codigo_Objeto_Custo "Código" FROM ZAVRO_GER.OBJETO_CUSTO O WHERE O.Ativo = 1 AND exists (select 1 from zavro_fis.conta_contabil_objeto_custo co, zavro_ger.empenho E where co.codigo_objeto_custo = O.codigo_objeto_custo AND co.codigo_conta_contabil = e.id_conta_contabil and co.codigo_conta_contabil = 10 and E.Codigo_Empenho = 20 )

@@ -1,1 +1,0 @@
-select codigo_natureza_operacao "Código", nome "Natureza Operação" from zavro_mat.natureza_operacao ORDER BY nome

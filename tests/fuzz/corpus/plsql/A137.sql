@@ -1,1 +1,0 @@
-select /*PRG#4512*/ codigo_empresa "Código", Razao_social "Razão Social" from zavro_fis.empresa

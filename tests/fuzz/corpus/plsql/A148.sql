@@ -1,1 +1,0 @@
-SELECT /*PRG#4512*/ codigo_despesa "Código", descricao "Descrição" FROM zavro_fro.tipo_despesa

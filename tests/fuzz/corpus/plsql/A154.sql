@@ -1,1 +1,0 @@
-select codigo_instrucao_cobranca "Código", descricao "Descrição" from zavro_fin.instrucao_cobranca where tipo_complemento = 'D' and campo_modificacao = 'D' and atualiza_titulo = 1 order by codigo_instrucao_cobranca DESC

@@ -1,1 +1,0 @@
-SELECT codigo_situacao "Código", descricao "Descrição" FROM zavro_fin.situacao_cliente

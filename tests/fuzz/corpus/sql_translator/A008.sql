@@ -1,1 +1,0 @@
-select ZAVRO.PKG_ZAVRO.Get_Empresa EMPRESA from dual

@@ -1,1 +1,0 @@
-SELECT zavro_ven.seq_parametros_fornecedor_uf.NEXTVAL SEQUENCIAL FROM DUAL

@@ -1,3 +1,0 @@
-Select Ativa
-from zavro_ven.categoria_pedido
-where sequencial_categoria_pedido = :sequencial_categoria_pedido

@@ -1,1 +1,0 @@
-SELECT ativo FROM zavro_ven.layout_exp WHERE id_layout_exp = :id_layout_exp

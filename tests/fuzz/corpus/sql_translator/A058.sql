@@ -1,1 +1,0 @@
-SELECT codigo_almoxarifado "Código", nome "Descrição" FROM zavro_mat.v_almoxarifado WHERE codigo_empresa = 1

@@ -1,1 +1,0 @@
-SELECT t.sequencial_transportadora "Código", t.Razao_Social "Descrição"FROM zavro_ven.Transportadora t, zavro_ven.v_entidade e where t.id_entidade = e.id_entidade order by razao_social

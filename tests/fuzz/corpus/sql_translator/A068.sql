@@ -1,1 +1,0 @@
-SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA "Espécie Cobrança", descricao "Descrição" FROM ZAVRO_FIN.ESPECIE_COBRANCA

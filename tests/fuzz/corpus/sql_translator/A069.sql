@@ -1,1 +1,0 @@
-SELECT /*PRG#4512*/ codigo_indice "Código", descricao "Descrição" FROM zavro_fin.indice

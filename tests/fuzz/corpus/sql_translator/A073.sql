@@ -1,2 +1,0 @@
-select *
-from zavro_fis.v_tipo_carga

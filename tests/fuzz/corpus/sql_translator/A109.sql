@@ -1,1 +1,0 @@
-SELECT /*PRG# 5998*/ T.Descricao "Descrição", T.Codigo_Objeto_Custo "Código" FROM ZAVRO_GER.OBJETO_CUSTO T WHERE T.ATIVO = 1 AND exists (select 1 from zavro_fis.conta_contabil_objeto_custo co where co.codigo_objeto_custo = t.codigo_objeto_custo and co.codigo_conta_contabil = 10 ) ORDER BY "Código"

@@ -1,1 +1,0 @@
-select /*PRG#4512*/ codigo_indice "Código", descricao "Descrição" from ZAVRO_FIN.INDICE

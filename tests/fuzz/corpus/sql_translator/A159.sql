@@ -1,2 +1,0 @@
-SELECT descricao "Descrição", id_camara "Código"
-FROM ZAVRO_MAT.CAMARA WHERE ativo = 1

@@ -1,1 +1,0 @@
-select u.username "Usuário" , f.nome "Nome" from all_users u , zavro_rh.funcionario f where u.username = f.username and f.username is not null and not exists (select 1 from zavro_ven.alcada_limite_credito_usuario where usuario= f.username and id_alcada_limite_credito = 3 )

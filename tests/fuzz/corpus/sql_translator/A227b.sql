@@ -1,1 +1,0 @@
-select p.estacao "Nome Computador" ,p.nome_alias "Estação de Trabalho" ,p.id_parametro_balanca "Id" from zavro_pcp.parametro_balanca p where p.codigo_empresa = 1 and not exists (select 1 from zavro_ven.parametros_estacao_expedicao pe where pe.id_parametro_balanca = p.id_parametro_balanca and pe.permite_carne_com_osso = 1 ) order by p.nome_alias
