@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -213,6 +214,40 @@ TEST_F(HostTest, ALockedDatabaseFailsAfterAShortStatedWait) {
       std::string::npos)
       << o.output;
   EXPECT_LT(waited, std::chrono::seconds(25));  // one wait, not one per statement
+}
+
+// A database file the user may only read opens and shows the screen (its folder stays
+// writable: SQLite keeps the shared-memory file of the write-ahead log there). Root
+// writes any file, so as root the host runs as "nobody".
+TEST_F(HostTest, AReadOnlyDatabaseCanBeRead) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  writeFile("read.zs", "expect-form TF_ParametrosVenda\nexpect cxGridParametros rows \"3\"\nclose\n");
+  ASSERT_EQ(chmod(dir.file("demo.db").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.file("read.zs").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.file("").c_str(), 0777), 0);
+  const std::string host = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(120);
+    execl(host.c_str(), host.c_str(), "--database", dir.file("demo.db").c_str(), "--user", "GERENTE",
+          "--company", "1", "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  close(out[1]);
+  std::string output;
+  char buffer[512];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  chmod(dir.file("").c_str(), 0700);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("script succeeded"), std::string::npos) << output;
 }
 
 // A password given on the command line is read, then overwritten in the process's

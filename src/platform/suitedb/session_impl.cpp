@@ -117,8 +117,8 @@ std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) {
 }
 
 std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
-  if (auto it = cache_.find(text); it != cache_.end()) return it->second;
   refreshCatalogIfSchemaChanged();
+  if (auto it = cache_.find(text); it != cache_.end()) return it->second;
   auto entry = std::make_shared<CacheEntry>();
   if (startsBlock(text)) {
     entry->translation.kind = sql::StatementKind::PlsqlBlock;
@@ -210,10 +210,14 @@ void SessionImpl::enableRole(const std::string& role, const std::string& passwor
 }
 
 void SessionImpl::refreshCatalogIfSchemaChanged() {
-  // Tables created or dropped by other sessions change what the translator must know.
-  RawQuery q(conn_.get(), "PRAGMA schema_version");
-  const int64_t version = q.step() ? q.value(0).asInteger() : 0;
+  // Tables created or dropped by other sessions (only the owner's now) change what the
+  // translator must know and what cached translations say ("*" expanded).
+  if (!schemaVersionQuery_) schemaVersionQuery_ = prepareRaw(conn_.get(), "PRAGMA schema_version", true);
+  sqlite3_stmt* q = schemaVersionQuery_.get();
+  const int64_t version = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : 0;
+  sqlite3_reset(q);
   if (version != schemaVersion_) {
+    cache_.clear();
     columnCache_.clear();
     schemaVersion_ = version;
   }
@@ -330,7 +334,9 @@ std::optional<std::vector<sql::CatalogColumn>> SessionImpl::tableColumns(const s
 // --- transactions ---
 
 void SessionImpl::beginTx(TxState state) {
-  exec(conn_.get(), "BEGIN IMMEDIATE");
+  // A database file opened read-only is still read: its transactions take no write
+  // lock, and a write in them fails with ORA-16000.
+  exec(conn_.get(), sqlite3_db_readonly(conn_.get(), "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     exec(conn_.get(), "SAVEPOINT suitedb_tx");
   } catch (...) {

@@ -136,6 +136,7 @@ class SessionImpl : public Session, private sql::Catalog {
   std::unordered_map<std::string, std::shared_ptr<CacheEntry>, TextHash, std::equal_to<>> cache_;
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
   int64_t schemaVersion_ = -1;
+  StmtPtr schemaVersionQuery_;
 };
 
 }  // namespace suitedb::detail
