@@ -61,21 +61,15 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
   db.setRolePassword("ZAVRO_USER", passwords.role);
 
   auto owner = db.adminSession();
-  owner->startTransaction();
-  try {
+  inOneTransaction(*owner, [&] {
     for (const EmbeddedScript& script : demoScripts()) runScript(*owner, script.name, script.text);
-    owner->commit();
-  } catch (...) {
-    owner->rollback();
-    throw;
-  }
+  });
 
   // The jobs are submitted as the screen submits them: by the manager, whose rights
   // they run with.
   auto manager = db.connect(std::string(demoUserNames().front()), passwords.users);
   manager->prepare("SET ROLE ZAVRO_USER IDENTIFIED BY " + passwords.role)->step();
-  manager->startTransaction();
-  try {
+  inOneTransaction(*manager, [&] {
     const double tomorrow = std::floor(db.sysdate().days) + 1;
     for (const DemoJob& job : demoJobs()) {
       auto st = manager->prepare("BEGIN " + std::string(job.createProcedure) +
@@ -86,11 +80,7 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
       st->bind("p_what", Value(job.what));
       st->step();
     }
-    manager->commit();
-  } catch (...) {
-    manager->rollback();
-    throw;
-  }
+  });
 }
 
 }  // namespace suitedb::schema
