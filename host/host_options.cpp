@@ -1,6 +1,7 @@
 #include "host/host_options.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace zavro::host {
@@ -15,6 +16,22 @@ const char* usageText() {
          "  --script FILE      run the screen headless under the script; exit 0 when it succeeds\n"
          "  --screenshot DIR   write a PNG picture of the screen into DIR (offscreen)\n"
          "The role password comes from ZAVRO_ROLE_PASSWORD or ~/.config/zavro/role-password.\n";
+}
+
+bool isCompanyCode(const std::string& text) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return std::stol(text) > 0;
+}
+
+void wipePasswordArguments(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--password") == 0) {
+      // Volatile writes: the compiler may not drop them as dead stores.
+      for (volatile char* p = argv[i + 1]; *p; ++p) *p = 'x';
+      ++i;
+    }
 }
 
 HostOptions parseOptions(const std::vector<std::string>& args, const std::string& defaultPlugin) {
@@ -47,6 +64,9 @@ HostOptions parseOptions(const std::vector<std::string>& args, const std::string
     throw std::invalid_argument("--script and --screenshot exclude each other");
   if (o.settingsFile.empty() == o.database.empty())
     throw std::invalid_argument("give either --settings FILE or --database FILE with --user");
+  if (o.company && !isCompanyCode(*o.company))
+    throw std::invalid_argument("--company takes a company code (a whole number from 1), not \"" +
+                                *o.company + "\"");
   if (!o.database.empty()) {
     if (o.user.empty()) throw std::invalid_argument("--database needs --user");
     if (o.password.empty())

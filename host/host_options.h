@@ -29,4 +29,11 @@ HostOptions parseOptions(const std::vector<std::string>& args, const std::string
 
 const char* usageText();
 
+// A company code as the command line and the settings give it: digits, from 1.
+bool isCompanyCode(const std::string& text);
+
+// Overwrites the value of every --password in the process's arguments, so that it
+// no longer shows in the process list once it has been read.
+void wipePasswordArguments(int argc, char** argv);
+
 }  // namespace zavro::host

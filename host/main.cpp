@@ -3,8 +3,11 @@
 // (in a window, headless under a script, or as PNG pictures) and releases it.
 // The password never appears in any output.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,7 +18,7 @@
 #include "frame/settings_text.h"
 #include "host/host_options.h"
 #include "host/plugin.h"
-#include "session/decimal_text.h"
+#include "platform/ui/script/script_driver.h"
 #include "session/secret_text.h"
 
 namespace {
@@ -59,8 +62,42 @@ session::SecretText settingsText(const host::HostOptions& o) {
 }
 
 double companyOf(const std::string& text) {
-  if (auto v = session::parseDecimal(text, '.')) return *v;
-  return session::companyFromParameter(text, ',');
+  if (!host::isCompanyCode(text))
+    throw std::runtime_error("the company \"" + text + "\" is not a company code (a whole number from 1)");
+  return static_cast<double>(std::stol(text));
+}
+
+// A script is read a line at a time, each line at most ui::kMaxScriptLine bytes, so
+// that no file (not even an endless one) is read whole. Its NUL bytes are kept for
+// the script driver, which reports them on their line.
+std::string readScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the script " + path);
+  std::string script;
+  std::string line;
+  for (int number = 1;; ++number) {
+    line.clear();
+    int c;
+    while ((c = in.get()) != std::char_traits<char>::eof() && c != '\n') {
+      if (line.size() == ui::kMaxScriptLine)
+        throw std::runtime_error("the script " + path + " has a line longer than " +
+                                 std::to_string(ui::kMaxScriptLine) + " bytes (line " +
+                                 std::to_string(number) + ")");
+      line.push_back(static_cast<char>(c));
+    }
+    script += line;
+    if (c != '\n') return script;
+    script += '\n';
+  }
+}
+
+// Pictures need an existing folder the host may write into; said before anything runs.
+void requireWritableFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("cannot write pictures into " + folder + ": no such folder");
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    throw std::runtime_error("cannot write pictures into " + folder + ": the folder is not writable");
 }
 
 class Run {
@@ -68,12 +105,15 @@ class Run {
   Run(const host::HostOptions& o, const std::string& secret) : options_(o), secret_(secret) {}
 
   int operator()() {
+    if (options_.presentation == host::Presentation::Screenshots)
+      requireWritableFolder(options_.screenshotDir);
     host::Plugin plugin(options_.plugin);
-    const std::string script = options_.scriptFile.empty() ? "" : readFile(options_.scriptFile, "script");
+    const std::string script = options_.scriptFile.empty() ? "" : readScript(options_.scriptFile);
     ZavroHostSession s{};
     s.version = ZAVRO_HOST_INTERFACE_VERSION;
     s.presentation = presentation();
     s.script = script.c_str();
+    s.scriptLength = script.size();
     s.folder = options_.screenshotDir.c_str();
     const int attached = plugin.ZavroHost_Control(&s, ZAVRO_HOST_ATTACH);
     if (attached == ZAVRO_HOST_NOT_AVAILABLE)
@@ -108,6 +148,9 @@ class Run {
     if (s.errors > 0) return fail(std::string("connecting to the database failed: ") + s.lastError);
     plugin.SetEmpresa(company);
     if (s.errors > 0) return fail(std::string("selecting the company failed: ") + s.lastError);
+    s.company = company;
+    if (plugin.ZavroHost_Control(&s, ZAVRO_HOST_CHECK_COMPANY) != ZAVRO_HOST_OK)
+      return fail(std::string("selecting the company failed: ") + s.lastError);
     plugin.Ex_F_ParametrosVenda(nullptr, options_.modal ? 1 : 0);
     if (s.errors > 0) return fail(std::string("opening the screen failed: ") + s.lastError);
     // A script the screen did not start (its form never showed) runs against what the export left.
@@ -142,7 +185,9 @@ int main(int argc, char** argv) {
   host::HostOptions options;
   try {
     options = host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), ZAVRO_PLUGIN_PATH);
+    host::wipePasswordArguments(argc, argv);
   } catch (const std::invalid_argument& e) {
+    host::wipePasswordArguments(argc, argv);
     std::cerr << "zavro-host: " << e.what() << "\n" << host::usageText();
     return 2;
   }

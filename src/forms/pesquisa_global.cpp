@@ -1,7 +1,9 @@
 #include "forms/pesquisa_global.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "forms/sql_clauses.h"
 #include "forms/text_case.h"
@@ -11,8 +13,10 @@ namespace zavro::forms {
 
 namespace {
 
-const std::vector<std::string> kOperadores = {"Iniciado", "Finalizado", "Contendo", "=", "<",
-                                              "<=",       ">",          ">=",       "<>"};
+// Constant data: the dialogs are built while the library loads, and a table that
+// needed constructing could still be empty then.
+constexpr std::array<std::string_view, 9> kOperadores = {"Iniciado", "Finalizado", "Contendo", "=", "<",
+                                                         "<=",       ">",          ">=",       "<>"};
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -61,7 +65,7 @@ TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(db::Connection& connection, std::st
   B_Localiza.setEnabled(false);
   B_Tabela.setVisible(false);
   Panel1.setAlign(ui::Align::Top);
-  ComboBox2.setItems(kOperadores);
+  ComboBox2.setItems({kOperadores.begin(), kOperadores.end()});
   RadioMaiuscula.setChecked(true);
   DBGrid1.setAlign(ui::Align::Client);
   DBGrid1.setDataSource(&DataSource1);

@@ -2,6 +2,8 @@
 
 #include "frame/exports.h"
 
+#include <functional>
+
 #include "frame/export_guard.h"
 #include "frame/library.h"
 #include "frame/parametros_screen.h"
@@ -42,20 +44,28 @@ void selectCompany(double company) {
   q.execSql();
 }
 
+// The exports that need the library's objects make them on first use.
+void runLoaded(const std::function<void()>& body) {
+  frame::runExport([&body] {
+    frame::loadOnFirstUse();
+    body();
+  });
+}
+
 }  // namespace
 
 extern "C" {
 
 void DBSyncXE(void*, void*, const char* settings) {
-  frame::runExport([settings] { connectSession(settings); });
+  runLoaded([settings] { connectSession(settings); });
 }
 
 void SetEmpresa(double company) {
-  frame::runExport([company] { selectCompany(company); });
+  runLoaded([company] { selectCompany(company); });
 }
 
 void Ex_F_ParametrosVenda(void*, uint8_t modal) {
-  frame::runExport([modal] { frame::abrirParametrosVenda(modal != 0); });
+  runLoaded([modal] { frame::abrirParametrosVenda(modal != 0); });
 }
 
 void LibExit(void) {

@@ -10,6 +10,7 @@
 #include "frame/export_guard.h"
 #include "frame/host_interface.h"
 #include "frame/host_presentation.h"
+#include "session/transient_query.h"
 
 namespace zavro::frame {
 
@@ -17,6 +18,13 @@ namespace {
 
 void copyText(char (&target)[512], const std::string& text) {
   std::snprintf(target, sizeof target, "%s", text.c_str());
+}
+
+bool companyExists(double company) {
+  session::TransientQuery q{"SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :empresa"};
+  q.paramByName("empresa").setAsFloat(company);
+  q.open();
+  return q.field(0).asInteger() > 0;
 }
 
 int control(ZavroHostSession* s, int request) {
@@ -41,6 +49,13 @@ int control(ZavroHostSession* s, int request) {
     case ZAVRO_HOST_RUN:
       if (!current) return ZAVRO_HOST_BAD_REQUEST;
       return current->run() ? ZAVRO_HOST_OK : ZAVRO_HOST_FAILED;
+    case ZAVRO_HOST_CHECK_COMPANY:
+      if (!companyExists(s->company)) {
+        copyText(s->lastError,
+                 "the company " + std::to_string(static_cast<long long>(s->company)) + " does not exist");
+        return ZAVRO_HOST_FAILED;
+      }
+      return ZAVRO_HOST_OK;
     case ZAVRO_HOST_DETACH:
       if (!current) return ZAVRO_HOST_BAD_REQUEST;
       setExportErrorObserver(nullptr);

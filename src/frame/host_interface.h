@@ -24,10 +24,15 @@
 extern "C" {
 #endif
 
-#define ZAVRO_HOST_INTERFACE_VERSION 1
+#define ZAVRO_HOST_INTERFACE_VERSION 2
 
 enum ZavroPresentation { ZAVRO_PRESENT_SCRIPT = 1, ZAVRO_PRESENT_WINDOWS = 2, ZAVRO_PRESENT_SCREENSHOTS = 3 };
-enum ZavroHostRequest { ZAVRO_HOST_ATTACH = 1, ZAVRO_HOST_RUN = 2, ZAVRO_HOST_DETACH = 3 };
+enum ZavroHostRequest {
+  ZAVRO_HOST_ATTACH = 1,
+  ZAVRO_HOST_RUN = 2,
+  ZAVRO_HOST_DETACH = 3,
+  ZAVRO_HOST_CHECK_COMPANY = 4 /* after DBSyncXE: FAILED when `company` is not a company of the database */
+};
 enum ZavroHostStatus {
   ZAVRO_HOST_OK = 0,
   ZAVRO_HOST_BAD_REQUEST = 1,      /* unknown request or version, attach twice, run before attach */
@@ -39,7 +44,9 @@ typedef struct ZavroHostSession {
   int version;             /* ZAVRO_HOST_INTERFACE_VERSION */
   int presentation;        /* ZavroPresentation */
   const char* script;      /* SCRIPT: the script text (kept until DETACH) */
+  unsigned long scriptLength; /* SCRIPT: its length in bytes (a NUL byte inside is a script error) */
   const char* folder;      /* SCREENSHOTS: the folder for the PNG files */
+  double company;          /* CHECK_COMPANY: the company code */
   /* Written by the library: */
   int errors;              /* error boxes the exports showed */
   int scriptResult;        /* SCRIPT: 0 ran to its end, 1 failed, -1 has not run */

@@ -21,6 +21,8 @@ struct LibraryObjects {
 
 // Lives from load to LibExit; a host that never calls LibExit leaves it to the process.
 LibraryObjects* objects = nullptr;
+// Set by the first load: a library released by LibExit is not made again behind the host's back.
+bool everLoaded = false;
 
 // Closes a list form as its close box would (its close handlers run), then releases it.
 void closeAndRelease(ui::FormPtr<parametros::TF_ParametrosVenda>& form) {
@@ -40,6 +42,7 @@ bool libraryLoaded() { return objects != nullptr; }
 
 void libraryLoad() {
   if (objects) return;
+  everLoaded = true;
   auto made = std::make_unique<LibraryObjects>();
   made->globalLibrary = std::make_unique<session::TGlobal_Library>();
   session::Global_Library = made->globalLibrary.get();
@@ -49,6 +52,10 @@ void libraryLoad() {
   forms::F_PesquisaGlobalXE = made->pesquisaGlobalXE.get();
   applyLibraryFormats();
   objects = made.release();
+}
+
+void loadOnFirstUse() {
+  if (!everLoaded) libraryLoad();
 }
 
 void libraryRelease() {

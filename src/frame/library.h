@@ -2,6 +2,9 @@
 // The library-wide objects and what happens when the library loads and when the
 // host releases it (LibExit).
 //
+// Load happens on the first call into an export, not while the dynamic loader runs
+// the library's initialisers: the forms read tables of other files, which are only
+// certain to be initialised once every initialiser has run.
 // Load: the session object TGlobal_Library (Global_Library), then the lookup
 // dialogs TF_PesquisaGlobal7 and TF_PesquisaGlobalXE, then the run-time formats.
 // Release: every list form still open is closed and released first (a form left
@@ -14,6 +17,8 @@
 namespace zavro::frame {
 
 void libraryLoad();
+// Loads the library unless it was loaded before (a library released stays released).
+void loadOnFirstUse();
 void libraryRelease();
 bool libraryLoaded();
 

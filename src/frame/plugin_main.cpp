@@ -1,16 +1,3 @@
-// Library load: runs once when the host loads the plug-in.
-
-#include "frame/library.h"
-
-namespace {
-
-__attribute__((constructor)) void loadLibrary() {
-  try {
-    zavro::frame::libraryLoad();
-  } catch (...) {
-    // Nothing can be shown before the host has called in; the exports then
-    // report that the session does not exist.
-  }
-}
-
-}  // namespace
+// The plug-in's own file. Nothing runs while the dynamic loader maps the library:
+// its objects are made on the first call into an export (frame/library.h), once
+// every file's initialisers have run.

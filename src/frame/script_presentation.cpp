@@ -17,7 +17,8 @@ namespace {
 
 class ScriptPresentation : public HostPresentation {
  public:
-  explicit ScriptPresentation(ZavroHostSession& s) : HostPresentation(s), script_(s.script ? s.script : "") {
+  explicit ScriptPresentation(ZavroHostSession& s)
+      : HostPresentation(s), script_(s.script ? std::string(s.script, s.scriptLength) : std::string()) {
     screen_.onMessage = [](const ui::ShownMessage& shown) {
       std::cout << "message " << ui::iconName(shown.message.icon) << ": " << shown.message.text << std::endl;
     };

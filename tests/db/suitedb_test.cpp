@@ -322,12 +322,10 @@ TEST_F(SuitedbTest, ClientDatasetHoldsTheWholeResultAndReopensAfterSqlChanges) {
 
 TEST_F(SuitedbTest, SameTextOverARecreatedTableReadsTheNewColumns) {
   // Column descriptions are reused while the statement stays the same; a table made
-  // again with other columns must be seen as it now is.
-  auto run = [&](const char* sql) {
-    Query q(&connection);
-    q.setSql(sql);
-    q.execSql();
-  };
+  // again with other columns (by the engine's owner: users run no DDL) must be seen
+  // as it now is.
+  auto owner = suitedb::Database::open((dir / "suite.db").string())->adminSession();
+  auto run = [&](const char* sql) { owner->prepare(sql)->step(); };
   auto describe = [&](Query& q) {
     std::vector<std::pair<std::string, FieldType>> seen;
     for (int i = 0; i < q.fieldCount(); ++i) seen.emplace_back(q.field(i).fieldName(), q.field(i).dataType());

@@ -4,17 +4,14 @@
 // "# as AUDITOR 2".
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "fixtures/host_script.h"
 #include "parametros/parametros_fixture.h"
 
 namespace zavro::parametros {
@@ -22,20 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHost = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
-
 std::vector<std::string> scripts() {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(fs::path(ZAVRO_SOURCE_DIR) / "tests/editor/scripts"))
     if (entry.path().extension() == ".zs") found.push_back(entry.path().stem().string());
   std::sort(found.begin(), found.end());
   return found;
-}
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
 }
 
 class EditorScriptTest : public ::testing::TestWithParam<std::string> {};
@@ -51,27 +40,10 @@ TEST_P(EditorScriptTest, SucceedsThroughTheHost) {
     std::string hash, as;
     if (words >> hash >> as && hash == "#" && as == "as") words >> usuario >> empresa;
   }
-  testing::TempFolder dir;
-  {
-    auto db = suitedb::Database::create(dir.file("demo.db"));
-    db->useMinimalHashCostForTests();
-    suitedb::schema::createSuiteSchema(*db);
-    suitedb::schema::loadDemoData(*db, {testing::kUsersPassword, testing::kRolePassword});
-  }
-  setenv("ZAVRO_ROLE_PASSWORD", testing::kRolePassword, 1);
-  setenv("ZAVRO_PASSWORD", testing::kUsersPassword, 1);
-  const std::string command = quoted(kHost) + " --database " + quoted(dir.file("demo.db")) + " --user " + usuario +
-                              " --company " + empresa + " --script " + quoted(path) + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 512> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  const int raw = pclose(pipe);
-  unsetenv("ZAVRO_ROLE_PASSWORD");
-  unsetenv("ZAVRO_PASSWORD");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
-  EXPECT_NE(output.find("script succeeded"), std::string::npos) << output;
+  const auto run = test_support::runHostScript(path, testing::kUsersPassword, testing::kRolePassword, usuario,
+                                               empresa);
+  EXPECT_TRUE(run.exitedWithZero) << run.output;
+  EXPECT_NE(run.output.find("script succeeded"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EditorScriptTest, ::testing::ValuesIn(scripts()),

@@ -3,13 +3,17 @@
 // and never show the password.
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -200,6 +204,125 @@ TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
   const Outcome o = host("--user GERENTE");
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.output.find("usage: zavro-host"), std::string::npos) << o.output;
+}
+
+// Runs that cannot do what was asked stop with a clear message and a non-zero exit.
+TEST_F(HostTest, MalformedRunsFailClearly) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  const std::string db = " --database " + quoted(dir.file("demo.db")) + " --user GERENTE";
+  const char nul[] = "expect-form TF_ParametrosVenda\nexpect F_ParametrosVenda caption \"x\0\"\nclose\n";
+  writeFile("nul.zs", std::string(nul, sizeof nul - 1));
+  writeFile("long-line.zs", "expect-form TF_ParametrosVenda\n# " + std::string(70000, '-') + "\nclose\n");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {db + " --company abc" + script(), 2,
+       "--company takes a company code (a whole number from 1), not \"abc\""},
+      {db + " --company -1" + script(), 2,
+       "--company takes a company code (a whole number from 1), not \"-1\""},
+      {db + " --company 1.5" + script(), 2,
+       "--company takes a company code (a whole number from 1), not \"1.5\""},
+      {db + " --company 99" + script(), 1, "selecting the company failed: the company 99 does not exist"},
+      {db + script(), 1, "the company \"\" is not a company code (a whole number from 1)"},
+      {db + " --company 1 --screenshot " + quoted(dir.file("missing")), 1,
+       "cannot write pictures into " + dir.file("missing") + ": no such folder"},
+      {db + " --company 1 --script " + quoted(dir.file("nul.zs")), 1,
+       "script failed at line 2: the line holds a NUL byte"},
+      {db + " --company 1 --script /dev/zero", 1,
+       "the script /dev/zero has a line longer than 65536 bytes (line 1)"},
+      {db + " --company 1 --script " + quoted(dir.file("long-line.zs")), 1,
+       "has a line longer than 65536 bytes (line 2)"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = host(c.arguments);
+    EXPECT_EQ(o.status, c.status) << c.arguments << "\n" << o.output;
+    EXPECT_NE(o.output.find(c.message), std::string::npos) << c.arguments << "\n" << o.output;
+    EXPECT_EQ(o.output.find("script succeeded"), std::string::npos) << o.output;
+  }
+}
+
+// A writer holding the database: the connect waits a stated time, then says why it failed.
+TEST_F(HostTest, ALockedDatabaseFailsAfterAShortStatedWait) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  auto writer = suitedb::Database::open(dir.file("demo.db"))->adminSession();
+  writer->startTransaction();
+  writer->prepare("UPDATE ZAVRO_FIS.EMPRESA SET RAZAO_SOCIAL = RAZAO_SOCIAL")->step();
+  const auto started = std::chrono::steady_clock::now();
+  const Outcome o = host(databaseArgs() + script());
+  const auto waited = std::chrono::steady_clock::now() - started;
+  writer->rollback();
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(
+      o.output.find("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (waited "
+                    "10 seconds for another writer)"),
+      std::string::npos)
+      << o.output;
+  EXPECT_LT(waited, std::chrono::seconds(25));  // one wait, not one per statement
+}
+
+// A database file the user may only read opens and shows the screen (its folder stays
+// writable: SQLite keeps the shared-memory file of the write-ahead log there). Root
+// writes any file, so as root the host runs as "nobody".
+TEST_F(HostTest, AReadOnlyDatabaseCanBeRead) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  writeFile("read.zs", "expect-form TF_ParametrosVenda\nexpect cxGridParametros rows \"3\"\nclose\n");
+  ASSERT_EQ(chmod(dir.file("demo.db").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.file("read.zs").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.file("").c_str(), 0777), 0);
+  const std::string host = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(120);
+    execl(host.c_str(), host.c_str(), "--database", dir.file("demo.db").c_str(), "--user", "GERENTE",
+          "--company", "1", "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  close(out[1]);
+  std::string output;
+  char buffer[512];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  chmod(dir.file("").c_str(), 0700);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("script succeeded"), std::string::npos) << output;
+}
+
+// A password given on the command line is read, then overwritten in the process's
+// arguments: the process list no longer shows it while the host runs.
+TEST_F(HostTest, APasswordArgumentIsWipedFromTheProcessList) {
+  const std::string fifo = dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string host = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
+  const std::string database = dir.file("demo.db");
+  const char* argv[] = {host.c_str(), "--database", database.c_str(), "--user",
+                        "GERENTE",    "--password", kPassword,        "--company",
+                        "1",          "--script",   fifo.c_str(),     nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, host.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+  // The host blocks reading the script: its arguments were read before.
+  std::ofstream script(fifo);
+  std::string cmdline;
+  for (int attempt = 0; attempt < 100 && cmdline.find("--script") == std::string::npos; ++attempt) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    cmdline.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  script << "expect-form TF_ParametrosVenda\nclose\n";
+  script.close();
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_NE(cmdline.find("--password"), std::string::npos) << cmdline;
+  EXPECT_EQ(cmdline.find(kPassword), std::string::npos) << cmdline;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The job queue: DBA_JOBS written by the job procedures, and the job runner.
 
+#include <map>
+#include <string>
+
 #include "suitedb/engine_fixture.h"
 
 namespace suitedb::testing {
@@ -93,6 +96,35 @@ TEST_F(JobsTest, AJobIsDueFromTheInstantOfItsNextDate) {
     EXPECT_EQ(jobColumn(5, "NEXT_DATE"), Value(DateTime{c.runs ? 45301.25 : c.nextDate}));
     EXPECT_EQ(jobColumn(5, "LAST_DATE"), c.runs ? Value(DateTime{45300.5}) : Value());
   }
+}
+
+TEST_F(JobsTest, AJobRunsWithItsUsersRightsAndNeverAsTheOwner) {
+  // A job runs with the role its user had, but gets no more than the user.
+  createJob(5, 45300.4, "begin update suitedb_users set account_status = 'OPEN'; end;");
+  createJob(6, 45300.4, "begin insert into dba_jobs (job) values (7); end;");
+  // A queue row naming the owner (as an older database or a copied file may hold).
+  run(*admin,
+      "INSERT INTO DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, INTERVAL, WHAT) VALUES "
+      "(9, 'SYSTEM', 'SYSTEM', 'SYSTEM', 45300.4, 'SYSDATE + 1', 'begin zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
+  db->createUser("SAIU", "x");
+  run(*admin,
+      "INSERT INTO DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, INTERVAL, WHAT) VALUES "
+      "(10, 'SAIU', 'SAIU', 'SAIU', 45300.4, 'SYSDATE + 1', 'begin zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
+  db->dropUser("SAIU");
+  const std::map<int64_t, std::string> expected = {
+      {5, "ORA-00942: table or view does not exist"},
+      {6, "ORA-01031: insufficient privileges"},
+      {9, "ORA-01435: user does not exist"},
+      {10, "ORA-01435: user does not exist"},
+  };
+  const auto runs = db->runDueJobs();
+  ASSERT_EQ(runs.size(), expected.size());
+  for (const JobRun& r : runs) {
+    EXPECT_FALSE(r.succeeded) << r.job;
+    EXPECT_EQ(r.error, expected.at(r.job)) << r.job;
+  }
+  EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM SUITEDB_ROUTINE_LOG"), Value(0));
+  EXPECT_EQ(jobColumn(9, "FAILURES"), Value(1));
 }
 
 TEST_F(JobsTest, AJobAnotherRunnerIsRunningIsLeftToIt) {

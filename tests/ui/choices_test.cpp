@@ -102,6 +102,18 @@ TEST_F(Choices, ALookupComboShowsTheListTextOfItsKeyAndKeepsTheKeyWithTheListClo
   EXPECT_THROW(user::choose(form->company, "(03) Outra"), InteractionError);
 }
 
+TEST_F(Choices, ALookupComboTextFollowsItsListOpeningAndClosing) {
+  companies.table.close();
+  form->company.setList(&companies.source, "CODIGO_EMPRESA", "RAZAO_SOCIAL");
+  EXPECT_EQ(form->company.text(), "");
+  companies.table.open();  // as the editor opens its companies after the record
+  EXPECT_EQ(form->company.text(), "(02) Filial");
+  EXPECT_EQ(form->company.propertyText("text"), "(02) Filial");
+  companies.table.close();
+  EXPECT_EQ(form->company.text(), "");
+  EXPECT_EQ(form->company.keyValue().asInteger(), 2);
+}
+
 TEST_F(Choices, ALookupComboReadsItsListWithoutMovingItOrPostingARowBeingEdited) {
   companies.table.first();
   companies.table.edit();
@@ -124,6 +136,7 @@ TEST_F(Choices, AComboBoxListsItsItemsAndReportsTheChoice) {
   user::choose(form->operators, "=");
   EXPECT_EQ(form->operators.text(), "=");
   EXPECT_EQ(changes, 1);
+  EXPECT_EQ(form->operators.propertyText("items"), "Iniciado|Finalizado|Contendo|=");
   form->operators.removeItem(0);
   EXPECT_EQ(form->operators.itemIndex(), 2);
 }

@@ -150,6 +150,29 @@ TEST_F(Typing, SelectedTextIsReplacedAndTheCaretFollows) {
   EXPECT_EQ(form->memo.selStart(), 12);
 }
 
+// Typing at the end extends the text without copying it; the caret, the change
+// per key and typing after code changed the text stay as before.
+TEST_F(Typing, TypingAtTheEndOrInsideKeepsTheCaretAndOneChangePerKey) {
+  auto form = makeForm<EditForm>();
+  int changes = 0;
+  form->plain.onChange = [&](Component&) { ++changes; };
+  form->show();
+  user::typeText(form->plain, "ação");
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(form->plain.selStart(), 4);
+  form->plain.setSelection(1, 0);
+  form->plain.setSelText("X");
+  EXPECT_EQ(form->plain.text(), "aXção");
+  form->plain.setSelection(5, 0);
+  form->plain.setSelText("!");
+  EXPECT_EQ(form->plain.text(), "aXção!");
+  form->plain.setText("código");
+  form->plain.setSelection(6, 0);
+  form->plain.setSelText("s");
+  EXPECT_EQ(form->plain.text(), "códigos");
+  EXPECT_EQ(form->plain.selStart(), 7);
+}
+
 TEST_F(Typing, MemoLinesSplitAtLineBreaks) {
   auto form = makeForm<EditForm>();
   form->show();

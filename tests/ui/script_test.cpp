@@ -341,6 +341,28 @@ TEST_F(Script, BoxesShownBeforeTheRunAreExpectedOnlyWhenTheDriverIsToldWhereToSt
   EXPECT_EQ(result.message, "expected no form, found TF_DemoCadastro");
 }
 
+
+// A NUL byte or an endless line is an error of its own line, never a silent end.
+TEST_F(Script, ANulByteOrAnOverlongLineFailsOnItsLine) {
+  struct Case {
+    std::string script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::string("dump\nclick btnObs\0\nclose\n", 25), 2, "the line holds a NUL byte"},
+      {std::string("\0\0\0\0", 4), 1, "the line holds a NUL byte"},
+      {"dump\ntype edtNome \"" + std::string(70000, 'x') + "\"\n", 2, "the line is longer than 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    ScriptResult result = run(c.script);
+    EXPECT_FALSE(result.ok) << c.line;
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(out.str().find("script succeeded"), std::string::npos);
+  }
+}
+
 TEST_F(Script, DumpListsTheControlsOfTheActiveForm) {
   ASSERT_TRUE(run("dump").ok);
   std::string dump = out.str();

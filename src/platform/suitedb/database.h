@@ -114,7 +114,9 @@ class Database {
 
   // --- administration (init tooling, the command line and tests) ---
 
-  // A session of the engine's owner: no password, the role checks do not apply.
+  // A session of the engine's owner: no password, the role checks do not apply, DDL and
+  // the engine's own tables are open to it. Other sessions cannot read or write the
+  // engine's tables (ORA-00942), run DDL or write the dictionary (ORA-01031).
   virtual std::unique_ptr<Session> adminSession() = 0;
 
   // Users and the role password are stored only as Argon2id hashes. User names are
@@ -137,8 +139,10 @@ class Database {
   // The current SYSDATE of this database.
   virtual DateTime sysdate() const = 0;
 
-  // Runs every job of DBA_JOBS that is due and not broken, as its LOG_USER, and
-  // reschedules it from its INTERVAL. Returns what ran.
+  // Runs every job of DBA_JOBS that is due and not broken, as its LOG_USER (the user
+  // who submitted it through the job routines) with that user's rights, and reschedules
+  // it from its INTERVAL. A job whose user no longer exists or is locked fails. Returns
+  // what ran.
   virtual std::vector<JobRun> runDueJobs() = 0;
 };
 

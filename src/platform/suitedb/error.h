@@ -20,4 +20,7 @@ class Error : public std::runtime_error {
 // gives "ORA-00942: table or view does not exist".
 std::string oraMessage(int code, const std::string& text);
 
+// ORA-04030, for a statement that ran out of memory (std::bad_alloc).
+Error outOfMemory();
+
 }  // namespace suitedb

@@ -66,11 +66,21 @@ bool claim(SessionImpl& admin, int64_t job, double now) {
   return claimed;
 }
 
+// A job runs as the user who submitted it, who must still be able to log on; the
+// engine's owner never runs one.
+void requireJobUser(SessionImpl& admin, const std::string& user) {
+  RawQuery q(admin.handle(), "SELECT ACCOUNT_STATUS FROM SUITEDB_USERS WHERE USERNAME = ?1");
+  q.bind(1, user);
+  if (!q.step()) throw Error(1435, "user does not exist");
+  if (q.value(0).asText().rfind("LOCKED", 0) == 0) throw Error(28000, "the account is locked");
+}
+
 bool runOne(DatabaseImpl& db, SessionImpl& admin, const DueJob& job, JobRun& result) {
   const auto started = std::chrono::steady_clock::now();
   const double startDate = db.sysdate().days;
   if (!claim(admin, job.job, startDate)) return false;
   try {
+    requireJobUser(admin, job.user);
     auto session = db.openSession(job.user, SessionKind::Job);
     auto st = session->prepare(asBlock(job.what));
     st->step();

@@ -92,6 +92,8 @@ bool startsBlock(std::string_view text) {
 SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, std::string user,
                          SessionKind kind)
     : db_(std::move(db)), conn_(std::move(conn)), user_(std::move(user)), kind_(kind) {
+  // A job runs with its user's rights, the role included, as the user had it when
+  // submitting the job.
   roleEnabled_ = kind_ != SessionKind::User;
   registerSessionFunctions(conn_.get(), *this);
   for (const std::string& name : db_->routines().tableFunctionNames()) {
@@ -101,6 +103,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, ConnectionPtr conn, s
       ddl += (i ? ", " : "") + tf->columns[i].first + " " + tf->columns[i].second;
     exec(conn_.get(), (ddl + ")").c_str());
   }
+  if (!isAdmin()) authorizer_ = std::make_unique<UserStatementAuthorizer>(conn_.get());
 }
 
 SessionImpl::~SessionImpl() {
@@ -114,12 +117,18 @@ SessionImpl::~SessionImpl() {
 }
 
 std::unique_ptr<Statement> SessionImpl::prepare(std::string_view sql) {
-  return makeStatement(*this, entryFor(sql));
+  try {
+    auto entry = entryFor(sql);
+    if (!isAdmin()) refuseDdl(entry->translation.kind);
+    return makeStatement(*this, std::move(entry));
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
 }
 
 std::shared_ptr<CacheEntry> SessionImpl::entryFor(std::string_view text) {
-  if (auto it = cache_.find(text); it != cache_.end()) return it->second;
   refreshCatalogIfSchemaChanged();
+  if (auto it = cache_.find(text); it != cache_.end()) return it->second;
   auto entry = std::make_shared<CacheEntry>();
   if (startsBlock(text)) {
     entry->translation.kind = sql::StatementKind::PlsqlBlock;
@@ -192,7 +201,7 @@ StmtPtr SessionImpl::takeStatement(CacheEntry& entry) {
     st = std::move(entry.idle.back());
     entry.idle.pop_back();
   } else {
-    st = prepareRaw(conn_.get(), entry.translation.sql, true);
+    st = authorizer_ ? authorizer_->prepare(entry.translation.sql) : prepareRaw(conn_.get(), entry.translation.sql, true);
   }
   if (!entry.described) describe(entry, st.get());
   return st;
@@ -252,10 +261,14 @@ void SessionImpl::enableRole(const std::string& role, const std::string& passwor
 }
 
 void SessionImpl::refreshCatalogIfSchemaChanged() {
-  // Tables created or dropped by other sessions change what the translator must know.
-  RawQuery q(conn_.get(), "PRAGMA schema_version");
-  const int64_t version = q.step() ? q.value(0).asInteger() : 0;
+  // Tables created or dropped by other sessions (only the owner's now) change what the
+  // translator must know and what cached translations say ("*" expanded).
+  if (!schemaVersionQuery_) schemaVersionQuery_ = prepareRaw(conn_.get(), "PRAGMA schema_version", true);
+  sqlite3_stmt* q = schemaVersionQuery_.get();
+  const int64_t version = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : 0;
+  sqlite3_reset(q);
   if (version != schemaVersion_) {
+    cache_.clear();
     columnCache_.clear();
     schemaVersion_ = version;
   }
@@ -372,7 +385,9 @@ std::optional<std::vector<sql::CatalogColumn>> SessionImpl::tableColumns(const s
 // --- transactions ---
 
 void SessionImpl::beginTx(TxState state) {
-  exec(conn_.get(), "BEGIN IMMEDIATE");
+  // A database file opened read-only is still read: its transactions take no write
+  // lock, and a write in them fails with ORA-16000.
+  exec(conn_.get(), sqlite3_db_readonly(conn_.get(), "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     exec(conn_.get(), "SAVEPOINT suitedb_tx");
   } catch (...) {

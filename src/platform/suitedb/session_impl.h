@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/suitedb/access_policy.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/database_impl.h"
 #include "platform/suitedb/sql/translator.h"
@@ -65,7 +66,8 @@ class SessionImpl : public Session, private sql::Catalog {
   // --- engine internals ---
   sqlite3* handle() const { return conn_.get(); }
   DatabaseImpl& db() { return *db_; }
-  bool bypassesRoles() const { return kind_ != SessionKind::User; }
+  // The engine's owner: DDL, the engine's tables and the dictionary are open to it.
+  bool isAdmin() const { return kind_ == SessionKind::Admin; }
   // False once the session is closed: statements that outlive it answer "not connected".
   std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
@@ -126,6 +128,7 @@ class SessionImpl : public Session, private sql::Catalog {
   ConnectionPtr conn_;
   std::string user_;
   SessionKind kind_;
+  std::unique_ptr<UserStatementAuthorizer> authorizer_;  // every session but the owner's
   bool roleEnabled_ = false;
   bool nlsApplied_ = false;
   Value company_;
@@ -140,6 +143,7 @@ class SessionImpl : public Session, private sql::Catalog {
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
   int64_t schemaVersion_ = -1;
   const std::map<std::string, Value, std::less<>>* boundValues_ = nullptr;  // while translating for them
+  StmtPtr schemaVersionQuery_;
 };
 
 }  // namespace suitedb::detail

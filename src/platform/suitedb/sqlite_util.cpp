@@ -7,10 +7,22 @@
 
 namespace suitedb::detail {
 
-void throwSqliteError(sqlite3* db, int rc) {
-  const sql::OraError e = sql::mapSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+namespace {
+
+// How long a statement waits for another connection's write lock before it fails.
+constexpr int kBusyWaitSeconds = 10;
+// The longest text or blob a statement may make or bind (far above any stored value).
+constexpr int kMaxValueBytes = 64 * 1024 * 1024;
+
+[[noreturn]] void throwMapped(int rc, const std::string& message) {
+  sql::OraError e = sql::mapSqliteError(rc, message);
+  if (e.code == 54) e.text += " (waited " + std::to_string(kBusyWaitSeconds) + " seconds for another writer)";
   throw Error(e.code, e.text);
 }
+
+}  // namespace
+
+void throwSqliteError(sqlite3* db, int rc) { throwMapped(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
 
 ConnectionPtr openConnection(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
@@ -23,7 +35,8 @@ ConnectionPtr openConnection(const std::string& path, bool create) {
     throwSqliteError(db.get(), rc);
   }
   sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), 30000);
+  sqlite3_busy_timeout(db.get(), kBusyWaitSeconds * 1000);
+  sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   exec(db.get(), "PRAGMA journal_mode=WAL");
@@ -42,8 +55,7 @@ void exec(sqlite3* db, const char* sql) {
   if (rc != SQLITE_OK) {
     const std::string text = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
-    const sql::OraError e = sql::mapSqliteError(rc, text);
-    throw Error(e.code, e.text);
+    throwMapped(rc, text);
   }
 }
 

@@ -123,6 +123,14 @@ void SqlStatement::retypeByBinds() {
 }
 
 bool SqlStatement::step() {
+  try {
+    return stepRows();
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
+}
+
+bool SqlStatement::stepRows() {
   requireSession();
   if (!started_) {
     begin();
@@ -227,7 +235,11 @@ bool ActionStatement::step() {
   if (!*alive_) throw Error(0, "not connected");
   if (ran_) return false;
   ran_ = true;
-  rowsAffected_ = run();
+  try {
+    rowsAffected_ = run();
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory();
+  }
   return false;
 }
 

@@ -29,6 +29,7 @@ class SqlStatement : public Statement {
   void bindAll(const BindValues& values);
 
  private:
+  bool stepRows();
   void begin();
   void retypeByBinds();
   bool advance();

@@ -193,16 +193,40 @@ void ComboBox::userChoose(std::string_view caption) {
 
 std::optional<std::string> ComboBox::propertyText(std::string_view property) const {
   if (property == "item") return text();
+  if (property == "items") {
+    std::string joined;
+    for (const std::string& item : items_) joined += (joined.empty() ? "" : "|") + item;
+    return joined;
+  }
   return Control::propertyText(property);
 }
 
 // ---- lookup combo box
 
+// The list dataset: its rows change what the key reads as.
+struct LookupComboBox::ListLink : db::DataLink {
+  explicit ListLink(LookupComboBox& c) : combo(c) {}
+  LookupComboBox& combo;
+  void activeChanged() override { combo.listChanged(); }
+  void dataSetChanged() override { combo.listChanged(); }
+};
+
 LookupComboBox::LookupComboBox(Control* parent, std::string name, std::string className)
-    : Control(std::move(className), parent, std::move(name)) {}
+    : Control(std::move(className), parent, std::move(name)), listLink_(std::make_unique<ListLink>(*this)) {}
+
+LookupComboBox::~LookupComboBox() = default;
+
+db::DataSource* LookupComboBox::listSource() const {
+  return listLink_->dataSource();
+}
+
+void LookupComboBox::listChanged() {
+  showKey();
+  changed(Property::Items);
+}
 
 void LookupComboBox::setList(db::DataSource* source, std::string keyField, std::string listField) {
-  listSource_ = source;
+  listLink_->setDataSource(source);
   keyField_ = std::move(keyField);
   listField_ = std::move(listField);
   showKey();
@@ -210,11 +234,11 @@ void LookupComboBox::setList(db::DataSource* source, std::string keyField, std::
 }
 
 std::string LookupComboBox::listText() const {
-  return listCaptionOf(listSource_, keyField_, listField_, keyValue_);
+  return listCaptionOf(listSource(), keyField_, listField_, keyValue_);
 }
 
 std::vector<std::string> LookupComboBox::listItems() const {
-  return listCaptions(listSource_, listField_);
+  return listCaptions(listSource(), listField_);
 }
 
 void LookupComboBox::showKey() {
@@ -231,7 +255,7 @@ void LookupComboBox::setKeyValue(const db::Variant& key) {
 }
 
 void LookupComboBox::userChoose(std::string_view caption) {
-  std::optional<db::Variant> key = listKeyOf(listSource_, keyField_, listField_, std::string(caption));
+  std::optional<db::Variant> key = listKeyOf(listSource(), keyField_, listField_, std::string(caption));
   if (!key) noSuchItem(*this, caption);
   if (!effectivelyEnabled() || !showing() || readOnly()) return;
   if (!setFocus()) return;

@@ -3,6 +3,7 @@
 // radio buttons, plain combo boxes, and lookup combo boxes whose list comes from a
 // dataset (key field and list field).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,9 @@ class ComboBox : public Control {
 class LookupComboBox : public Control, public DataControl {
  public:
   LookupComboBox(Control* parent, std::string name, std::string className = "TDBLookupComboBox");
+  ~LookupComboBox() override;
 
-  db::DataSource* listSource() const { return listSource_; }
+  db::DataSource* listSource() const;
   const std::string& keyField() const { return keyField_; }
   const std::string& listField() const { return listField_; }
   void setList(db::DataSource* source, std::string keyField, std::string listField);
@@ -108,7 +110,8 @@ class LookupComboBox : public Control, public DataControl {
   // Program code setting the key: writes the bound field (editing the record when
   // needed) and shows the list text; no close-up.
   void setKeyValue(const db::Variant& key);
-  // The list text of the key (from the list dataset when it is open).
+  // The list text of the key (from the list dataset when it is open; shown again
+  // whenever the list dataset opens, closes or is refreshed).
   std::string listText() const;
   // The list captions of the list dataset's rows (empty while it is closed).
   std::vector<std::string> listItems() const;
@@ -124,8 +127,10 @@ class LookupComboBox : public Control, public DataControl {
   void loadFromField() override;
 
  private:
+  struct ListLink;
   void showKey();
-  db::DataSource* listSource_ = nullptr;
+  void listChanged();
+  std::unique_ptr<ListLink> listLink_;
   std::string keyField_;
   std::string listField_;
   db::Variant keyValue_;

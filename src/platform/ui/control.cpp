@@ -84,6 +84,12 @@ void Control::setText(std::string text) {
   changed(Property::Text);
 }
 
+void Control::appendText(std::string_view more) {
+  if (more.empty()) return;
+  text_ += more;
+  changed(Property::Text);
+}
+
 void Control::setHint(std::string hint) {
   if (hint == hint_) return;
   hint_ = std::move(hint);

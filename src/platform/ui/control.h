@@ -164,6 +164,8 @@ class Control : public Component {
 
  protected:
   void changed(Property what);
+  // Adds to the end of the text (typing at the end: no pass over what is there).
+  void appendText(std::string_view more);
 
   // Focus transitions, run by the form.
   virtual void doEnter();

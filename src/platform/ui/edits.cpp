@@ -49,6 +49,7 @@ void Edit::replaceText(std::string text, bool byUser) {
     text = mask_->textOf(maskDisplay_);
   }
   bool differs = text != this->text();
+  textChars_ = toU32(text).size();
   Control::setText(std::move(text));
   if (byUser) modified_ = true;
   if (differs) runNotify(onChange);
@@ -123,6 +124,17 @@ bool Edit::insertTyped(std::u32string_view typedView) {
     return true;
   }
   std::u32string typed = applyCase(std::u32string(typedView));
+  if (selLength_ == 0 && static_cast<std::size_t>(selStart_) == textChars_ &&
+      (maxLength_ == 0 || textChars_ + typed.size() <= static_cast<std::size_t>(maxLength_))) {
+    // Typing at the end: the text is extended, never copied, so typing stays linear.
+    if (typed.empty()) return false;
+    appendText(toUtf8(typed));
+    textChars_ += typed.size();
+    selStart_ += static_cast<int>(typed.size());
+    modified_ = true;
+    runNotify(onChange);
+    return true;
+  }
   std::u32string current = toU32(text());
   std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(selStart_), current.size());
   std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(selLength_), current.size() - start);

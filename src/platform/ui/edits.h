@@ -86,6 +86,7 @@ class Edit : public Control, public DataControl {
   std::u32string maskDisplay_;
   int selStart_ = 0;
   int selLength_ = 0;
+  std::size_t textChars_ = 0;  // characters of text(), kept so typing at the end need not count them
   bool modified_ = false;
   bool loading_ = false;
 };

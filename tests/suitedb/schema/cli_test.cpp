@@ -245,10 +245,10 @@ TEST(SuitedbJobs, DueJobRunsAndIsRescheduledToTomorrowAtItsHour) {
   const std::string file = dir.file("jobs.db");
   double before = 0;
   {
-    auto db = createDatabase(file, false);
-    auto admin = db->adminSession();
+    auto db = createDatabase(file, true);
+    auto manager = connectWithRole(*db, "GERENTE");  // jobs run as the user who submits them
     before = db->sysdate().days;
-    auto st = admin->prepare(
+    auto st = manager->prepare(
         "  BEGIN\r\n     ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , "
         ":p_what); \r\n  END;");
     st->bind("job", Value(900.0));

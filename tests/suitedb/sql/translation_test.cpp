@@ -173,11 +173,42 @@ TEST(ErrorMapping, NamesAsTheOriginalQuotesThem) {
   const OraError own = mapSqliteError(1, "ORA-01427: single-row subquery returns more than one row");
   EXPECT_EQ(own.code, 1427);
   EXPECT_EQ(own.text, "single-row subquery returns more than one row");
-  EXPECT_EQ(mapSqliteError(5, "database is locked").code, 0);
   const OraError tooLong =
       mapSqliteError(275, "CHECK constraint failed: suitedb_length:ZAVRO_FIS.EMPRESA.UF:2");
   EXPECT_EQ(tooLong.code, 12899);
   EXPECT_EQ(tooLong.text, "value too large for column \"ZAVRO_FIS\".\"EMPRESA\".\"UF\" (maximum: 2)");
+}
+
+// Every failure SQLite reports gets an ORA code; what fits no kind is an internal error.
+TEST(ErrorMapping, EveryFailureHasACode) {
+  struct Case {
+    int sqliteCode;
+    const char* message;
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "parser stack overflow", 3095, "expression level is too deep"},
+      {1, "Expression tree is too large (maximum depth 1000)", 3095, "expression level is too deep"},
+      {5, "database is locked", 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+      {517, "database is locked", 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+      {6, "database table is locked", 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+      {26, "file is not a database", 1122, "database file failed verification check"},
+      {7, "out of memory", 4030, "out of process memory"},
+      {8, "attempt to write a readonly database", 16000, "database open for read-only access"},
+      {10, "disk I/O error", 1114, "IO error writing block to file"},
+      {11, "database disk image is malformed", 1578, "data block corrupted"},
+      {13, "database or disk is full", 1653, "unable to extend table"},
+      {18, "string or blob too big", 1489, "result of string concatenation is too long"},
+      {23, "not authorized", 1031, "insufficient privileges"},
+      {1, "something SQLite never said before", 600,
+       "internal error code, arguments: [something SQLite never said before]"},
+  };
+  for (const Case& c : cases) {
+    const OraError e = mapSqliteError(c.sqliteCode, c.message);
+    EXPECT_EQ(e.code, c.code) << c.message;
+    EXPECT_EQ(e.text, c.text) << c.message;
+  }
 }
 
 TEST(Dml, DeleteWithAnAliasWithoutAs) {

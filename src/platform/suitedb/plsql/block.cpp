@@ -8,6 +8,9 @@
 namespace suitedb::plsql {
 namespace {
 
+// Nested FOR loops parse recursively: the limit keeps the parser far from the stack's end.
+constexpr size_t kMaxLoopDepth = 64;
+
 bool startsSql(const Token& t) {
   static constexpr std::string_view kWords[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "MERGE", "WITH"};
   return t.kind == Token::Word && std::find(std::begin(kWords), std::end(kWords), t.text) != std::end(kWords);
@@ -104,6 +107,10 @@ class Parser {
     s.sql = text(p_ + 1, close);
     p_ = close + 1;
     expectWord("LOOP");
+    if (records_.size() >= kMaxLoopDepth)
+      throw Error(6550, "line " + std::to_string(s.line) + ", column " + std::to_string(s.column) +
+                            ":\nPLS-00123: program too large (loops nested deeper than " +
+                            std::to_string(kMaxLoopDepth) + ")");
     records_.push_back(s.record);
     s.body = statements();
     records_.pop_back();

@@ -60,13 +60,19 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
   for (std::string_view user : demoUserNames()) db.createUser(std::string(user), passwords.users);
   db.setRolePassword("ZAVRO_USER", passwords.role);
 
-  auto session = db.adminSession();
-  session->startTransaction();
-  try {
-    for (const EmbeddedScript& script : demoScripts()) runScript(*session, script.name, script.text);
+  auto owner = db.adminSession();
+  inOneTransaction(*owner, [&] {
+    for (const EmbeddedScript& script : demoScripts()) runScript(*owner, script.name, script.text);
+  });
+
+  // The jobs are submitted as the screen submits them: by the manager, whose rights
+  // they run with.
+  auto manager = db.connect(std::string(demoUserNames().front()), passwords.users);
+  manager->prepare("SET ROLE ZAVRO_USER IDENTIFIED BY " + passwords.role)->step();
+  inOneTransaction(*manager, [&] {
     const double tomorrow = std::floor(db.sysdate().days) + 1;
     for (const DemoJob& job : demoJobs()) {
-      auto st = session->prepare("BEGIN " + std::string(job.createProcedure) +
+      auto st = manager->prepare("BEGIN " + std::string(job.createProcedure) +
                                  "(:job, :p_nextDate, :p_interval, :p_what); END;");
       st->bind("job", Value(job.job));
       st->bind("p_nextDate", Value(DateTime{tomorrow + job.hour}));
@@ -74,11 +80,7 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
       st->bind("p_what", Value(job.what));
       st->step();
     }
-    session->commit();
-  } catch (...) {
-    session->rollback();
-    throw;
-  }
+  });
 }
 
 }  // namespace suitedb::schema

@@ -38,8 +38,8 @@ const std::vector<DemoJob>& demoJobs();
 std::string dailyInterval(double hour);
 
 // Loads the demo into a database holding the suite's schema (createSuiteSchema): rows,
-// users, role password and jobs, in one transaction of the owner's session for the rows
-// and jobs. Throws suitedb::Error when a statement fails.
+// users, role password and jobs; the rows in one transaction of the owner's session, the
+// jobs in one of GERENTE's, who submits them. Throws suitedb::Error when a statement fails.
 void loadDemoData(Database& db, const DemoPasswords& passwords);
 
 }  // namespace suitedb::schema

@@ -7,14 +7,9 @@ namespace suitedb::schema {
 
 void createSuiteSchema(Database& db) {
   auto session = db.adminSession();
-  session->startTransaction();
-  try {
+  inOneTransaction(*session, [&] {
     for (const EmbeddedScript& script : schemaScripts()) runScript(*session, script.name, script.text);
-    session->commit();
-  } catch (...) {
-    session->rollback();
-    throw;
-  }
+  });
 }
 
 }  // namespace suitedb::schema

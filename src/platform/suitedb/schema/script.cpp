@@ -185,4 +185,15 @@ void runScript(Session& session, std::string_view scriptName, std::string_view s
   }
 }
 
+void inOneTransaction(Session& session, const std::function<void()>& work) {
+  session.startTransaction();
+  try {
+    work();
+    session.commit();
+  } catch (...) {
+    session.rollback();
+    throw;
+  }
+}
+
 }  // namespace suitedb::schema

@@ -3,6 +3,7 @@
 // hold them: SQL statements end with ";", PL/SQL blocks (BEGIN …, DECLARE …) end with a
 // line holding only "/".
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ class ScriptReader {
   int nextLine_ = 1;
   std::vector<ScriptStatement> done_;
 };
+
+// Runs `work` in one explicit transaction of the session: committed when it ends
+// well, rolled back (and the error rethrown) otherwise.
+void inOneTransaction(Session& session, const std::function<void()>& work);
 
 // Runs every statement of a script in the session, in order. An error is rethrown as a
 // suitedb::Error naming the script and line, keeping the original code.

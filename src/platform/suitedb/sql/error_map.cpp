@@ -64,6 +64,34 @@ OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
       {"near ", 900, "invalid SQL statement", false},
       {"incomplete input", 900, "invalid SQL statement", false},
       {"no such view: ", 942, "table or view does not exist", false},
+      {"parser stack overflow", 3095, "expression level is too deep", false},
+      {"Expression tree is too large", 3095, "expression level is too deep", false},
+      {"too many SQL variables", 1745, "invalid host/bind variable name", false},
+      {"too many terms in compound SELECT", 3095, "expression level is too deep", false},
+      {"too many arguments on function ", 939, "too many arguments for function", false},
+      {"wrong number of arguments to function ", 909, "invalid number of arguments", false},
+  };
+  // By the kind of failure, for the messages above that do not match.
+  struct KindRule {
+    int primaryCode;
+    int code;
+    const char* text;
+  };
+  static constexpr KindRule kinds[] = {
+      {SQLITE_BUSY, 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+      {SQLITE_LOCKED, 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+      {SQLITE_NOMEM, 4030, "out of process memory"},
+      {SQLITE_READONLY, 16000, "database open for read-only access"},
+      {SQLITE_INTERRUPT, 1013, "user requested cancel of current operation"},
+      {SQLITE_IOERR, 1114, "IO error writing block to file"},
+      {SQLITE_CORRUPT, 1578, "data block corrupted"},
+      {SQLITE_FULL, 1653, "unable to extend table"},
+      {SQLITE_CANTOPEN, 1157, "cannot identify/lock data file"},
+      {SQLITE_TOOBIG, 1489, "result of string concatenation is too long"},
+      {SQLITE_MISMATCH, 932, "inconsistent datatypes"},
+      {SQLITE_AUTH, 1031, "insufficient privileges"},
+      {SQLITE_RANGE, 1006, "bind variable does not exist"},
+      {SQLITE_NOTADB, 1122, "database file failed verification check"},
   };
   const std::string lengthCheck = std::string("CHECK constraint failed: ") + kLengthCheckPrefix;
   if (startsWith(m, lengthCheck)) {
@@ -87,7 +115,10 @@ OraError mapSqliteError(int sqliteResultCode, std::string_view m) {
   if (sqliteResultCode == SQLITE_CONSTRAINT_UNIQUE || sqliteResultCode == SQLITE_CONSTRAINT_PRIMARYKEY) {
     return {1, "unique constraint violated"};
   }
-  return {0, std::string(m)};
+  for (const KindRule& k : kinds)
+    if ((sqliteResultCode & 0xff) == k.primaryCode) return {k.code, k.text};
+  if ((sqliteResultCode & 0xff) == SQLITE_CONSTRAINT) return {2290, "check constraint violated"};
+  return {600, "internal error code, arguments: [" + std::string(m) + "]"};
 }
 
 }  // namespace suitedb::sql

@@ -275,9 +275,13 @@ class ExprWriter {
 
   std::string operand(Range r, const Node* prevBoundary) {
     std::string out;
-    auto add = [&out](const std::string& s) {
+    // The operand after "/" goes through ora_divisor, which raises ORA-01476 for a
+    // zero (SQLite would answer NULL). A CASE after "/" is left as it is.
+    bool divisorNext = false;
+    auto add = [&out, &divisorNext](const std::string& s, bool value = true) {
       if (!out.empty() && s != "," && out.back() != '(') out += ' ';
-      out += s;
+      out += divisorNext && value ? "ora_divisor(" + s + ")" : s;
+      if (value) divisorNext = false;
     };
     for (size_t i = 0; i < r.size();) {
       const Node& n = r[i];
@@ -292,6 +296,7 @@ class ExprWriter {
             break;
           }
           if (n.tok.kind == TokenKind::Word && isReservedWord(up)) {
+            divisorNext = false;
             add(up);
             ++i;
             break;
@@ -332,7 +337,9 @@ class ExprWriter {
           break;
         case TokenKind::Op:
           // The original divides numbers exactly; SQLite divides integers as integers.
-          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>" : n.tok.text == "/" ? "* 1.0 /" : n.tok.text);
+          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>" : n.tok.text == "/" ? "* 1.0 /" : n.tok.text,
+              false);
+          if (n.tok.text == "/") divisorNext = true;
           ++i;
           break;
         case TokenKind::Dot:

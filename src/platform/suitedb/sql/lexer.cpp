@@ -182,13 +182,27 @@ std::vector<Token> tokenize(std::string_view text) {
 
 Nodes buildTree(const std::vector<Token>& tokens) {
   std::vector<Nodes> stack(1);
-  for (const Token& t : tokens) {
+  std::vector<bool> subquery(1, false);  // per open group: it starts a query
+  size_t subqueries = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
     if (t.kind == TokenKind::Op && t.text == "(") {
+      // The limits keep the translator's recursion (and the tree's) far from the
+      // stack's end; every statement of the suite stays well inside them.
+      const bool query = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
+                         (upperAscii(tokens[i + 1].text) == "SELECT" || upperAscii(tokens[i + 1].text) == "WITH");
+      if (query && ++subqueries > kMaxSubqueryDepth)
+        throw Error(1778, "maximum subquery nesting level exceeded");
+      if (stack.size() > kMaxNestingDepth)
+        throw Error(3095, "expression level is too deep, maximum " + std::to_string(kMaxNestingDepth));
       stack.emplace_back();
+      subquery.push_back(query);
     } else if (t.kind == TokenKind::Op && t.text == ")") {
       if (stack.size() == 1) throw Error(933, "SQL command not properly ended");
       Node g{{TokenKind::Group, "()"}, std::move(stack.back())};
       stack.pop_back();
+      if (subquery.back()) --subqueries;
+      subquery.pop_back();
       stack.back().push_back(std::move(g));
     } else {
       stack.back().push_back(Node{t, {}});

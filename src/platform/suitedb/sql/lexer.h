@@ -3,6 +3,7 @@
 // walks. Comments are dropped; colons inside literals, quoted identifiers and
 // comments are never binds.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,12 @@ using Nodes = std::vector<Node>;
 // unterminated literals or characters that cannot start a token.
 std::vector<Token> tokenize(std::string_view text);
 
-// Nests the tokens by parentheses; ORA-00907 / ORA-00933 on unbalanced ones.
+// Deepest nesting of parentheses (ORA-03095 beyond) and of subqueries (ORA-01778 beyond).
+inline constexpr size_t kMaxNestingDepth = 255;
+inline constexpr size_t kMaxSubqueryDepth = 255;
+
+// Nests the tokens by parentheses; ORA-00907 / ORA-00933 on unbalanced ones, ORA-03095
+// and ORA-01778 when nested deeper than the limits above.
 Nodes buildTree(const std::vector<Token>& tokens);
 
 // Upper-case of an ASCII word (identifiers and keywords of the dialect are ASCII).

@@ -265,6 +265,8 @@ void padFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(c);
   auto s = chars(textOf(argv[0]));
   const int64_t n = sqlite3_value_int64(argv[1]);
+  // A text in SQL holds at most kMaxTextLength characters.
+  if (n > kMaxTextLength) return oraError(c, 1489, "result of string concatenation is too long");
   const auto fill = chars(argc > 2 ? textOf(argv[2]) : std::string(" "));
   if (n <= 0 || fill.empty()) return sqlite3_result_null(c);
   if (static_cast<int64_t>(s.size()) >= n) return resultText(c, joinChars(s, 0, static_cast<size_t>(n)));
@@ -281,6 +283,15 @@ void castVarcharFn(sqlite3_context* c, int, sqlite3_value** argv) {
   const auto cs = chars(textOf(argv[0]));
   resultText(c,
              joinChars(cs, 0, static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[1])))));
+}
+
+// The right operand of a division: itself, or ORA-01476 when it is zero.
+void divisorFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  const std::optional<double> d = numberOf(c, argv[0]);
+  if (!d) return;
+  if (*d == 0) return oraError(c, 1476, "divisor is equal to zero");
+  sqlite3_result_value(c, argv[0]);
 }
 
 void errorFn(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -387,6 +398,7 @@ const Scalar kScalars[] = {
     {"ora_rpad", 3, padFn<false>},
     {"ora_cast_varchar", 2, castVarcharFn},
     {"ora_error", 2, errorFn},
+    {"ora_divisor", 1, divisorFn},
     {"like", 2, likeFn},
     {"like", 3, likeFn},
 };

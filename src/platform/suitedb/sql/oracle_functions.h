@@ -16,6 +16,8 @@
 //   ora_length      '' results are NULL; UPPER/LOWER are Unicode-correct ora_cast_varchar(x, n)     CAST(x AS
 //   VARCHAR2(n)): text cut to n characters ora_wm_concat(x)           aggregate: values joined by ','
 //   ora_error(code, text)      raises "ORA-nnnnn: text" (used for ORA-01427)
+//   ora_divisor(x)             the right operand of "/": x, or ORA-01476 when it is zero
+//   LPAD/RPAD beyond kMaxTextLength characters raise ORA-01489
 //   like(pattern, value [, escape])  replaces SQLite's LIKE: case-sensitive, on characters
 //   Date functions (date_functions.cpp): ora_to_char_date, ora_trunc, ora_round, ora_add_months,
 //   ora_last_day, ora_months_between, ora_next_day, ora_extract, ora_mod. Text functions
@@ -29,6 +31,9 @@ struct sqlite3;
 
 namespace suitedb::sql {
 
+// The longest text a SQL expression makes (a VARCHAR2 in SQL).
+inline constexpr long long kMaxTextLength = 4000;
+
 void registerOracleFunctions(sqlite3* db);
 
 }  // namespace suitedb::sql
@@ -39,8 +44,9 @@ namespace suitedb::sql {
 // "no such table", 904 for "no such column", 918 for "ambiguous column name",
 // 1400 for a NOT NULL constraint, 1 for UNIQUE/PRIMARY KEY, 1722 for texts our
 // functions raise as "ORA-01722: …" (any "ORA-nnnnn: text" message is passed
-// through). `text` is the part after "ORA-nnnnn: ". Unknown failures give code 0
-// and SQLite's message.
+// through). `text` is the part after "ORA-nnnnn: ". Every other failure gets the
+// code of its kind (busy: 54, no memory: 4030, read-only: 16000, not a database: 1122,
+// too deep: 3095 …); what fits none is ORA-00600 with SQLite's message.
 struct OraError {
   int code = 0;
   std::string text;

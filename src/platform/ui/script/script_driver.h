@@ -60,7 +60,11 @@ class ScriptSyntaxError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Splits one line into its arguments (the comment dropped).
+// The longest line a script may have.
+inline constexpr std::size_t kMaxScriptLine = 64 * 1024;
+
+// Splits one line into its arguments (the comment dropped). A NUL byte or a line
+// longer than kMaxScriptLine is a ScriptSyntaxError.
 std::vector<std::string> splitScriptLine(std::string_view line);
 
 struct ScriptResult {

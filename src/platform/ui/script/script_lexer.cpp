@@ -1,8 +1,14 @@
+#include <string>
+
 #include "platform/ui/script/script_driver.h"
 
 namespace zavro::ui {
 
 std::vector<std::string> splitScriptLine(std::string_view line) {
+  // A script is text: a NUL byte (a binary file, a truncated write) is an error of its line.
+  if (line.find('\0') != std::string_view::npos) throw ScriptSyntaxError("the line holds a NUL byte");
+  if (line.size() > kMaxScriptLine)
+    throw ScriptSyntaxError("the line is longer than " + std::to_string(kMaxScriptLine) + " bytes");
   std::vector<std::string> args;
   std::size_t i = 0;
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };

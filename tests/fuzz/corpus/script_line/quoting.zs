@@ -1,0 +1,2 @@
+type edt "Modelo ""A"" \r\n c:\\pasta" # comment
+expect-message warning "um\rdois"
