@@ -215,6 +215,9 @@ const Cenario kCenarios[] = {
      {{"dbChkBloqueioEmRede", false}, {"DBEdit103", false}, {"DBEdit101", false}, {"edtHoraInadimplencia", false},
       {"chkAlterarSituacaoInadimplencia", false}, {"chkExecutaBloqueioDiasUteis", false},
       {"edtRotinaInadimplencia", false}, {"DBEdit3", true}, {"B_Situacao", true}}},
+    {"inadimplencia off does not enable a disabled situation",
+     {{"chkAtivarBloqueioPorInadimplencia", true}, {"chkAtivarBloqueioPorInadimplencia", false}},
+     {{"DBEdit3", false}, {"B_Situacao", false}}},
     {"inatividade on",
      {{"chkAtivarBloqueioInatividade", true}},
      {{"chkAlterarSituacaoInatividade", true}, {"edtHoraInatividade", true}, {"edtUltimaCompraRealizada", true},
@@ -271,5 +274,243 @@ TEST_F(AbaCreditoTest, EnableRulesFollowTheirCheckBoxes) {
     });
   }
 }
+
+TEST_F(AbaCreditoTest, TheLoadedRecordRunsTheRulesAndClearsNothing) {
+  grava("PROCESSA_BLOQUEIO_AUTOMATICO = 1, ALTERAR_SITUACAO_BLOQUEIO_AUT = 0, SITUACAO_CLIENTE_AUTO_BLOQUEIO = 2, "
+        "PROCESSA_BLOQUEIO_INATIVIDADE = 1, ALTERAR_SITUACAO_BLOQUEIO_INA = 1, DESBLOQUEIO_REDE = 1, "
+        "PROCESSA_AUTO_DESBLOQUEIO = 0, BO_PERMITE_OUTROS_EXCLUIR = 1, NOTIFICAR_TITULO_VENCENDO = 0, "
+        "ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 0");
+  run("TabSheet29", [&] {
+    const Estado esperados[] = {
+        {"DBEdit103", true},         {"DBEdit3", false},          {"B_Situacao", false},
+        {"DBEdit56", true},          {"btnSituacaoInativo", true}, {"edtHoraInatividade", true},
+        {"DBEdit7", false},          {"btn_Add_Usuario", true},   {"btn_Del_Usuario", true},
+        {"edtHoraLembreteTitulo", false}, {"edtHoraPontualidade", true}, {"edtHrExec", true},
+        {"edtHrExecMEC", false},
+    };
+    for (const Estado& e : esperados) EXPECT_EQ(control(e.control).enabled(), e.enabled) << e.control;
+    EXPECT_EQ(control("edtHoraPontualidade").color(), ui::Color::Window);
+    EXPECT_EQ(control("edtHoraLembreteTitulo").color(), ui::Color::ButtonFace);
+    EXPECT_TRUE(control("DBChkValidarExistenciaTitulosVencidos").visible());
+    EXPECT_EQ(field("CODIGO_SITUACAO").asString(), "BLQ");
+    EXPECT_EQ(editor->pageControl("pgCreditoCobranca").activePage(), &editor->sheet("TabSheet29"));
+  });
+}
+
+TEST_F(AbaCreditoTest, EitherNetworkBoxShowsTheOverdueCheckOnlyWithNetworkUnblocking) {
+  grava("PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_AUTO_DESBLOQUEIO = 1, DESBLOQUEIO_REDE = 0, "
+        "VALIDAR_EXISTENCIA_TITULOS_VEN = 1");
+  run("TabSheet29", [&] {
+    auto& validar = control("DBChkValidarExistenciaTitulosVencidos");
+    EXPECT_FALSE(validar.visible());
+    ASSERT_TRUE(ui::user::setChecked(control("DBCheckBox10"), true));
+    EXPECT_TRUE(validar.visible());
+    ASSERT_TRUE(ui::user::setChecked(control("dbChkBloqueioEmRede"), true));
+    EXPECT_TRUE(validar.visible());
+    ASSERT_TRUE(ui::user::setChecked(control("DBCheckBox10"), false));
+    EXPECT_FALSE(validar.visible());
+    EXPECT_EQ(field("VALIDAR_EXISTENCIA_TITULOS_VEN").asString(), "1") << "hidden, not cleared";
+  });
+}
+
+// Text typed into an hour edit and what leaving it stores.
+struct Hora {
+  const char* edit;
+  const char* column;
+  const char* text;
+  double expected;  // fraction of a day; < 0 : refused
+};
+
+const Hora kHoras[] = {
+    {"edtHoraPontualidade", "HR_EXECUCAO_JOB_PONTUALIDADE", "12:30", 12.0 / 24 + 30.0 / 1440},
+    {"edtHoraInadimplencia", "HORA_BLOQUEIO_INADIMPLENCIA", "06:00", 0.25},
+    {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "23:59", 23.0 / 24 + 59.0 / 1440},
+    {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "1", 10.0 / 24},
+    {"edtHrExecMEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "", 0},
+    {"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "08:05", 8.0 / 24 + 5.0 / 1440},
+    {"edtHoraInatividade", "HORA_BLOQUEIO_INATIVIDADE", "25:00", -1},
+    {"edtHrExec", "HR_EXECUCAO_MAIOR_ACUMULO", "10:60", -1},
+    {"edtHoraLembreteTitulo", "HORA_NOTIFICACAO_LEMBRETE_TIT", "24:00", -1},
+};
+
+TEST_F(AbaCreditoTest, HourEditsStoreTheFractionOfADayOrRefuseImpossibleHours) {
+  grava("ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_BLOQUEIO_INATIVIDADE = 1, "
+        "PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1, NOTIFICAR_TITULO_VENCENDO = 1, "
+        "HR_EXECUCAO_JOB_PONTUALIDADE = 0.75, HORA_BLOQUEIO_INATIVIDADE = 0.5");
+  for (const Hora& h : kHoras) {
+    SCOPED_TRACE(std::string(h.edit) + " <- '" + h.text + "'");
+    screen.clearMessages();
+    run("TabSheet29", [&] {
+      auto& edit = control<ui::Edit>(h.edit);
+      mostraPaginaDe(edit);
+      const double antes = field(h.column).isNull() ? -99 : field(h.column).asFloat();
+      const double pontualidade = field("HR_EXECUCAO_JOB_PONTUALIDADE").asFloat();
+      ASSERT_TRUE(ui::user::typeText(edit, h.text));
+      const bool left = ui::user::leave(*editor);
+      if (h.expected < 0) {
+        EXPECT_FALSE(left);
+        EXPECT_TRUE(edit.focused());
+        EXPECT_EQ(field(h.column).isNull() ? -99 : field(h.column).asFloat(), antes);
+        ASSERT_FALSE(screen.messages().empty());
+        EXPECT_EQ(screen.messages().back().message.text, "Atenção! Hora Inválida. Por favor verifique.");
+        ASSERT_TRUE(ui::user::typeText(edit, "00:00"));  // so that closing leaves it
+      } else {
+        EXPECT_TRUE(left);
+        EXPECT_NEAR(field(h.column).asFloat(), h.expected, 1e-9);
+        if (std::string(h.edit) != "edtHoraPontualidade") {
+          EXPECT_EQ(field("HR_EXECUCAO_JOB_PONTUALIDADE").asFloat(), pontualidade) << "each edit its own column";
+        }
+      }
+    });
+  }
+}
+
+// The routine of the late-payment job, by its text before and the user's action.
+struct Rotina {
+  const char* name;
+  const char* antes;  // "" : null
+  bool processa;      // the box's value before
+  bool clica;         // true : toggles the box; false : enters the routine edit
+  const char* depois;
+};
+
+const Rotina kRotinas[] = {
+    {"checking fills an empty routine", "", false, true, "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"},
+    {"unchecking fills it too", "", true, true, "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"},
+    {"a routine is kept", "ZAVRO_FIN.OUTRA_ROTINA", false, true, "ZAVRO_FIN.OUTRA_ROTINA"},
+    {"entering the edit fills it", "", true, false, "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"},
+    {"entering keeps a routine", "ZAVRO_FIN.OUTRA_ROTINA", true, false, "ZAVRO_FIN.OUTRA_ROTINA"},
+};
+
+TEST_F(AbaCreditoTest, TheDefaultRoutineFillsOnlyAnEmptyRoutine) {
+  for (const Rotina& r : kRotinas) {
+    SCOPED_TRACE(r.name);
+    grava(std::string("ROTINA_BLOQUEIO_INADIMPLENCIA = ") + (*r.antes ? "'" + std::string(r.antes) + "'" : "NULL") +
+          ", PROCESSA_BLOQUEIO_AUTOMATICO = " + (r.processa ? "1" : "0"));
+    run("TabSheet29", [&] {
+      EXPECT_EQ(field("ROTINA_BLOQUEIO_INADIMPLENCIA").asString(), r.antes) << "loading writes nothing";
+      if (r.clica) {
+        auto& box = control<ui::CheckBox>("chkAtivarBloqueioPorInadimplencia");
+        ASSERT_TRUE(ui::user::setChecked(box, !r.processa));
+        EXPECT_EQ(control("edtRotinaInadimplencia").enabled(), !r.processa);
+      } else {
+        ASSERT_TRUE(ui::user::click(control("edtRotinaInadimplencia")));
+      }
+      EXPECT_EQ(field("ROTINA_BLOQUEIO_INADIMPLENCIA").asString(), r.depois);
+    });
+  }
+}
+
+TEST_F(AbaCreditoTest, SituationCodesReadTheirDescriptionSilently) {
+  grava("PROCESSA_BLOQUEIO_AUTOMATICO = 1, ALTERAR_SITUACAO_BLOQUEIO_AUT = 1");
+  run("TabSheet29", [&] {
+    auto& edit = control<ui::Edit>("DBEdit3");
+    ASSERT_TRUE(ui::user::typeText(edit, "INA"));
+    ASSERT_TRUE(ui::user::leave(*editor));
+    EXPECT_EQ(field("DESCRICAO_SITUACAO").asString(), "Inativo");
+    ASSERT_TRUE(ui::user::typeText(edit, "XYZ"));
+    ASSERT_TRUE(ui::user::leave(*editor));
+    EXPECT_TRUE(field("DESCRICAO_SITUACAO").isNull());
+    respostaPesquisa = db::Variant("DES");
+    ASSERT_TRUE(ui::user::click(control("DBEdit83")));
+    ASSERT_TRUE(ui::user::click(control("btn_sitcliprecad")));
+    EXPECT_EQ(field("COD_SIT_CLI_PRECAD").asString(), "DES");
+    EXPECT_EQ(field("DESC_SIT_CLI_PRECAD").asString(), "Desbloqueado");
+  });
+  for (const auto& m : screen.messages()) EXPECT_EQ(m.message.text, "Dados alterados. Deseja gravar o registro?");
+  ASSERT_EQ(pesquisas.size(), 1u);
+  EXPECT_EQ(pesquisas[0].sql, "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM zavro_fin.situacao_cliente");
+  EXPECT_EQ(pesquisas[0].colunaPesquisa, 2);
+  EXPECT_EQ(pesquisas[0].operador, 1);
+}
+
+struct AutoTexto {
+  const char* text;
+  const char* description;  // "<null>" for none
+  const char* message;      // "" for none
+};
+
+const AutoTexto kAutoTextos[] = {
+    {"2", "LEMBRETE DE VENCIMENTO (SMS)", ""},
+    {"5", "<null>", "ATENÇÃO! Auto Texto não localizado. Por favor verifique."},  // another process's text
+    {"77", "<null>", "ATENÇÃO! Auto Texto não localizado. Por favor verifique."},
+    {"0", "<null>", ""},
+    {"", "<null>", ""},
+};
+
+TEST_F(AbaCreditoTest, ReminderTextIsOneOfTheDueDateProcess) {
+  for (const AutoTexto& a : kAutoTextos) {
+    SCOPED_TRACE(std::string("'") + a.text + "'");
+    screen.clearMessages();
+    run("TabSheet31", [&] {
+      auto& edit = control<ui::Edit>("edtAutoTextoLembrete");
+      ASSERT_TRUE(ui::user::typeText(edit, a.text));
+      const bool refused = *a.message != '\0';
+      EXPECT_EQ(ui::user::leave(*editor), !refused);
+      EXPECT_EQ(edit.focused(), refused);
+      EXPECT_EQ(field("DESC_AUTO_TEXTO_TITULO").isNull() ? "<null>" : field("DESC_AUTO_TEXTO_TITULO").asString(),
+                a.description);
+      if (refused) {
+        EXPECT_EQ(screen.messages().at(0).message.text, a.message);
+        EXPECT_EQ(screen.messages().at(0).message.icon, ui::MessageIcon::Warning);
+        ASSERT_TRUE(ui::user::typeText(edit, "1"));
+      }
+    });
+  }
+}
+
+std::vector<std::string> usuarios(db::Query& q) {
+  std::vector<std::string> nomes;
+  for (q.first(); !q.eof(); q.next()) nomes.push_back(q.fieldByName("USUARIO").asString());
+  return nomes;
+}
+
+TEST_F(AbaCreditoTest, FollowUpUsersAreWrittenAndDeletedAtOnce) {
+  grava("BO_PERMITE_OUTROS_EXCLUIR = 1");
+  respostaPesquisa = db::Variant("VENDEDOR");
+  run("TabSheet30", [&] {
+    EXPECT_EQ(usuarios(tab->QParametroUsuarioCobranca), std::vector<std::string>{"GERENTE"});
+    ASSERT_TRUE(ui::user::click(control("btn_Add_Usuario")));
+    EXPECT_EQ(usuarios(tab->QParametroUsuarioCobranca), (std::vector<std::string>{"GERENTE", "VENDEDOR"}));
+  });
+  ASSERT_EQ(pesquisas.size(), 1u);
+  EXPECT_EQ(pesquisas[0].sql, "SELECT USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' AND "
+                              "U.DEFAULT_TABLESPACE = 'USERS' ");
+  EXPECT_EQ(pesquisas[0].colunaPesquisa, 1);
+  EXPECT_EQ(pesquisas[0].operador, 2);
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "2");
+
+  // Deleting the second row asks, and removes that row only (company 4's GERENTE stays).
+  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    screen.clearMessages();
+    run("TabSheet30", [&] {
+      ASSERT_TRUE(tab->QParametroUsuarioCobranca.locate("USUARIO", db::Variant("GERENTE")));
+      screen.queueAnswer(answer);
+      ASSERT_TRUE(ui::user::click(control("btn_Del_Usuario")));
+    });
+    ASSERT_FALSE(screen.messages().empty());
+    EXPECT_EQ(screen.messages().front().message.text, "Você tem certeza que deseja excluir o registro?");
+    EXPECT_EQ(screen.messages().front().message.buttons, ui::MessageButtons::YesNo);
+  }
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA"), "2");
+  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "VENDEDOR");
+  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 4"), "GERENTE");
+}
+
+TEST_F(AbaCreditoTest, AReadOnlyUserChangesNoFollowUpUser) {
+  usuario = "AUDITOR";
+  library->DBXConnection.close();
+  connect("AUDITOR", "1");
+  grava("BO_PERMITE_OUTROS_EXCLUIR = 1");
+  respostaPesquisa = db::Variant("VENDEDOR");
+  run("TabSheet30", [&] {
+    ASSERT_TRUE(editor->SomenteLeitura());
+    ui::user::click(control("btn_Add_Usuario"));
+    ui::user::click(control("btn_Del_Usuario"));
+  });
+  EXPECT_TRUE(pesquisas.empty());
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "1");
+}
+
 }  // namespace
 }  // namespace zavro::parametros
