@@ -9,7 +9,6 @@ expect pgCreditoCobranca page "Bloqueio / Desbloqueio Cliente"
 expect edtRotinaInadimplencia enabled "false"
 
 # Switching the late-payment blocking on fills the empty routine and enables its block.
-exec-sql "update zavro_ven.parametros set rotina_bloqueio_inadimplencia = null where codigo_empresa = 1"
 set-field ROTINA_BLOQUEIO_INADIMPLENCIA ""
 check chkAtivarBloqueioPorInadimplencia on
 expect-field ROTINA_BLOQUEIO_INADIMPLENCIA "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"
