@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "forms/toolbar_strip.h"
+#include "parametros/editor/kit/aplica.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
 #include "platform/ui/choices.h"
@@ -123,17 +124,6 @@ constexpr const char* kCopiaRegras =
 bool vazio(const db::Field& f) { return f.isNull() || f.asString().empty(); }
 
 bool temLinhas(const db::Query& q) { return q.active() && !q.isEmpty(); }
-
-// Applies a cached change at once; a refused one is forgotten and the error goes on.
-void aplicaJa(db::Query& q) {
-  try {
-    q.applyUpdates(0);
-  } catch (...) {
-    q.cancelUpdates();
-    throw;
-  }
-  q.commitUpdates();
-}
 
 // A statement with its binds by name, opened on the editor's connection.
 bool encontra(db::Connection& connection, const char* sql, std::initializer_list<forms::ParametroPesquisa> valores) {

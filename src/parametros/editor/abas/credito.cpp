@@ -1,5 +1,6 @@
 #include "parametros/editor/abas/credito.h"
 
+#include "parametros/editor/kit/aplica.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
 #include "platform/ui/check_box.h"
@@ -234,17 +235,6 @@ constexpr Consulta kUsuariosCobranca{
 
 constexpr const char* kPesquisaUsuarios =
     "SELECT USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' AND U.DEFAULT_TABLESPACE = 'USERS' ";
-
-// Applies a cached change at once; a refused one is forgotten and the error goes on.
-void aplicaJa(db::Query& q) {
-  try {
-    q.applyUpdates(0);
-  } catch (...) {
-    q.cancelUpdates();
-    throw;
-  }
-  q.commitUpdates();
-}
 
 std::unique_ptr<Aba> criaAbaCredito(TF_ParametrosVendaDetalhe& editor) {
   return std::make_unique<AbaCredito>(editor);
