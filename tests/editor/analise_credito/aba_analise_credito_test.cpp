@@ -2,10 +2,9 @@
 // the user GERENTE of company 1. The demo ranges are 0-50000 (VENDEDOR, GERENTE),
 // 50000.01-250000 (GERENTE) and 250000.01-5000000 (AUDITOR).
 
-#include "parametros/editor/abas/analise_credito.h"
-
 #include <gtest/gtest.h>
 
+#include "parametros/editor/abas/analise_credito.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
 #include "platform/db/abort.h"
@@ -87,10 +86,15 @@ class AbaAnaliseCreditoTest : public testing::ParametrosTest {
   db::Variant respostaPesquisa;
 };
 
-const char* const kNoveControles[] = {
-    "btnAdicionaAnaliseCredito",    "btnExcluiAnaliseCredito",           "gridAnaliseCredito",
-    "RG_AlcadaParaAprovacao",       "RG_DesbloqueioManualInativos",      "RG_DesbloqueioManualInadimplentes",
-    "Grid_Alcadas",                 "Grid_UsuarioAutorizados",           "SpB_CopiarRegrasAnaliseCredito"};
+const char* const kNoveControles[] = {"btnAdicionaAnaliseCredito",
+                                      "btnExcluiAnaliseCredito",
+                                      "gridAnaliseCredito",
+                                      "RG_AlcadaParaAprovacao",
+                                      "RG_DesbloqueioManualInativos",
+                                      "RG_DesbloqueioManualInadimplentes",
+                                      "Grid_Alcadas",
+                                      "Grid_UsuarioAutorizados",
+                                      "SpB_CopiarRegrasAnaliseCredito"};
 
 TEST_F(AbaAnaliseCreditoTest, TheSwitchEnablesTheNineControls) {
   run("ATIVAR_CONTROLE_ANALI_CREDITO = 0", [&] {
@@ -168,8 +172,10 @@ TEST_F(AbaAnaliseCreditoTest, ARangeAndTheRecordAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(lista->MainTable.state(), db::DatasetState::Edit);
     EXPECT_FALSE(library->DBXConnection.inTransaction());
   });
-  EXPECT_EQ(stored("SELECT MOTIVO_AUTO_BLOQUEIO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "ATRASO");
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO WHERE VALOR_INICIAL = 6000000"), "1");
+  EXPECT_EQ(stored("SELECT MOTIVO_AUTO_BLOQUEIO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            "ATRASO");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO WHERE VALOR_INICIAL = 6000000"),
+            "1");
 
   // A range whose write fails (its key is taken) takes the record's write with it.
   run("MOTIVO_AUTO_BLOQUEIO = NULL", [&] {
@@ -185,7 +191,8 @@ TEST_F(AbaAnaliseCreditoTest, ARangeAndTheRecordAreWrittenTogetherOrNotAtAll) {
     if (q.isEditing()) q.cancel();
     q.cancelUpdates();
   });
-  EXPECT_EQ(stored("SELECT COALESCE(MOTIVO_AUTO_BLOQUEIO, '<null>') FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+  EXPECT_EQ(stored("SELECT COALESCE(MOTIVO_AUTO_BLOQUEIO, '<null>') FROM ZAVRO_VEN.PARAMETROS WHERE "
+                   "CODIGO_EMPRESA = 1"),
             "<null>");
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO"), "4");
 }
@@ -193,7 +200,8 @@ TEST_F(AbaAnaliseCreditoTest, ARangeAndTheRecordAreWrittenTogetherOrNotAtAll) {
 TEST_F(AbaAnaliseCreditoTest, ARangeWithUsersIsNotDeleted) {
   run("ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 1", [&] {
     EXPECT_FALSE(ui::user::click(editor->get<ui::MenuItem>("MenuItem6")));
-    EXPECT_EQ(screen.messages().at(0).message.text, "Existe Usuários Autorizados Cadastrado para essa faixa.");
+    EXPECT_EQ(screen.messages().at(0).message.text,
+              "Existe Usuários Autorizados Cadastrado para essa faixa.");
   });
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO"), "3");
 }
@@ -230,7 +238,8 @@ TEST_F(AbaAnaliseCreditoTest, RangeUsersAreEmployeesOncePerRange) {
         EXPECT_EQ(tab->UsuarioVerificado, "N");
       }
     });
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO_USUARIO WHERE ID_ALCADA_LIMITE_CREDITO = 1"),
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.ALCADA_LIMITE_CREDITO_USUARIO WHERE "
+                     "ID_ALCADA_LIMITE_CREDITO = 1"),
               *u.message ? "2" : "3");
   }
 }
@@ -248,15 +257,17 @@ TEST_F(AbaAnaliseCreditoTest, PermissionUsersAreAddedOnce) {
 
   respostaPesquisa = db::Variant("AUDITOR");
   run("", [&] { ASSERT_TRUE(ui::user::click(control("btnAdicionaAnaliseCredito"))); });
-  EXPECT_EQ(stored("SELECT SOLICITAR_CREDITO || APROVAR_CREDITO FROM ZAVRO_VEN.PERMISSAO_ANALISE_CREDITO WHERE "
-                   "CODIGO_EMPRESA = 1 AND USUARIO = 'AUDITOR' AND ID_PERMISSAO_CREDITO IS NOT NULL"),
-            "00");
+  EXPECT_EQ(
+      stored("SELECT SOLICITAR_CREDITO || APROVAR_CREDITO FROM ZAVRO_VEN.PERMISSAO_ANALISE_CREDITO WHERE "
+             "CODIGO_EMPRESA = 1 AND USUARIO = 'AUDITOR' AND ID_PERMISSAO_CREDITO IS NOT NULL"),
+      "00");
 }
 
 TEST_F(AbaAnaliseCreditoTest, CopyingTheRulesAsksAndRunsTheRoutine) {
   for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
     screen.clearMessages();
-    run("ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 1, APROVAR_DESBLOQUEIO_INATIVOS = 2, "
+    run("ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 1, APROVAR_DESBLOQUEIO_INATIVOS = "
+        "2, "
         "APROVAR_DESBLOQ_INADIMPLENTE = 1",
         [&] {
           screen.queueAnswer(answer);
@@ -275,9 +286,8 @@ TEST_F(AbaAnaliseCreditoTest, CopyingTheRulesAsksAndRunsTheRoutine) {
 
 TEST_F(AbaAnaliseCreditoTest, NothingToCopyIsReported) {
   admin("DELETE FROM ZAVRO_VEN.PERMISSAO_ANALISE_CREDITO WHERE CODIGO_EMPRESA = 1");
-  run("ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 0", [&] {
-    ASSERT_TRUE(ui::user::click(control("SpB_CopiarRegrasAnaliseCredito")));
-  });
+  run("ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 0",
+      [&] { ASSERT_TRUE(ui::user::click(control("SpB_CopiarRegrasAnaliseCredito"))); });
   ASSERT_FALSE(screen.messages().empty());
   EXPECT_EQ(screen.messages().at(0).message.text, "Não existe parametrização para ser copiada.");
 }

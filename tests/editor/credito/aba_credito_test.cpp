@@ -1,12 +1,11 @@
 // The credit and collection tab driven on the headless editor, over the demo group,
 // as the user GERENTE of company 1.
 
-#include "parametros/editor/abas/credito.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "parametros/editor/abas/credito.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
 #include "platform/ui/check_box.h"
@@ -103,27 +102,30 @@ struct Bound {
 };
 
 const Bound kChecks[] = {
-    {"chkAtivarControlePontualidade", "Ativar Controle de Política Pontualidade  ", "ATIVA_POLITICA_PONTUALIDADE",
-     "TabSheet29"},
+    {"chkAtivarControlePontualidade", "Ativar Controle de Política Pontualidade  ",
+     "ATIVA_POLITICA_PONTUALIDADE", "TabSheet29"},
     {"chkAtivarBloqueioPorInadimplencia", "Ativar Bloqueio por Inadimplência", "PROCESSA_BLOQUEIO_AUTOMATICO",
      "TabSheet29"},
     {"dbChkBloqueioEmRede", "Bloqueio em Rede de Lojas", "BLOQUEIO_REDE", "TabSheet29"},
     {"chkAlterarSituacaoInadimplencia", "Alterar para", "ALTERAR_SITUACAO_BLOQUEIO_AUT", "TabSheet29"},
     {"chkExecutaBloqueioDiasUteis", "Executa Bloqueio Somente em Dias Úteis", "EXECUTA_BLOQUEIO_DIAS_UTEIS",
      "TabSheet29"},
-    {"chkAtivarBloqueioInatividade", "Ativar Bloqueio por Inatividade", "PROCESSA_BLOQUEIO_INATIVIDADE", "TabSheet29"},
+    {"chkAtivarBloqueioInatividade", "Ativar Bloqueio por Inatividade", "PROCESSA_BLOQUEIO_INATIVIDADE",
+     "TabSheet29"},
     {"chkAlterarSituacaoInatividade", "Alterar para", "ALTERAR_SITUACAO_BLOQUEIO_INA", "TabSheet29"},
     {"chkDesbloqueioPorInadimplencia", "Ativar Desbloqueio por Inadimplência", "PROCESSA_AUTO_DESBLOQUEIO",
      "TabSheet29"},
     {"DBCheckBox10", "Desbloqueio em Rede de Lojas", "DESBLOQUEIO_REDE", "TabSheet29"},
-    {"DBChkValidarExistenciaTitulosVencidos", "Validar Existência Títulos Vencidos", "VALIDAR_EXISTENCIA_TITULOS_VEN",
-     "TabSheet29"},
+    {"DBChkValidarExistenciaTitulosVencidos", "Validar Existência Títulos Vencidos",
+     "VALIDAR_EXISTENCIA_TITULOS_VEN", "TabSheet29"},
     {"chkAlterarSituacaoDesbloqueio", "Alterar para", "ALTERAR_SITUACAO_DESBLOQUEIO", "TabSheet29"},
     {"DBCheckBox4", "Bloquear Cliente na Alteração", "BLOQUEIO_CLIENTE_ALTERA", "TabSheet29"},
-    {"chkAtivarAcumulo", "Ativar Processamento do Maior Acúmulo (CISP)", "PROCESSA_MAIOR_ACUMULO", "tbsMaiorAcumulo"},
+    {"chkAtivarAcumulo", "Ativar Processamento do Maior Acúmulo (CISP)", "PROCESSA_MAIOR_ACUMULO",
+     "tbsMaiorAcumulo"},
     {"chkAtivarAcumuloMEC", "Ativar Processamento do Maior Exposição Cliente", "PROCESSA_MAIOR_EXPOSICAO",
      "tbsMaiorAcumulo"},
-    {"DBPermiteExcluir", "Permitir exclusão pelo usuário que criou", "BO_PERMITE_USUARIO_EXCLUIR", "TabSheet30"},
+    {"DBPermiteExcluir", "Permitir exclusão pelo usuário que criou", "BO_PERMITE_USUARIO_EXCLUIR",
+     "TabSheet30"},
     {"DBPermiteOutroExcluir", "Permitir que outros usuários excluam comentários", "BO_PERMITE_OUTROS_EXCLUIR",
      "TabSheet30"},
     {"chkJob", "Notificar Automaticamente Clientes com Títulos Vencendo no Dia", "NOTIFICAR_TITULO_VENCENDO",
@@ -203,43 +205,74 @@ const Cenario kCenarios[] = {
     {"pontualidade on", {{"chkAtivarControlePontualidade", true}}, {{"edtHoraPontualidade", true}}},
     {"inadimplencia on disables the situation",
      {{"chkAtivarBloqueioPorInadimplencia", true}},
-     {{"dbChkBloqueioEmRede", true}, {"DBEdit103", true}, {"DBEdit101", true}, {"edtHoraInadimplencia", true},
-      {"chkAlterarSituacaoInadimplencia", true}, {"chkExecutaBloqueioDiasUteis", true},
-      {"edtRotinaInadimplencia", true}, {"DBEdit3", false}, {"B_Situacao", false}}},
+     {{"dbChkBloqueioEmRede", true},
+      {"DBEdit103", true},
+      {"DBEdit101", true},
+      {"edtHoraInadimplencia", true},
+      {"chkAlterarSituacaoInadimplencia", true},
+      {"chkExecutaBloqueioDiasUteis", true},
+      {"edtRotinaInadimplencia", true},
+      {"DBEdit3", false},
+      {"B_Situacao", false}}},
     {"alterar para enables the situation",
      {{"chkAtivarBloqueioPorInadimplencia", true}, {"chkAlterarSituacaoInadimplencia", true}},
      {{"DBEdit3", true}, {"B_Situacao", true}}},
     {"inadimplencia off leaves the situation as it was",
-     {{"chkAtivarBloqueioPorInadimplencia", true}, {"chkAlterarSituacaoInadimplencia", true},
+     {{"chkAtivarBloqueioPorInadimplencia", true},
+      {"chkAlterarSituacaoInadimplencia", true},
       {"chkAtivarBloqueioPorInadimplencia", false}},
-     {{"dbChkBloqueioEmRede", false}, {"DBEdit103", false}, {"DBEdit101", false}, {"edtHoraInadimplencia", false},
-      {"chkAlterarSituacaoInadimplencia", false}, {"chkExecutaBloqueioDiasUteis", false},
-      {"edtRotinaInadimplencia", false}, {"DBEdit3", true}, {"B_Situacao", true}}},
+     {{"dbChkBloqueioEmRede", false},
+      {"DBEdit103", false},
+      {"DBEdit101", false},
+      {"edtHoraInadimplencia", false},
+      {"chkAlterarSituacaoInadimplencia", false},
+      {"chkExecutaBloqueioDiasUteis", false},
+      {"edtRotinaInadimplencia", false},
+      {"DBEdit3", true},
+      {"B_Situacao", true}}},
     {"inadimplencia off does not enable a disabled situation",
      {{"chkAtivarBloqueioPorInadimplencia", true}, {"chkAtivarBloqueioPorInadimplencia", false}},
      {{"DBEdit3", false}, {"B_Situacao", false}}},
     {"inatividade on",
      {{"chkAtivarBloqueioInatividade", true}},
-     {{"chkAlterarSituacaoInatividade", true}, {"edtHoraInatividade", true}, {"edtUltimaCompraRealizada", true},
-      {"edtQtdDiasDesbloqueado", true}, {"DBEdit56", false}, {"btnSituacaoInativo", false}}},
+     {{"chkAlterarSituacaoInatividade", true},
+      {"edtHoraInatividade", true},
+      {"edtUltimaCompraRealizada", true},
+      {"edtQtdDiasDesbloqueado", true},
+      {"DBEdit56", false},
+      {"btnSituacaoInativo", false}}},
     {"inatividade alterar para",
      {{"chkAtivarBloqueioInatividade", true}, {"chkAlterarSituacaoInatividade", true}},
      {{"DBEdit56", true}, {"btnSituacaoInativo", true}}},
     {"inatividade off disables all six",
-     {{"chkAtivarBloqueioInatividade", true}, {"chkAlterarSituacaoInatividade", true},
+     {{"chkAtivarBloqueioInatividade", true},
+      {"chkAlterarSituacaoInatividade", true},
       {"chkAtivarBloqueioInatividade", false}},
-     {{"chkAlterarSituacaoInatividade", false}, {"edtHoraInatividade", false}, {"edtUltimaCompraRealizada", false},
-      {"edtQtdDiasDesbloqueado", false}, {"DBEdit56", false}, {"btnSituacaoInativo", false}}},
+     {{"chkAlterarSituacaoInatividade", false},
+      {"edtHoraInatividade", false},
+      {"edtUltimaCompraRealizada", false},
+      {"edtQtdDiasDesbloqueado", false},
+      {"DBEdit56", false},
+      {"btnSituacaoInativo", false}}},
     {"desbloqueio on",
      {{"chkDesbloqueioPorInadimplencia", true}},
-     {{"DBCheckBox10", true}, {"DBEdit7", true}, {"chkAlterarSituacaoDesbloqueio", true}, {"DBEdit8", false},
+     {{"DBCheckBox10", true},
+      {"DBEdit7", true},
+      {"chkAlterarSituacaoDesbloqueio", true},
+      {"DBEdit8", false},
       {"SpeedButton2", false}}},
     {"desbloqueio alterar para then off",
-     {{"chkDesbloqueioPorInadimplencia", true}, {"chkAlterarSituacaoDesbloqueio", true},
+     {{"chkDesbloqueioPorInadimplencia", true},
+      {"chkAlterarSituacaoDesbloqueio", true},
       {"chkDesbloqueioPorInadimplencia", false}},
-     {{"DBCheckBox10", false}, {"DBEdit7", false}, {"chkAlterarSituacaoDesbloqueio", false}, {"DBEdit8", false},
+     {{"DBCheckBox10", false},
+      {"DBEdit7", false},
+      {"chkAlterarSituacaoDesbloqueio", false},
+      {"DBEdit8", false},
       {"SpeedButton2", false}}},
-    {"acumulo", {{"chkAtivarAcumulo", true}}, {{"btn_Empresas", true}, {"btn_Reprocessar", true}, {"edtHrExec", true}}},
+    {"acumulo",
+     {{"chkAtivarAcumulo", true}},
+     {{"btn_Empresas", true}, {"btn_Reprocessar", true}, {"edtHrExec", true}}},
     {"acumulo off",
      {{"chkAtivarAcumulo", true}, {"chkAtivarAcumulo", false}},
      {{"btn_Empresas", false}, {"btn_Reprocessar", false}, {"edtHrExec", false}}},
@@ -249,7 +282,9 @@ const Cenario kCenarios[] = {
     {"exposicao off",
      {{"chkAtivarAcumuloMEC", true}, {"chkAtivarAcumuloMEC", false}},
      {{"btn_EmpresasMEC", false}, {"btn_ReprocessarMEC", false}, {"edtHrExecMEC", false}}},
-    {"outros excluem", {{"DBPermiteOutroExcluir", true}}, {{"btn_Add_Usuario", true}, {"btn_Del_Usuario", true}}},
+    {"outros excluem",
+     {{"DBPermiteOutroExcluir", true}},
+     {{"btn_Add_Usuario", true}, {"btn_Del_Usuario", true}}},
     {"outros nao excluem",
      {{"DBPermiteOutroExcluir", true}, {"DBPermiteOutroExcluir", false}},
      {{"btn_Add_Usuario", false}, {"btn_Del_Usuario", false}}},
@@ -276,16 +311,26 @@ TEST_F(AbaCreditoTest, EnableRulesFollowTheirCheckBoxes) {
 }
 
 TEST_F(AbaCreditoTest, TheLoadedRecordRunsTheRulesAndClearsNothing) {
-  grava("PROCESSA_BLOQUEIO_AUTOMATICO = 1, ALTERAR_SITUACAO_BLOQUEIO_AUT = 0, SITUACAO_CLIENTE_AUTO_BLOQUEIO = 2, "
-        "PROCESSA_BLOQUEIO_INATIVIDADE = 1, ALTERAR_SITUACAO_BLOQUEIO_INA = 1, DESBLOQUEIO_REDE = 1, "
-        "PROCESSA_AUTO_DESBLOQUEIO = 0, BO_PERMITE_OUTROS_EXCLUIR = 1, NOTIFICAR_TITULO_VENCENDO = 0, "
-        "ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 0");
+  grava(
+      "PROCESSA_BLOQUEIO_AUTOMATICO = 1, ALTERAR_SITUACAO_BLOQUEIO_AUT = 0, SITUACAO_CLIENTE_AUTO_BLOQUEIO = "
+      "2, "
+      "PROCESSA_BLOQUEIO_INATIVIDADE = 1, ALTERAR_SITUACAO_BLOQUEIO_INA = 1, DESBLOQUEIO_REDE = 1, "
+      "PROCESSA_AUTO_DESBLOQUEIO = 0, BO_PERMITE_OUTROS_EXCLUIR = 1, NOTIFICAR_TITULO_VENCENDO = 0, "
+      "ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 0");
   run("TabSheet29", [&] {
     const Estado esperados[] = {
-        {"DBEdit103", true},         {"DBEdit3", false},          {"B_Situacao", false},
-        {"DBEdit56", true},          {"btnSituacaoInativo", true}, {"edtHoraInatividade", true},
-        {"DBEdit7", false},          {"btn_Add_Usuario", true},   {"btn_Del_Usuario", true},
-        {"edtHoraLembreteTitulo", false}, {"edtHoraPontualidade", true}, {"edtHrExec", true},
+        {"DBEdit103", true},
+        {"DBEdit3", false},
+        {"B_Situacao", false},
+        {"DBEdit56", true},
+        {"btnSituacaoInativo", true},
+        {"edtHoraInatividade", true},
+        {"DBEdit7", false},
+        {"btn_Add_Usuario", true},
+        {"btn_Del_Usuario", true},
+        {"edtHoraLembreteTitulo", false},
+        {"edtHoraPontualidade", true},
+        {"edtHrExec", true},
         {"edtHrExecMEC", false},
     };
     for (const Estado& e : esperados) EXPECT_EQ(control(e.control).enabled(), e.enabled) << e.control;
@@ -298,8 +343,9 @@ TEST_F(AbaCreditoTest, TheLoadedRecordRunsTheRulesAndClearsNothing) {
 }
 
 TEST_F(AbaCreditoTest, EitherNetworkBoxShowsTheOverdueCheckOnlyWithNetworkUnblocking) {
-  grava("PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_AUTO_DESBLOQUEIO = 1, DESBLOQUEIO_REDE = 0, "
-        "VALIDAR_EXISTENCIA_TITULOS_VEN = 1");
+  grava(
+      "PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_AUTO_DESBLOQUEIO = 1, DESBLOQUEIO_REDE = 0, "
+      "VALIDAR_EXISTENCIA_TITULOS_VEN = 1");
   run("TabSheet29", [&] {
     auto& validar = control("DBChkValidarExistenciaTitulosVencidos");
     EXPECT_FALSE(validar.visible());
@@ -334,9 +380,10 @@ const Hora kHoras[] = {
 };
 
 TEST_F(AbaCreditoTest, HourEditsStoreTheFractionOfADayOrRefuseImpossibleHours) {
-  grava("ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_BLOQUEIO_INATIVIDADE = 1, "
-        "PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1, NOTIFICAR_TITULO_VENCENDO = 1, "
-        "HR_EXECUCAO_JOB_PONTUALIDADE = 0.75, HORA_BLOQUEIO_INATIVIDADE = 0.5");
+  grava(
+      "ATIVA_POLITICA_PONTUALIDADE = 1, PROCESSA_BLOQUEIO_AUTOMATICO = 1, PROCESSA_BLOQUEIO_INATIVIDADE = 1, "
+      "PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1, NOTIFICAR_TITULO_VENCENDO = 1, "
+      "HR_EXECUCAO_JOB_PONTUALIDADE = 0.75, HORA_BLOQUEIO_INATIVIDADE = 0.5");
   for (const Hora& h : kHoras) {
     SCOPED_TRACE(std::string(h.edit) + " <- '" + h.text + "'");
     screen.clearMessages();
@@ -358,7 +405,8 @@ TEST_F(AbaCreditoTest, HourEditsStoreTheFractionOfADayOrRefuseImpossibleHours) {
         EXPECT_TRUE(left);
         EXPECT_NEAR(field(h.column).asFloat(), h.expected, 1e-9);
         if (std::string(h.edit) != "edtHoraPontualidade") {
-          EXPECT_EQ(field("HR_EXECUCAO_JOB_PONTUALIDADE").asFloat(), pontualidade) << "each edit its own column";
+          EXPECT_EQ(field("HR_EXECUCAO_JOB_PONTUALIDADE").asFloat(), pontualidade)
+              << "each edit its own column";
         }
       }
     });
@@ -385,7 +433,8 @@ const Rotina kRotinas[] = {
 TEST_F(AbaCreditoTest, TheDefaultRoutineFillsOnlyAnEmptyRoutine) {
   for (const Rotina& r : kRotinas) {
     SCOPED_TRACE(r.name);
-    grava(std::string("ROTINA_BLOQUEIO_INADIMPLENCIA = ") + (*r.antes ? "'" + std::string(r.antes) + "'" : "NULL") +
+    grava(std::string("ROTINA_BLOQUEIO_INADIMPLENCIA = ") +
+          (*r.antes ? "'" + std::string(r.antes) + "'" : "NULL") +
           ", PROCESSA_BLOQUEIO_AUTOMATICO = " + (r.processa ? "1" : "0"));
     run("TabSheet29", [&] {
       EXPECT_EQ(field("ROTINA_BLOQUEIO_INADIMPLENCIA").asString(), r.antes) << "loading writes nothing";
@@ -417,9 +466,11 @@ TEST_F(AbaCreditoTest, SituationCodesReadTheirDescriptionSilently) {
     EXPECT_EQ(field("COD_SIT_CLI_PRECAD").asString(), "DES");
     EXPECT_EQ(field("DESC_SIT_CLI_PRECAD").asString(), "Desbloqueado");
   });
-  for (const auto& m : screen.messages()) EXPECT_EQ(m.message.text, "Dados alterados. Deseja gravar o registro?");
+  for (const auto& m : screen.messages())
+    EXPECT_EQ(m.message.text, "Dados alterados. Deseja gravar o registro?");
   ASSERT_EQ(pesquisas.size(), 1u);
-  EXPECT_EQ(pesquisas[0].sql, "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM zavro_fin.situacao_cliente");
+  EXPECT_EQ(pesquisas[0].sql,
+            "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM zavro_fin.situacao_cliente");
   EXPECT_EQ(pesquisas[0].colunaPesquisa, 2);
   EXPECT_EQ(pesquisas[0].operador, 1);
 }
@@ -448,8 +499,9 @@ TEST_F(AbaCreditoTest, ReminderTextIsOneOfTheDueDateProcess) {
       const bool refused = *a.message != '\0';
       EXPECT_EQ(ui::user::leave(*editor), !refused);
       EXPECT_EQ(edit.focused(), refused);
-      EXPECT_EQ(field("DESC_AUTO_TEXTO_TITULO").isNull() ? "<null>" : field("DESC_AUTO_TEXTO_TITULO").asString(),
-                a.description);
+      EXPECT_EQ(
+          field("DESC_AUTO_TEXTO_TITULO").isNull() ? "<null>" : field("DESC_AUTO_TEXTO_TITULO").asString(),
+          a.description);
       if (refused) {
         EXPECT_EQ(screen.messages().at(0).message.text, a.message);
         EXPECT_EQ(screen.messages().at(0).message.icon, ui::MessageIcon::Warning);
@@ -474,11 +526,13 @@ TEST_F(AbaCreditoTest, FollowUpUsersAreWrittenAndDeletedAtOnce) {
     EXPECT_EQ(usuarios(tab->QParametroUsuarioCobranca), (std::vector<std::string>{"GERENTE", "VENDEDOR"}));
   });
   ASSERT_EQ(pesquisas.size(), 1u);
-  EXPECT_EQ(pesquisas[0].sql, "SELECT USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' AND "
-                              "U.DEFAULT_TABLESPACE = 'USERS' ");
+  EXPECT_EQ(pesquisas[0].sql,
+            "SELECT USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' AND "
+            "U.DEFAULT_TABLESPACE = 'USERS' ");
   EXPECT_EQ(pesquisas[0].colunaPesquisa, 1);
   EXPECT_EQ(pesquisas[0].operador, 2);
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "2");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"),
+            "2");
 
   // Deleting the second row asks, and removes that row only (company 4's GERENTE stays).
   for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
@@ -493,8 +547,10 @@ TEST_F(AbaCreditoTest, FollowUpUsersAreWrittenAndDeletedAtOnce) {
     EXPECT_EQ(screen.messages().front().message.buttons, ui::MessageButtons::YesNo);
   }
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA"), "2");
-  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "VENDEDOR");
-  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 4"), "GERENTE");
+  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"),
+            "VENDEDOR");
+  EXPECT_EQ(stored("SELECT USUARIO FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 4"),
+            "GERENTE");
 }
 
 TEST_F(AbaCreditoTest, AReadOnlyUserChangesNoFollowUpUser) {
@@ -509,7 +565,8 @@ TEST_F(AbaCreditoTest, AReadOnlyUserChangesNoFollowUpUser) {
     ui::user::click(control("btn_Del_Usuario"));
   });
   EXPECT_TRUE(pesquisas.empty());
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"), "1");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1"),
+            "1");
 }
 
 }  // namespace

@@ -20,36 +20,62 @@ constexpr const char* kFormatoValor = "##,###,##0.00";
 constexpr const char* kDesejaExcluir = "Deseja excluir registro?";
 
 constexpr Controle kControles[] = {
-    {.tipo = Tipo::Check, .nome = "chkAtivarControleAnaliseCredito", .legenda = "Ativar Controle de Análise de Crédito",
+    {.tipo = Tipo::Check,
+     .nome = "chkAtivarControleAnaliseCredito",
+     .legenda = "Ativar Controle de Análise de Crédito",
      .coluna = "ATIVAR_CONTROLE_ANALI_CREDITO"},
     {.tipo = Tipo::Grupo, .nome = "grpLimitesCredito", .legenda = "Limites de Crédito"},
-    {.tipo = Tipo::Botao, .nome = "btnAdicionaAnaliseCredito", .legenda = "Adiciona", .pai = "grpLimitesCredito"},
-    {.tipo = Tipo::Botao, .nome = "btnExcluiAnaliseCredito", .legenda = "Exclui", .pai = "grpLimitesCredito",
+    {.tipo = Tipo::Botao,
+     .nome = "btnAdicionaAnaliseCredito",
+     .legenda = "Adiciona",
+     .pai = "grpLimitesCredito"},
+    {.tipo = Tipo::Botao,
+     .nome = "btnExcluiAnaliseCredito",
+     .legenda = "Exclui",
+     .pai = "grpLimitesCredito",
      .mesmaLinha = true},
-    {.tipo = Tipo::Radio, .nome = "RG_AlcadaParaAprovacao", .legenda = "Alçadas para Aprovação",
-     .coluna = "ALCADA_APROVAR_AVFINANCEIRA", .itens = "Utiliza|Não Utiliza", .valores = "1|0", .colunas = 2},
-    {.tipo = Tipo::Radio, .nome = "RG_DesbloqueioManualInativos", .legenda = "Desbloqueio Manual Inativos",
-     .coluna = "APROVAR_DESBLOQUEIO_INATIVOS", .itens = "Não Aprovar|Somente Vistar|Necessita Aprovação",
-     .valores = "0|1|2", .colunas = 3},
-    {.tipo = Tipo::Radio, .nome = "RG_DesbloqueioManualInadimplentes", .legenda = "Desbloqueio Manual Inadimplentes",
-     .coluna = "APROVAR_DESBLOQ_INADIMPLENTE", .itens = "Não Aprovar|Somente Vistar|Necessita Aprovação",
-     .valores = "0|1|2", .colunas = 3},
+    {.tipo = Tipo::Radio,
+     .nome = "RG_AlcadaParaAprovacao",
+     .legenda = "Alçadas para Aprovação",
+     .coluna = "ALCADA_APROVAR_AVFINANCEIRA",
+     .itens = "Utiliza|Não Utiliza",
+     .valores = "1|0",
+     .colunas = 2},
+    {.tipo = Tipo::Radio,
+     .nome = "RG_DesbloqueioManualInativos",
+     .legenda = "Desbloqueio Manual Inativos",
+     .coluna = "APROVAR_DESBLOQUEIO_INATIVOS",
+     .itens = "Não Aprovar|Somente Vistar|Necessita Aprovação",
+     .valores = "0|1|2",
+     .colunas = 3},
+    {.tipo = Tipo::Radio,
+     .nome = "RG_DesbloqueioManualInadimplentes",
+     .legenda = "Desbloqueio Manual Inadimplentes",
+     .coluna = "APROVAR_DESBLOQ_INADIMPLENTE",
+     .itens = "Não Aprovar|Somente Vistar|Necessita Aprovação",
+     .valores = "0|1|2",
+     .colunas = 3},
     {.tipo = Tipo::Botao, .nome = "SpB_CopiarRegrasAnaliseCredito", .legenda = "Copiar Regras"},
     {.tipo = Tipo::Painel, .nome = "Pn_AlcadaParaAprovacao"},
-    {.tipo = Tipo::Grupo, .nome = "grpAlcadasParaAprovacao", .legenda = "Alçadas Para Aprovação",
+    {.tipo = Tipo::Grupo,
+     .nome = "grpAlcadasParaAprovacao",
+     .legenda = "Alçadas Para Aprovação",
      .pai = "Pn_AlcadaParaAprovacao"},
 };
 
 constexpr Regra kRegras[] = {
     {.gatilho = "chkAtivarControleAnaliseCredito",
      .alvos = "btnAdicionaAnaliseCredito|btnExcluiAnaliseCredito|gridAnaliseCredito|RG_AlcadaParaAprovacao|"
-              "RG_DesbloqueioManualInativos|RG_DesbloqueioManualInadimplentes|Grid_Alcadas|Grid_UsuarioAutorizados|"
+              "RG_DesbloqueioManualInativos|RG_DesbloqueioManualInadimplentes|Grid_Alcadas|Grid_"
+              "UsuarioAutorizados|"
               "SpB_CopiarRegrasAnaliseCredito"},
 };
 
 constexpr Consulta kAnaliseCredito{
     .nome = "Q_AnaliseCredito",
-    .sql = "SELECT ac.*\nFROM\n  zavro_ven.permissao_analise_credito AC\nWHERE\n  ac.codigo_empresa = :codigo_empresa",
+    .sql =
+        "SELECT ac.*\nFROM\n  zavro_ven.permissao_analise_credito AC\nWHERE\n  ac.codigo_empresa = "
+        ":codigo_empresa",
     .tabela = "ZAVRO_VEN.PERMISSAO_ANALISE_CREDITO",
     .chave = "ID_PERMISSAO_CREDITO",
     .parametroEmpresa = "codigo_empresa",
@@ -58,32 +84,37 @@ constexpr Consulta kAnaliseCredito{
 // The ranges are the suite's, not a company's.
 constexpr Consulta kAlcadas{
     .nome = "Qr_Alcada_Limite_Credito",
-    .sql = "select id_alcada_limite_credito\n  ,    valor_inicial\n  ,    valor_final\n"
-           "  from zavro_ven.alcada_limite_credito\n  order by valor_inicial asc",
+    .sql =
+        "select id_alcada_limite_credito\n  ,    valor_inicial\n  ,    valor_final\n"
+        "  from zavro_ven.alcada_limite_credito\n  order by valor_inicial asc",
     .tabela = "ZAVRO_VEN.ALCADA_LIMITE_CREDITO",
     .chave = "ID_ALCADA_LIMITE_CREDITO",
 };
 
 constexpr Consulta kUsuariosAlcada{
     .nome = "Qr_Alcada_Limite_Credito_Usuario",
-    .sql = "select id_alcada_limite_credito_usuar\n  ,    id_alcada_limite_credito\n  ,    usuario\n"
-           "  ,    operacao\n  from zavro_ven.alcada_limite_credito_usuario\n"
-           " where id_alcada_limite_credito = :id_alcada_limite_credito\n  order by usuario asc",
+    .sql =
+        "select id_alcada_limite_credito_usuar\n  ,    id_alcada_limite_credito\n  ,    usuario\n"
+        "  ,    operacao\n  from zavro_ven.alcada_limite_credito_usuario\n"
+        " where id_alcada_limite_credito = :id_alcada_limite_credito\n  order by usuario asc",
     .tabela = "ZAVRO_VEN.ALCADA_LIMITE_CREDITO_USUARIO",
     .chave = "ID_ALCADA_LIMITE_CREDITO_USUAR",
 };
 
 // Employees' database accounts not yet in the company's list.
 constexpr const char* kPesquisaPermissao =
-    "SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U , ZAVRO_RH.FUNCIONARIO F   WHERE  U.USERNAME = F.USERNAME   AND "
+    "SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U , ZAVRO_RH.FUNCIONARIO F   WHERE  U.USERNAME = "
+    "F.USERNAME   AND "
     "NOT EXISTS (SELECT 1 FROM ZAVRO_VEN.PERMISSAO_ANALISE_CREDITO AC                   WHERE AC.USUARIO = "
     "U.USERNAME                   AND   AC.CODIGO_EMPRESA = :CODIGO_EMPRESA) ";
 
 // Employees' accounts not yet authorised for the current range.
 constexpr const char* kPesquisaUsuarioAlcada =
     "select u.username \"Usuário\"     ,   f.nome \"Nome\"           from all_users u              ,  "
-    "zavro_rh.funcionario f   where u.username = f.username     and f.username  is not null     and not exists "
-    "(select 1                                   from zavro_ven.alcada_limite_credito_usuario                       "
+    "zavro_rh.funcionario f   where u.username = f.username     and f.username  is not null     and not "
+    "exists "
+    "(select 1                                   from zavro_ven.alcada_limite_credito_usuario                "
+    "       "
     "where usuario= f.username                                             and id_alcada_limite_credito "
     "=:ID_ALCADA_LIMITE_CREDITO ) ";
 
@@ -114,19 +145,25 @@ constexpr const char* kUsuarioNaFaixa =
 
 constexpr const char* kCopiaRegras =
     "BEGIN ZAVRO_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO(:P_CODIGO_EMPRESA,"
-    ":P_ALCADA_APROVAR_AVFINANCEIRA,:P_APROVAR_DESBLOQUEIO_INATIVOS,:P_APROVAR_DESBLOQ_INADIMPLENTE); COMMIT; END;";
+    ":P_ALCADA_APROVAR_AVFINANCEIRA,:P_APROVAR_DESBLOQUEIO_INATIVOS,:P_APROVAR_DESBLOQ_INADIMPLENTE); "
+    "COMMIT; END;";
 
 [[noreturn]] void recusa(const std::string& texto) {
   ui::messageBox(texto, ui::MessageIcon::Warning);
   throw db::Abort();
 }
 
-bool vazio(const db::Field& f) { return f.isNull() || f.asString().empty(); }
+bool vazio(const db::Field& f) {
+  return f.isNull() || f.asString().empty();
+}
 
-bool temLinhas(const db::Query& q) { return q.active() && !q.isEmpty(); }
+bool temLinhas(const db::Query& q) {
+  return q.active() && !q.isEmpty();
+}
 
 // A statement with its binds by name, opened on the editor's connection.
-bool encontra(db::Connection& connection, const char* sql, std::initializer_list<forms::ParametroPesquisa> valores) {
+bool encontra(db::Connection& connection, const char* sql,
+              std::initializer_list<forms::ParametroPesquisa> valores) {
   db::Query q(&connection);
   q.setSql(sql);
   for (const auto& [nome, valor] : valores) q.paramByName(nome).setValue(valor);
@@ -149,7 +186,8 @@ AbaAnaliseCredito::AbaAnaliseCredito(TF_ParametrosVendaDetalhe& editor)
       Qr_Alcada_Limite_Credito_Usuario(editor.declaraConsulta(kUsuariosAlcada)),
       gridAnaliseCredito(editor.make<ui::DataGrid>(&editor.sheet("tbsAnaliseCredito"), "gridAnaliseCredito")),
       Grid_Alcadas(editor.make<ui::DataGrid>(&editor.sheet("tbsAnaliseCredito"), "Grid_Alcadas")),
-      Grid_UsuarioAutorizados(editor.make<ui::DataGrid>(&editor.sheet("tbsAnaliseCredito"), "Grid_UsuarioAutorizados")),
+      Grid_UsuarioAutorizados(
+          editor.make<ui::DataGrid>(&editor.sheet("tbsAnaliseCredito"), "Grid_UsuarioAutorizados")),
       editor_(editor) {
   ui::TabSheet& folha = editor.sheet("tbsAnaliseCredito");
   editor.kit.cria(folha, kControles);
@@ -162,7 +200,8 @@ AbaAnaliseCredito::AbaAnaliseCredito(TF_ParametrosVendaDetalhe& editor)
       .setHint("Copia as configurações de Análise de Crédito para todas as Empresas do Grupo Matriz/Filial");
   QR_TipoOperacao.setName("QR_TipoOperacao");
   QR_TipoOperacao.setFieldDefs({{"CODIGO", db::FieldType::Text, 1}, {"DESCRICAO", db::FieldType::Text, 20}});
-  QR_TipoOperacao.setRows({{db::Variant("A"), db::Variant("Aprovação")}, {db::Variant("V"), db::Variant("Visto")}});
+  QR_TipoOperacao.setRows(
+      {{db::Variant("A"), db::Variant("Aprovação")}, {db::Variant("V"), db::Variant("Visto")}});
 
   preparaConsultas();
   preparaGrades();
@@ -172,7 +211,9 @@ AbaAnaliseCredito::AbaAnaliseCredito(TF_ParametrosVendaDetalhe& editor)
   editor.get<ui::Control>("RG_AlcadaParaAprovacao").onClick = [this](ui::Component&) {
     RG_AlcadaParaAprovacaoClick();
   };
-  editor.pageControl("pgCreditoCobranca").onChange = [this](ui::Component&) { EvAtivaAnaliseCreditoChange(); };
+  editor.pageControl("pgCreditoCobranca").onChange = [this](ui::Component&) {
+    EvAtivaAnaliseCreditoChange();
+  };
   editor.get<ui::Control>("btnAdicionaAnaliseCredito").onClick = [this](ui::Component&) {
     btnAdicionaAnaliseCreditoClick();
   };
@@ -234,7 +275,8 @@ void AbaAnaliseCredito::preparaConsultas() {
   db::Query& usuarios = Qr_Alcada_Limite_Credito_Usuario;
   usuarios.beforeOpen = [this](db::Dataset& d) {
     const db::Query& faixa = Qr_Alcada_Limite_Credito;
-    static_cast<db::Query&>(d).paramByName("ID_ALCADA_LIMITE_CREDITO")
+    static_cast<db::Query&>(d)
+        .paramByName("ID_ALCADA_LIMITE_CREDITO")
         .setValue(temLinhas(faixa) ? faixa.fieldByName("ID_ALCADA_LIMITE_CREDITO").value() : db::Variant());
   };
   usuarios.beforeInsert = [this](db::Dataset&) {
@@ -269,7 +311,8 @@ void AbaAnaliseCredito::preparaGrades() {
   gridAnaliseCredito.setDataSource(&dsAnaliseCredito_);
   gridAnaliseCredito.inserting = gridAnaliseCredito.deleting = false;
   gridAnaliseCredito.bands = {"", "Limite Crédito"};
-  editor_.make<ui::GridColumn>(gridAnaliseCredito, "colUsuarioCredito", "Usuário", "USUARIO").editable = false;
+  editor_.make<ui::GridColumn>(gridAnaliseCredito, "colUsuarioCredito", "Usuário", "USUARIO").editable =
+      false;
   for (auto [nome, legenda, campo] : {std::tuple{"colSolicitarCredito", "Solicitar", "SOLICITAR_CREDITO"},
                                       std::tuple{"colAprovarCredito", "Aprovar", "APROVAR_CREDITO"}})
     editor_.make<ui::GridColumn>(gridAnaliseCredito, nome, legenda, campo, ui::ColumnKind::CheckBox).band =
@@ -288,8 +331,8 @@ void AbaAnaliseCredito::preparaGrades() {
   Grid_UsuarioAutorizados.setDataSource(&dsUsuarios_);
   Grid_UsuarioAutorizados.deleting = false;
   Grid_UsuarioAutorizados.bands = {"Usuários Autorizados"};
-  auto& usuario = editor_.make<ui::GridColumn>(Grid_UsuarioAutorizados, "View_UsuarioAutorizadosUSUARIO", "Usuário",
-                                               "USUARIO", ui::ColumnKind::Button);
+  auto& usuario = editor_.make<ui::GridColumn>(Grid_UsuarioAutorizados, "View_UsuarioAutorizadosUSUARIO",
+                                               "Usuário", "USUARIO", ui::ColumnKind::Button);
   usuario.upperCase = true;
   usuario.band = "Usuários Autorizados";
   usuario.onButtonClick = [this](ui::Component&) { SelecionaUsuarioAlcada(); };
@@ -415,7 +458,8 @@ void AbaAnaliseCredito::MenuItem5Click() {
 }
 
 void AbaAnaliseCredito::excluiEReabre(db::Query& q) {
-  if (ui::messageBox(kDesejaExcluir, ui::MessageIcon::Warning, ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
+  if (ui::messageBox(kDesejaExcluir, ui::MessageIcon::Warning, ui::MessageButtons::YesNo) !=
+      ui::MessageAnswer::Yes)
     throw db::Abort();
   q.deleteRecord();
   aplicaJa(q);
@@ -424,7 +468,8 @@ void AbaAnaliseCredito::excluiEReabre(db::Query& q) {
 
 void AbaAnaliseCredito::MenuItem6Click() {
   if (editor_.SomenteLeitura()) return;
-  if (temLinhas(Qr_Alcada_Limite_Credito_Usuario)) recusa("Existe Usuários Autorizados Cadastrado para essa faixa.");
+  if (temLinhas(Qr_Alcada_Limite_Credito_Usuario))
+    recusa("Existe Usuários Autorizados Cadastrado para essa faixa.");
   if (!temLinhas(Qr_Alcada_Limite_Credito)) return;
   excluiEReabre(Qr_Alcada_Limite_Credito);
 }
@@ -445,8 +490,9 @@ void AbaAnaliseCredito::ValidaUsuarioAlcada(const std::string& usuario) {
                 {"id_alcada_limite_credito_usuar",
                  Qr_Alcada_Limite_Credito_Usuario.fieldByName("ID_ALCADA_LIMITE_CREDITO_USUAR").value()}})) {
     UsuarioVerificado = "S";
-    recusa("Usuário " + usuario + " já cadastrado para a faixa " + faixa.fieldByName("VALOR_INICIAL").asString() +
-           " a " + faixa.fieldByName("VALOR_FINAL").asString() + "!");
+    recusa("Usuário " + usuario + " já cadastrado para a faixa " +
+           faixa.fieldByName("VALOR_INICIAL").asString() + " a " +
+           faixa.fieldByName("VALOR_FINAL").asString() + "!");
   }
 }
 
