@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/aba_fixture.h"
 #include "parametros/editor/abas/analise_credito.h"
-#include "parametros/f_parametros_venda.h"
-#include "parametros/parametros_fixture.h"
 #include "platform/db/abort.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/interaction.h"
@@ -17,53 +16,25 @@ namespace {
 
 using ui::MessageAnswer;
 
-class AbaAnaliseCreditoTest : public testing::ParametrosTest {
+class AbaAnaliseCreditoTest : public testing::AbaFixture {
  protected:
   void SetUp() override {
-    ParametrosTest::SetUp();
+    AbaFixture::SetUp();
     connect("GERENTE", "1");
-  }
-  void abre() {
-    lista = ui::makeForm<TF_ParametrosVenda>();
-    lista->show();
-    ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
-    editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
-    tab = editor->aba<AbaAnaliseCredito>();
-    editor->kit.pesquisa = [this](const kit::PedidoPesquisa& pedido) {
-      pesquisas.push_back(pedido);
-      return respostaPesquisa;
-    };
-  }
-  void TearDown() override {
-    tab = nullptr;
-    editor.reset();
-    lista.reset();
-    ParametrosTest::TearDown();
   }
   // Opens company 1's record (with `set` stored first) on the credit analysis page,
   // runs `drive`, and closes discarding the record's changes.
   void run(const std::string& set, std::function<void()> drive) {
     if (!set.empty()) admin("UPDATE ZAVRO_VEN.PARAMETROS SET " + set + " WHERE CODIGO_EMPRESA = 1");
-    abre();
-    bool ran = false;
-    screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
-      ran = true;
+    abreEditor();
+    tab = editor->aba<AbaAnaliseCredito>();
+    emAlteracao([&] {
       editor->PageControl1.setActivePage(&editor->sheet("TabSheet9"));
       ui::user::choose(editor->pageControl("pgCreditoCobranca"), "Análise Crédito");
       drive();
-      screen.queueAnswer(MessageAnswer::No);
-      form.close();
     });
-    editor->AlteraRegistro(lista->MainTable);
-    EXPECT_TRUE(ran);
-    screen.clearAnswers();
   }
   ui::Control& control(const std::string& name) { return editor->get<ui::Control>(name); }
-  std::string stored(const std::string& sql) {
-    auto s = database->adminSession();
-    auto st = s->prepare(sql);
-    return st->step() ? (st->value(0).isNull() ? "<null>" : st->value(0).asText()) : "<no row>";
-  }
   // Appends a range with these values and posts it; true when it was stored.
   bool postaFaixa(const char* inicial, const char* final) {
     db::Query& q = tab->Qr_Alcada_Limite_Credito;
@@ -79,11 +50,7 @@ class AbaAnaliseCreditoTest : public testing::ParametrosTest {
     return true;
   }
 
-  ui::FormPtr<TF_ParametrosVenda> lista;
-  ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
   AbaAnaliseCredito* tab = nullptr;
-  std::vector<kit::PedidoPesquisa> pesquisas;
-  db::Variant respostaPesquisa;
 };
 
 const char* const kNoveControles[] = {"btnAdicionaAnaliseCredito",

@@ -5,9 +5,8 @@
 
 #include <cmath>
 
+#include "editor/aba_fixture.h"
 #include "parametros/editor/abas/credito.h"
-#include "parametros/f_parametros_venda.h"
-#include "parametros/parametros_fixture.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/labels.h"
@@ -18,51 +17,29 @@ namespace {
 
 using ui::MessageAnswer;
 
-class AbaCreditoTest : public testing::ParametrosTest {
+class AbaCreditoTest : public testing::AbaFixture {
  protected:
   void SetUp() override {
-    ParametrosTest::SetUp();
-    connect(usuario, "1");
+    AbaFixture::SetUp();
+    connect("GERENTE", "1");
     abreLista();
   }
   void abreLista() {
-    editor.reset();
-    lista = ui::makeForm<TF_ParametrosVenda>();
-    lista->show();
-    ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
-    editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
+    abreEditor();
     tab = editor->aba<AbaCredito>();
-    editor->kit.pesquisa = [this](const kit::PedidoPesquisa& pedido) {
-      pesquisas.push_back(pedido);
-      return respostaPesquisa;
-    };
-  }
-  void TearDown() override {
-    tab = nullptr;
-    editor.reset();
-    lista.reset();
-    ParametrosTest::TearDown();
   }
   // Sets columns of company 1's record in the database and reloads the list.
   void grava(const std::string& set) {
     admin("UPDATE ZAVRO_VEN.PARAMETROS SET " + set + " WHERE CODIGO_EMPRESA = 1");
     abreLista();
   }
-  // Opens the record of company 1 for change, shows `sheet` and runs `drive`; the
-  // editor is then closed discarding the record's changes.
+  // Opens the record of company 1 for change on the credit page `sheet` and runs `drive`.
   void run(const char* sheet, std::function<void()> drive) {
-    bool ran = false;
-    screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
-      ran = true;
+    emAlteracao([&] {
       editor->PageControl1.setActivePage(&editor->sheet("TabSheet9"));
       editor->pageControl("pgCreditoCobranca").setActivePage(&editor->sheet(sheet));
       drive();
-      screen.queueAnswer(MessageAnswer::No);
-      form.close();
     });
-    editor->AlteraRegistro(lista->MainTable);
-    EXPECT_TRUE(ran);
-    screen.clearAnswers();
   }
   static bool dentroDe(const ui::Control& c, const ui::Control& ancestral) {
     for (const ui::Control* p = c.parent(); p; p = p->parent())
@@ -80,18 +57,8 @@ class AbaCreditoTest : public testing::ParametrosTest {
   T& control(const std::string& name) {
     return editor->get<T>(name);
   }
-  std::string stored(const std::string& sql) {
-    auto s = database->adminSession();
-    auto st = s->prepare(sql);
-    return st->step() ? (st->value(0).isNull() ? "<null>" : st->value(0).asText()) : "<no row>";
-  }
 
-  std::string usuario = "GERENTE";
-  ui::FormPtr<TF_ParametrosVenda> lista;
-  ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
   AbaCredito* tab = nullptr;
-  std::vector<kit::PedidoPesquisa> pesquisas;
-  db::Variant respostaPesquisa;
 };
 
 struct Bound {
@@ -554,7 +521,6 @@ TEST_F(AbaCreditoTest, FollowUpUsersAreWrittenAndDeletedAtOnce) {
 }
 
 TEST_F(AbaCreditoTest, AReadOnlyUserChangesNoFollowUpUser) {
-  usuario = "AUDITOR";
   library->DBXConnection.close();
   connect("AUDITOR", "1");
   grava("BO_PERMITE_OUTROS_EXCLUIR = 1");
