@@ -108,13 +108,13 @@ TEST_F(LeiturasFrameTest, GravaAsksForTheGreatestAccumulationHourOnlyWhileItsEdi
     const char* name;
     bool withEdit;
     bool enabled;
-    const char* text;  // "" leaves the masked edit untouched
+    const char* text;  // "" : no hour
     bool refused;
   } cases[] = {
       {"switched on, no hour", true, true, "", true},
       {"switched on, an hour", true, true, "06:30", false},
       {"switched off, no hour", true, false, "", false},
-      {"no hour edit", false, false, "", false},
+      {"switched off, an hour", true, false, "07:00", false},
   };
   const std::string limite =
       "SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2";
@@ -128,10 +128,12 @@ TEST_F(LeiturasFrameTest, GravaAsksForTheGreatestAccumulationHourOnlyWhileItsEdi
     bool stillOpen = false;
     alter(2, [&](TF_ParametrosVendaDetalhe& e) {
       if (c.withEdit) {
-        auto& hora = e.make<ui::Edit>(&e.sheet("tbsMaiorAcumulo"), "edtHrExec");
-        hora.setEditMask("!90:00;1;_");
+        auto& hora = e.get<ui::Edit>("edtHrExec");  // the credit tab's
         hora.setEnabled(c.enabled);
-        if (*c.text) hora.setText(c.text);
+        if (*c.text)
+          hora.setText(c.text);
+        else
+          e.lista().MainTable.fieldByName("DESC_HR_EXECUCAO_MAC").clear();  // no hour shown
       }
       e.lista().MainTable.fieldByName("PERCENTUAL_LIMITE_TROCA").setValue(db::Variant(novo));
       grava(e);

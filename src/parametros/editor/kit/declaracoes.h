@@ -147,6 +147,9 @@ struct Regra {
   std::string_view ligado = "1";
   bool inverso = false;  // the targets follow "off"
   std::string_view alvos;
+  // Only switches the targets off: the opposite change leaves them as they are
+  // (checking the trigger disables a neighbour that only its own rule enables).
+  bool soDesliga = false;
   Efeito efeito = Efeito::Habilita;
   Cores cores = Cores::Nenhuma;
   std::string_view limpa;  // columns cleared when the targets switch off

@@ -67,6 +67,32 @@ void Kit::gravaEEdita() {
   registro().edit();
 }
 
+void Kit::gravaFilhaComRegistro(db::Query& filha) {
+  if (editor_.SomenteLeitura()) throw db::Abort();
+  db::Query& registro = this->registro();
+  const bool comRegistro = registro.state() == db::DatasetState::Edit;
+  db::Connection& connection = *registro.connection();
+  const bool propria = !connection.inTransaction();
+  if (propria) connection.startTransaction();
+  try {
+    if (comRegistro) {
+      registro.post();
+      registro.applyUpdates(-1);
+    }
+    filha.applyUpdates(0);
+    if (propria) connection.commit();
+  } catch (...) {
+    if (propria && connection.inTransaction()) connection.rollback();
+    if (comRegistro && !registro.isEditing()) registro.edit();
+    throw;
+  }
+  if (comRegistro) {
+    registro.commitUpdates();
+    registro.edit();
+  }
+  filha.commitUpdates();
+}
+
 void Kit::executaForaDoRegistro(std::string_view sql, const std::vector<forms::ParametroPesquisa>& extras) {
   if (editor_.SomenteLeitura()) throw db::Abort();
   db::Connection& connection = *registro().connection();

@@ -130,6 +130,12 @@ class Kit {
   // Saves the record through the editor's transactional save and puts it back into
   // edit (a child row needs its parent stored). Stops (Abort) when the save fails.
   void gravaEEdita();
+  // A child row posted while the record is edited: the record's changes (only while
+  // it is being edited, not inserted) and the child's cached change are written in
+  // one transaction, committed once or rolled back whole; a transaction already
+  // open is left to its owner. Afterwards both change logs are cleared and the
+  // record is back in edit. On failure nothing is cleared and the error goes on.
+  void gravaFilhaComRegistro(db::Query& filha);
   // A statement outside the record (a PL/SQL block, an update of another table),
   // with its binds as above plus `extras`, in a transaction of its own unless one
   // is open; refused silently for a user without update rights.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
+#include "parametros/editor/kit/aplica.h"
 #include "parametros/editor/kit/kit.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
@@ -18,7 +19,13 @@ ui::MessageIcon icone(Icone i) {
                           : i == Icone::Informacao ? ui::MessageIcon::Information : ui::MessageIcon::Warning;
 }
 
-// Applies the cached change of a list at once; a failed apply forgets it.
+void reabre(db::Query& q) {
+  q.close();
+  q.open();
+}
+
+}  // namespace
+
 void aplicaJa(db::Query& q) {
   try {
     q.applyUpdates(0);
@@ -28,13 +35,6 @@ void aplicaJa(db::Query& q) {
   }
   q.commitUpdates();
 }
-
-void reabre(db::Query& q) {
-  q.close();
-  q.open();
-}
-
-}  // namespace
 
 ListaFilha& Kit::lista(ui::Control& folha, const Lista& decl) {
   auto lista = std::make_unique<ListaFilha>();

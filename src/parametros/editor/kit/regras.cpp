@@ -75,6 +75,7 @@ bool Kit::ligado(const Regra& regra) const {
 void Kit::aplica(const Regra& regra, bool mostrando) {
   if (!registro().active()) return;
   const bool ligados = ligado(regra) != regra.inverso;
+  if (ligados && regra.soDesliga) return;
   for (const std::string& nome : itens(regra.alvos)) {
     ui::Control& alvo = editor_.get<ui::Control>(nome);
     switch (regra.efeito) {
