@@ -218,15 +218,21 @@ enum class AcaoDependencia {
   Editavel,    // editable while on; a change to off clears them (never the show)
   Visivel,     // editable while on, never cleared
   OcultaZera,  // visible while on; hidden and set to 0 while off
+  Botao,       // the rows' buttons enabled while on
+  Define,      // the rows' columns set to 1 while on and 0 while off (on a change only)
 };
 
 struct Dependencia {
   std::string_view controlador;  // the row whose value decides
   std::string_view ligado = "1";  // "on" values; with `diferenteDeZero`, any value but 0 and empty
   bool diferenteDeZero = false;
+  bool inverso = false;           // "on" is any value not listed in `ligado`
   std::string_view dependentes;
   AcaoDependencia acao = AcaoDependencia::Editavel;
   std::optional<Passo> passo;    // the show step that also applies it
+  std::string_view tambemAoMudar;  // other rows whose change also applies it
+  bool somenteEdicao = false;    // Editavel/Visivel: only the editing option and style switch
+  bool exigeAlteracao = false;   // Botao: the buttons also need update rights (they save the record)
 };
 
 // ---- folder choosers
