@@ -18,6 +18,22 @@ using namespace kit;
 
 bool layoutAtivo(const Leitura& l) { return session::LayoutExpedicaoAtivo(l.codigo.asFloat()) != 0; }
 
+bool ativo(std::string_view tabela, std::string_view chave, const db::Variant& codigo) {
+  const db::Variant a = session::RetornaCampo(tabela, "NVL(ATIVO,0)", chave, "", codigo);
+  return !a.isNull() && a.asFloat() != 0;
+}
+
+std::string_view setorRecusado(const Leitura& l) {
+  return ativo("ZAVRO_PCP.SETOR_INDUSTRIA", "CODIGO_SETOR", l.codigo) ? "" : "Setor Responsável %d inativo no sistema.";
+}
+
+std::string_view motivoRecusado(const Leitura& l) {
+  if (!ativo("ZAVRO_PCP.MOTIVO_BLOQUEIO", "CODIGO_MOTIVO_BLOQUEIO", l.codigo))
+    return "Motivo Bloqueio %d inativo no sistema.";
+  const db::Variant tipo = session::RetornaCampo("ZAVRO_PCP.MOTIVO_BLOQUEIO", "TIPO", "CODIGO_MOTIVO_BLOQUEIO", "", l.codigo);
+  return !tipo.isNull() && tipo.asText() == "B" ? "" : "Motivo Bloqueio %d não é do tipo de Bloqueio.";
+}
+
 constexpr std::string_view kLayoutsSql =
     " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM zavro_ven.layout_exp   WHERE ativo = 1";
 
@@ -69,17 +85,17 @@ constexpr Codigo kCodigos[] = {
      .sql = "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM ZAVRO_PCP.SETOR_INDUSTRIA S  "
             "WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
      .operador = Operador::Contendo, .tabela = "ZAVRO_PCP.SETOR_INDUSTRIA", .valor = "DESCRICAO",
-     .chave = "CODIGO_SETOR", .condicao = "NVL(ATIVO,0) = 1", .colunaChave = "ID_SETOR_INDUSTRIA",
-     .valorChave = "ID_SETOR_INDUSTRIA",
-     .desconhecido = {.texto = "Setor Responsável inválido ou não cadastrado.", .limpa = Limpa::Chave}},
+     .chave = "CODIGO_SETOR", .colunaChave = "ID_SETOR_INDUSTRIA", .valorChave = "ID_SETOR_INDUSTRIA",
+     .desconhecido = {.texto = "Setor Responsável inválido ou não cadastrado.", .limpa = Limpa::DescricaoEChave},
+     .recusaVerificacao = {.limpa = Limpa::DescricaoEChave}, .motivoRecusa = setorRecusado, .soEmEdicao = true},
     {.edit = "Edt_CodigoMotivoBloqueio", .botao = "SpB_MotivoBloqueio", .rotuloDescricao = "lblDescricaoMotivo",
      .coluna = "CODIGO_MOTIVO_BLOQUEIO", .colunaDescricao = "DESCRICAO_MOTIVO",
      .sql = "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             \"Descrição\"   FROM "
             "ZAVRO_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = 'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",
      .operador = Operador::Contendo, .tabela = "ZAVRO_PCP.MOTIVO_BLOQUEIO", .valor = "DESCRICAO",
-     .chave = "CODIGO_MOTIVO_BLOQUEIO", .condicao = "NVL(ATIVO,0) = 1 AND TIPO = 'B'",
-     .colunaChave = "ID_MOTIVO_BLOQUEIO", .valorChave = "ID_MOTIVO_BLOQUEIO",
-     .desconhecido = {.texto = "Motivo Bloqueio inválido ou não cadastrado.", .limpa = Limpa::Chave}},
+     .chave = "CODIGO_MOTIVO_BLOQUEIO", .colunaChave = "ID_MOTIVO_BLOQUEIO", .valorChave = "ID_MOTIVO_BLOQUEIO",
+     .desconhecido = {.texto = "Motivo Bloqueio inválido ou não cadastrado.", .limpa = Limpa::DescricaoEChave},
+     .recusaVerificacao = {.limpa = Limpa::DescricaoEChave}, .motivoRecusa = motivoRecusado, .soEmEdicao = true},
 };
 
 constexpr Controle kGeral[] = {
@@ -175,9 +191,9 @@ constexpr Controle kDevolucao[] = {
 
 constexpr Regra kRegras[] = {
     {.gatilho = "chbFormaDevolucao", .alvos = "rdgFormaDevolucao", .passo = Passo::FormaDevolucaoPalletClick},
-    {.gatilho = "PALLETIZA_AUTOMATICO_RECEPCAO", .porColuna = true, .alvos = "lblPallet|dbPalletRecepcaoPrd|btnPsqPallet",
+    {.gatilho = "DbCbPalletizaAutomatico", .alvos = "lblPallet|dbPalletRecepcaoPrd|btnPsqPallet",
      .passo = Passo::HabilitaPalletRecepcao},
-    {.gatilho = "UTILIZA_ALMOX_PADRAO_RECEPCAO", .porColuna = true,
+    {.gatilho = "ckbUtilizaAlmoxarifadoPadrao",
      .alvos = "lblAlmoxarifadoPadrao|edtAlmoxarifadoPadrao|btnAlmoxarifadoPadrao",
      .limpa = "ALMOXARIFADO_PADRAO_RECEPCAO|DESCRICAO_ALMOX_DEFAULT", .passo = Passo::HabilitaAlmoxarifadoPadraoRecepcao},
 };

@@ -68,9 +68,10 @@ struct Controle {
 enum class Operador { Iniciado = 1, Finalizado = 2, Contendo = 3 };
 
 // What is cleared before a refusal is shown.
-enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave };
+enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave, DescricaoEChave };
 
-// A refusal: its message (where "%s" stands for the typed code), icon, what it
+// A refusal: its message (where "%s" stands for the typed code and "%d" for the
+// description read), icon, what it
 // clears, and whether it aborts (the focus stays in the edit) or only warns and
 // puts the focus back.
 struct Recusa {
@@ -121,6 +122,9 @@ struct Codigo {
   // A check after a successful read (entity active, layout active...): false refuses with `recusaVerificacao`.
   bool (*verifica)(const Leitura&) = nullptr;
   Recusa recusaVerificacao;
+  // A check that chooses its refusal text ("" accepts), refused as `recusaVerificacao` says.
+  std::string_view (*motivoRecusa)(const Leitura&) = nullptr;
+  bool soEmEdicao = false;  // the exit acts only while the record is being edited or inserted
 };
 
 // ---- enable and visibility rules
