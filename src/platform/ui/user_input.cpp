@@ -6,6 +6,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/vertical_grid.h"
 
 namespace zavro::ui::user {
 
@@ -42,6 +43,8 @@ bool click(Component& component) {
   return dispatchEvent([&] {
     if (auto* item = dynamic_cast<MenuItem*>(&component))
       item->click();
+    else if (auto* row = dynamic_cast<VGridRow*>(&component))
+      row->userButtonClick();  // a vertical-grid row: its edit button
     else if (auto* control = dynamic_cast<Control*>(&component))
       control->userClick();
   });

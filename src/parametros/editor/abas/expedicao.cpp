@@ -1,5 +1,6 @@
 #include "parametros/editor/abas/expedicao.h"
 
+#include "parametros/dialogs/f_detalhe_expedicao.h"
 #include "parametros/editor/abas/leituras_expedicao.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/ui/buttons.h"
@@ -340,9 +341,32 @@ AbaExpedicao::AbaExpedicao(TF_ParametrosVendaDetalhe& editor)
     VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesButtonClick();
   };
 
+  abreExcecoes = [this] {
+    auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheExcecoes>(*editor_.kit.registro().connection(),
+                                                                   editor_.kit.empresa(), pesquisa());
+    dialogo->Abre();
+  };
+  abreEstacoes = [this](int caixaria) {
+    auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao>(
+        *editor_.kit.registro().connection(), editor_.kit.empresa(), pesquisa());
+    dialogo->v_caixaria = caixaria;
+    dialogo->Abre();
+  };
+
   editor.passos.registra(Passo::MostraEtiquetaRastreabilidade, [this] { MostraEtiquetaRastreabilidade(); });
   editor.passos.registra(Passo::ExpandeTudoExpedicao, [this] { b_ExpandirClick(); });
   editor.passos.registra(Passo::FocaLayoutEtiquetaCliente, [this] { FocaLayoutEtiquetaCliente(); });
+}
+
+// The dialogs search through the editor's lookup dialog.
+PesquisaExpedicao AbaExpedicao::pesquisa() const {
+  return [this](const std::string& sql, int colunaResultado, int colunaPesquisa,
+                const std::vector<forms::ParametroPesquisa>& binds) {
+    return editor_.kit.pesquisa(kit::PedidoPesquisa{.sql = sql,
+                                                    .colunaResultado = colunaResultado,
+                                                    .colunaPesquisa = colunaPesquisa,
+                                                    .parametros = binds});
+  };
 }
 
 void AbaExpedicao::MostraEtiquetaRastreabilidade() {

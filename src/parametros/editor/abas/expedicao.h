@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "parametros/dialogs/f_detalhe_expedicao.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/editor/kit/aba.h"
 
@@ -38,6 +39,7 @@ class AbaExpedicao : public Aba {
 
  private:
   void abreEstacoesTrabalho(int caixaria);
+  PesquisaExpedicao pesquisa() const;
   TF_ParametrosVendaDetalhe& editor_;
 };
 
