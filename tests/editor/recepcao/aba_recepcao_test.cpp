@@ -171,13 +171,18 @@ const CasoBloqueio kCasosBloqueio[] = {
 TEST_F(AbaRecepcaoTest, TheBlockingBoxFillsTheDefaultObservationOnlyWhenBlank) {
   for (const CasoBloqueio& c : kCasosBloqueio) {
     SCOPED_TRACE(c.observacao);
-    admin(std::string("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 0, OBSERVACAO = ") + c.observacao +
+    admin(std::string("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 1, OBSERVACAO = ") + c.observacao +
           " WHERE CODIGO_EMPRESA = 1");
     abre();
     run(kDevolucao, [&] {
+      EXPECT_TRUE(control<ui::Edit>("Edit_CodigoSetor").enabled());
+      auto& caixa = control<ui::CheckBox>("CkB_AtivaBloqueioAutomaticoEtiquetas");
+      // Off and on again: the first click leaves the observation in edit.
+      ASSERT_TRUE(ui::user::setChecked(caixa, false));
       EXPECT_FALSE(control<ui::Edit>("Edit_CodigoSetor").enabled());
+      EXPECT_EQ(control<ui::Edit>("Edit_CodigoSetor").color(), ui::Color::ButtonFace);
       EXPECT_TRUE(control<ui::Memo>("Memo_ObservacaoBloqueioEtiquetas").readOnly());
-      ASSERT_TRUE(ui::user::setChecked(control<ui::CheckBox>("CkB_AtivaBloqueioAutomaticoEtiquetas"), true));
+      ASSERT_TRUE(ui::user::setChecked(caixa, true));
       EXPECT_TRUE(control<ui::Edit>("Edit_CodigoSetor").enabled());
       EXPECT_EQ(control<ui::Edit>("Edit_CodigoSetor").color(), ui::Color::Window);
       EXPECT_FALSE(control<ui::Memo>("Memo_ObservacaoBloqueioEtiquetas").readOnly());

@@ -263,8 +263,9 @@ class AbaRecepcao : public Aba {
     const bool marcada = editor_.get<ui::CheckBox>("CkB_AtivaBloqueioAutomaticoEtiquetas").checked();
     HabilitaBloqueioDevolucao(marcada);
     db::Query& obs = editor_.lista().Q_ObservacaoBloqueioDevolucao;
-    if (!obs.active() || obs.isEditing()) return;
-    obs.edit();
+    if (!obs.active()) return;
+    // Already in edit after an earlier click: the default is still filled in.
+    if (!obs.isEditing()) obs.edit();
     db::Field& texto = obs.fieldByName("OBSERVACAO");
     if (marcada && session::trimControl(texto.isNull() ? std::string() : texto.asString()).empty())
       texto.setValue(db::Variant(kObservacaoPadrao));
