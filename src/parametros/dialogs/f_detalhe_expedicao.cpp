@@ -31,15 +31,18 @@ constexpr const char* kEstacoesSql =
     "   and pexped.codigo_empresa = :codigo_empresa\n"
     "   and ((:filtra_carne_osso = 0) or ((:filtra_carne_osso = 1) and (pexped.permite_carne_com_osso = "
     ":permite_carne_com_osso)))\n"
-    "   and ((:filtra_caixaria = 0) or ((:filtra_caixaria = 1) and (pexped.permite_caixaria = :permite_caixaria)))\n"
+    "   and ((:filtra_caixaria = 0) or ((:filtra_caixaria = 1) and (pexped.permite_caixaria = "
+    ":permite_caixaria)))\n"
     "   order by pb.estacao";
 
-db::Variant numero(double v) { return db::Variant(v); }
+db::Variant numero(double v) {
+  return db::Variant(v);
+}
 
 }  // namespace
 
-ListaExpedicao::ListaExpedicao(std::string classe, std::string nome, db::Connection& connection, db::Variant empresa,
-                               PesquisaExpedicao pesquisa)
+ListaExpedicao::ListaExpedicao(std::string classe, std::string nome, db::Connection& connection,
+                               db::Variant empresa, PesquisaExpedicao pesquisa)
     : TCF_DetailGridXE(std::move(classe), std::move(nome)),
       btnAdicionarProduto(make<ui::SpeedButton>(this, "btnAdicionarProduto")),
       btnExcluirProduto(make<ui::SpeedButton>(this, "btnExcluirProduto")),
@@ -70,14 +73,16 @@ void ListaExpedicao::reabre() {
   consulta_.open();
 }
 
-TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(db::Connection& connection, db::Variant empresa,
+TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(db::Connection& connection,
+                                                                     db::Variant empresa,
                                                                      PesquisaExpedicao pesquisa)
     : ListaExpedicao("TF_ParametrosVendaDetalheExcecoes", "F_ParametrosVendaDetalheExcecoes", connection,
                      std::move(empresa), std::move(pesquisa)) {
   setCaption("Confirmação de Peso na Expedição de Tendal - Exceções");
   consulta_.setName("Q_ParametrosProdutoExpedicao");
   consulta_.setSql(kExcecoesSql);
-  consulta_.setUpdateTarget({"ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL", {"ID_PARAMETRO_EXPEDICAO_TENDAL"},
+  consulta_.setUpdateTarget({"ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL",
+                             {"ID_PARAMETRO_EXPEDICAO_TENDAL"},
                              {"CODIGO_PRODUTO", "DESCRICAO"}});
   for (auto [campo, titulo] : {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"}})
     make<ui::GridColumn>(grade_, std::string("cxGrid1") + campo, titulo, campo).editable = false;
@@ -101,7 +106,8 @@ void TF_ParametrosVendaDetalheExcecoes::adiciona() {
   consulta_.append();
   const db::Variant codigo = pesquisa_(
       "SELECT PR.CODIGO_PRODUTO \"Código\", PR.DESCRICAO \"Descrição\" FROM ZAVRO_VEN.PRODUTO PR WHERE "
-      "PR.TIPO_CLASSIFICACAO = 'CCO' AND NOT EXISTS (SELECT 1 FROM ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL P WHERE "
+      "PR.TIPO_CLASSIFICACAO = 'CCO' AND NOT EXISTS (SELECT 1 FROM ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL P "
+      "WHERE "
       "P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
       1, 2, {{"CODIGO_EMPRESA", empresa_}});
   if (codigo.isNull()) {
@@ -110,7 +116,8 @@ void TF_ParametrosVendaDetalheExcecoes::adiciona() {
   }
   const db::Variant produto =
       session::RetornaCampo("ZAVRO_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "", codigo);
-  consulta_.fieldByName("SEQUENCIAL_PRODUTO").setValue(produto.isNull() ? produto : numero(produto.asFloat()));
+  consulta_.fieldByName("SEQUENCIAL_PRODUTO")
+      .setValue(produto.isNull() ? produto : numero(produto.asFloat()));
   consulta_.post();
   reabre();
 }
@@ -123,9 +130,11 @@ TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::TF_ParametrosVendaDetalheEst
   setCaption("Estações de Trabalho - Expedição");
   consulta_.setName("Q_ParametrosEstacao");
   consulta_.setSql(kEstacoesSql);
-  consulta_.setUpdateTarget(
-      {"ZAVRO_VEN.PARAMETROS_ESTACAO_EXPEDICAO", {"ID_PARAMETRO_ESTACAO_EXPEDICAO"}, {"ESTACAO", "NOME_ALIAS"}});
-  for (auto [campo, titulo] : {std::pair{"ESTACAO", "Nome Computador"}, std::pair{"NOME_ALIAS", "Estação de Trabalho"}})
+  consulta_.setUpdateTarget({"ZAVRO_VEN.PARAMETROS_ESTACAO_EXPEDICAO",
+                             {"ID_PARAMETRO_ESTACAO_EXPEDICAO"},
+                             {"ESTACAO", "NOME_ALIAS"}});
+  for (auto [campo, titulo] :
+       {std::pair{"ESTACAO", "Nome Computador"}, std::pair{"NOME_ALIAS", "Estação de Trabalho"}})
     make<ui::GridColumn>(grade_, std::string("cxGrid1") + campo, titulo, campo).editable = false;
   consulta_.afterInsert = [this](db::Dataset& d) {
     d.fieldByName("CODIGO_EMPRESA").setValue(empresa_);
@@ -152,10 +161,12 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::adiciona() {
   const bool caixaria = v_caixaria == 1;
   const db::Variant balanca = pesquisa_(
       std::string(" select p.estacao \"Nome Computador\"        ,p.nome_alias \"Estação de Trabalho\"        "
-      ",p.id_parametro_balanca \"Id\"           from zavro_pcp.parametro_balanca p          where p.codigo_empresa = :CODIGO_EMPRESA "
-          "            and not exists (select 1                              from "
-          "zavro_ven.parametros_estacao_expedicao pe                             where pe.id_parametro_balanca = "
-          "p.id_parametro_balanca ") +
+                  ",p.id_parametro_balanca \"Id\"           from zavro_pcp.parametro_balanca p          "
+                  "where p.codigo_empresa = :CODIGO_EMPRESA "
+                  "            and not exists (select 1                              from "
+                  "zavro_ven.parametros_estacao_expedicao pe                             where "
+                  "pe.id_parametro_balanca = "
+                  "p.id_parametro_balanca ") +
           (caixaria ? " and pe.permite_caixaria = 1 )" : " and pe.permite_carne_com_osso = 1 )") +
           " order by p.nome_alias ",
       3, 2, {{"CODIGO_EMPRESA", empresa_}});

@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <string>
-
 #include <vector>
 
 #include "forms/detail_grid.h"
@@ -26,8 +25,9 @@ namespace zavro::parametros {
 
 // The lookup dialog: statement, result column, default search column and the
 // statement's binds; Null when cancelled.
-using PesquisaExpedicao = std::function<db::Variant(const std::string& sql, int colunaResultado, int colunaPesquisa,
-                                                    const std::vector<forms::ParametroPesquisa>& binds)>;
+using PesquisaExpedicao =
+    std::function<db::Variant(const std::string& sql, int colunaResultado, int colunaPesquisa,
+                              const std::vector<forms::ParametroPesquisa>& binds)>;
 
 // What both dialogs share: the query, the grid, the side buttons; the removal of the
 // current row at once, without asking.
@@ -54,7 +54,8 @@ class ListaExpedicao : public forms::TCF_DetailGridXE {
 
 class TF_ParametrosVendaDetalheExcecoes : public ListaExpedicao {
  public:
-  TF_ParametrosVendaDetalheExcecoes(db::Connection& connection, db::Variant empresa, PesquisaExpedicao pesquisa);
+  TF_ParametrosVendaDetalheExcecoes(db::Connection& connection, db::Variant empresa,
+                                    PesquisaExpedicao pesquisa);
   // Reads the company's exceptions and shows the dialog modally.
   void Abre();
 

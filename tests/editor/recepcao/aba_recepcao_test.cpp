@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parametros/editor/f_parametros_venda_detalhe.h"
-#include "parametros/f_parametros_venda.h"
-#include "parametros/parametros_fixture.h"
+#include "editor/aba_fixture.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/interaction.h"
@@ -14,51 +12,11 @@
 namespace zavro::parametros {
 namespace {
 
-using ui::MessageAnswer;
-
-class AbaRecepcaoTest : public testing::ParametrosTest {
+class AbaRecepcaoTest : public testing::AbaFixture {
  protected:
-  void SetUp() override {
-    ParametrosTest::SetUp();
-    connect("GERENTE", "1");
+  void run(const char* pagina, const std::function<void()>& drive) {
+    AbaFixture::run({"TabSheet15", pagina}, drive);
   }
-  void TearDown() override {
-    editor.reset();
-    lista.reset();
-    ParametrosTest::TearDown();
-  }
-  void abre() {
-    lista = ui::makeForm<TF_ParametrosVenda>();
-    lista->show();
-    ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
-    editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
-  }
-  // Opens company 1's record for change on the given page of the reception tab.
-  void run(const char* pagina, std::function<void()> drive) {
-    bool ran = false;
-    screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
-      ran = true;
-      editor->PageControl1.setActivePage(&editor->sheet("TabSheet15"));
-      editor->pageControl("PageControl7").setActivePage(&editor->sheet(pagina));
-      drive();
-      screen.queueAnswer(MessageAnswer::No);
-      form.close();
-    });
-    editor->AlteraRegistro(lista->MainTable);
-    EXPECT_TRUE(ran);
-    screen.clearAnswers();
-  }
-  std::string valor(const std::string& coluna) {
-    const db::Field& f = lista->MainTable.fieldByName(coluna);
-    return f.isNull() ? "<null>" : f.asString();
-  }
-  template <class T>
-  T& control(const std::string& name) {
-    return editor->get<T>(name);
-  }
-
-  ui::FormPtr<TF_ParametrosVenda> lista;
-  ui::FormPtr<TF_ParametrosVendaDetalhe> editor;
 };
 
 struct Digitado {
@@ -82,38 +40,41 @@ constexpr auto kAviso = ui::MessageIcon::Warning;
 const Digitado kDigitados[] = {
     {kGeral, "dbLayoutTesteira", "3", "ID_LAYOUT_TESTEIRA_RECEPCAO", "3", "DESCRICAO_LAYOUT_TST_RECEPCAO",
      "TESTEIRA DE CARCAÇA", "", kErro, false},
-    {kGeral, "dbLayoutTesteira", "7", "ID_LAYOUT_TESTEIRA_RECEPCAO", "7", "DESCRICAO_LAYOUT_TST_RECEPCAO", "<null>",
-     "O Layout (7) encontra-se inativo! Por favor, verifique! ", kErro, true},
-    {kGeral, "dbLayoutTendal", "99", "ID_LAYOUT_TENDAL_RECEPCAO", "99", "DESCRICAO_LAYOUT_TND_RECEPCAO", "<null>",
-     "Layout (99) inexistente! Por favor, verifique!", kErro, true},
-    {kGeral, "edtEtiquetaLote", "", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "<null>", "DESC_LAYOUT_ETQ_LOTE_RECEP", "<null>",
-     "", kErro, false},
+    {kGeral, "dbLayoutTesteira", "7", "ID_LAYOUT_TESTEIRA_RECEPCAO", "7", "DESCRICAO_LAYOUT_TST_RECEPCAO",
+     "<null>", "O Layout (7) encontra-se inativo! Por favor, verifique! ", kErro, true},
+    {kGeral, "dbLayoutTendal", "99", "ID_LAYOUT_TENDAL_RECEPCAO", "99", "DESCRICAO_LAYOUT_TND_RECEPCAO",
+     "<null>", "Layout (99) inexistente! Por favor, verifique!", kErro, true},
+    {kGeral, "edtEtiquetaLote", "", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "<null>", "DESC_LAYOUT_ETQ_LOTE_RECEP",
+     "<null>", "", kErro, false},
     // Another company's warehouse is refused and its code cleared.
-    {kGeral, "edtAlmoxarifadoPadrao", "201", "ALMOXARIFADO_PADRAO_RECEPCAO", "<null>", "DESCRICAO_ALMOX_DEFAULT",
-     "<null>", "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", kErro, true},
+    {kGeral, "edtAlmoxarifadoPadrao", "201", "ALMOXARIFADO_PADRAO_RECEPCAO", "<null>",
+     "DESCRICAO_ALMOX_DEFAULT", "<null>", "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+     kErro, true},
     {kGeral, "edtAlmoxarifadoPadrao", "102", "ALMOXARIFADO_PADRAO_RECEPCAO", "102", "DESCRICAO_ALMOX_DEFAULT",
      "CÂMARA FRIA GOIÂNIA", "", kErro, false},
     {kDevolucao, "DBEdit49", "201", "ALMOXARIFADO_DEVOLUCAO", "201", "NOME_ALMOXARIFADO_DEVOLUCAO",
      "ALMOXARIFADO CUIABÁ", "", kErro, false},
     // The pallet check only warns: the number stays.
-    {kGeral, "dbPalletRecepcaoPrd", "77", "ID_PALLET_RECEPCAO_PRODUTO", "77", "ID_PALLET_RECEPCAO_PRODUTO", "77",
-     "Pallet informado \"77\" não encontrado!", kAviso, false},
+    {kGeral, "dbPalletRecepcaoPrd", "77", "ID_PALLET_RECEPCAO_PRODUTO", "77", "ID_PALLET_RECEPCAO_PRODUTO",
+     "77", "Pallet informado \"77\" não encontrado!", kAviso, false},
     {kDevolucao, "Edit_CodigoSetor", "CHQ", "CODIGO_SETOR", "CHQ", "ID_SETOR_INDUSTRIA", "<null>",
      "Setor Responsável CHARQUEADA ANTIGA inativo no sistema.", kAviso, true},
     {kDevolucao, "Edit_CodigoSetor", "XYZ", "CODIGO_SETOR", "XYZ", "DESCRICAO_SETOR", "<null>",
      "Setor Responsável inválido ou não cadastrado.", kAviso, true},
-    {kDevolucao, "Edit_CodigoSetor", "QLD", "CODIGO_SETOR", "QLD", "ID_SETOR_INDUSTRIA", "2", "", kAviso, false},
-    {kDevolucao, "Edt_CodigoMotivoBloqueio", "LIB", "CODIGO_MOTIVO_BLOQUEIO", "LIB", "ID_MOTIVO_BLOQUEIO", "<null>",
-     "Motivo Bloqueio LIBERAÇÃO PELA QUALIDADE não é do tipo de Bloqueio.", kAviso, true},
-    {kDevolucao, "Edt_CodigoMotivoBloqueio", "ANT", "CODIGO_MOTIVO_BLOQUEIO", "ANT", "DESCRICAO_MOTIVO", "<null>",
-     "Motivo Bloqueio MOTIVO ANTIGO inativo no sistema.", kAviso, true},
+    {kDevolucao, "Edit_CodigoSetor", "QLD", "CODIGO_SETOR", "QLD", "ID_SETOR_INDUSTRIA", "2", "", kAviso,
+     false},
+    {kDevolucao, "Edt_CodigoMotivoBloqueio", "LIB", "CODIGO_MOTIVO_BLOQUEIO", "LIB", "ID_MOTIVO_BLOQUEIO",
+     "<null>", "Motivo Bloqueio LIBERAÇÃO PELA QUALIDADE não é do tipo de Bloqueio.", kAviso, true},
+    {kDevolucao, "Edt_CodigoMotivoBloqueio", "ANT", "CODIGO_MOTIVO_BLOQUEIO", "ANT", "DESCRICAO_MOTIVO",
+     "<null>", "Motivo Bloqueio MOTIVO ANTIGO inativo no sistema.", kAviso, true},
     {kDevolucao, "Edt_CodigoMotivoBloqueio", "TMP", "CODIGO_MOTIVO_BLOQUEIO", "TMP", "DESCRICAO_MOTIVO",
      "TEMPERATURA FORA DO PADRÃO", "", kAviso, false},
 };
 
 TEST_F(AbaRecepcaoTest, TypedCodesAreResolvedOrRefused) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET PALLETIZA_AUTOMATICO_RECEPCAO = 1, UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, "
-        "ATIVA_BLOQUEIO_DEVOLUCAO = 1 WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET PALLETIZA_AUTOMATICO_RECEPCAO = 1, UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, "
+      "ATIVA_BLOQUEIO_DEVOLUCAO = 1 WHERE CODIGO_EMPRESA = 1");
   abre();
   for (const Digitado& d : kDigitados) {
     SCOPED_TRACE(std::string(d.edit) + " <- '" + d.texto + "'");
@@ -141,8 +102,9 @@ TEST_F(AbaRecepcaoTest, TypedCodesAreResolvedOrRefused) {
 }
 
 TEST_F(AbaRecepcaoTest, TheDefaultWarehouseFollowsItsFlagAndIsClearedWhenTurnedOff) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 101 "
-        "WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 101 "
+      "WHERE CODIGO_EMPRESA = 1");
   abre();
   run(kGeral, [&] {
     auto& flag = control<ui::CheckBox>("ckbUtilizaAlmoxarifadoPadrao");
@@ -171,8 +133,8 @@ const CasoBloqueio kCasosBloqueio[] = {
 TEST_F(AbaRecepcaoTest, TheBlockingBoxFillsTheDefaultObservationOnlyWhenBlank) {
   for (const CasoBloqueio& c : kCasosBloqueio) {
     SCOPED_TRACE(c.observacao);
-    admin(std::string("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 1, OBSERVACAO = ") + c.observacao +
-          " WHERE CODIGO_EMPRESA = 1");
+    admin(std::string("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 1, OBSERVACAO = ") +
+          c.observacao + " WHERE CODIGO_EMPRESA = 1");
     abre();
     run(kDevolucao, [&] {
       EXPECT_TRUE(control<ui::Edit>("Edit_CodigoSetor").enabled());
@@ -188,8 +150,6 @@ TEST_F(AbaRecepcaoTest, TheBlockingBoxFillsTheDefaultObservationOnlyWhenBlank) {
       EXPECT_FALSE(control<ui::Memo>("Memo_ObservacaoBloqueioEtiquetas").readOnly());
       EXPECT_EQ(lista->Q_ObservacaoBloqueioDevolucao.fieldByName("OBSERVACAO").asString(), c.depois);
     });
-    editor.reset();
-    lista.reset();
   }
 }
 
