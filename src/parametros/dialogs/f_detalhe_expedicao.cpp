@@ -63,6 +63,22 @@ ListaExpedicao::ListaExpedicao(std::string classe, std::string nome, db::Connect
   B_Grava.setVisible(false);
 }
 
+void ListaExpedicao::configura(const char* nome, const char* sql, db::UpdateTarget alvo,
+                               std::initializer_list<std::pair<const char*, const char*>> colunas,
+                               std::string sequencia) {
+  consulta_.setName(nome);
+  consulta_.setSql(sql);
+  const std::string chave = alvo.keyFields.front();
+  consulta_.setUpdateTarget(std::move(alvo));
+  for (auto [campo, titulo] : colunas)
+    make<ui::GridColumn>(grade_, std::string("cxGrid1") + campo, titulo, campo).editable = false;
+  // A new row: the company and the key from the sequence.
+  consulta_.afterInsert = [this, chave, sequencia = std::move(sequencia)](db::Dataset& d) {
+    d.fieldByName("CODIGO_EMPRESA").setValue(empresa_);
+    d.fieldByName(chave).setValue(numero(session::ProximoSequencial(sequencia)));
+  };
+}
+
 void ListaExpedicao::exclui() {
   if (!consulta_.active() || consulta_.isEmpty()) return;
   consulta_.deleteRecord();
@@ -79,18 +95,12 @@ TF_ParametrosVendaDetalheExcecoes::TF_ParametrosVendaDetalheExcecoes(db::Connect
     : ListaExpedicao("TF_ParametrosVendaDetalheExcecoes", "F_ParametrosVendaDetalheExcecoes", connection,
                      std::move(empresa), std::move(pesquisa)) {
   setCaption("Confirmação de Peso na Expedição de Tendal - Exceções");
-  consulta_.setName("Q_ParametrosProdutoExpedicao");
-  consulta_.setSql(kExcecoesSql);
-  consulta_.setUpdateTarget({"ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL",
-                             {"ID_PARAMETRO_EXPEDICAO_TENDAL"},
-                             {"CODIGO_PRODUTO", "DESCRICAO"}});
-  for (auto [campo, titulo] : {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"}})
-    make<ui::GridColumn>(grade_, std::string("cxGrid1") + campo, titulo, campo).editable = false;
-  consulta_.afterInsert = [this](db::Dataset& d) {
-    d.fieldByName("CODIGO_EMPRESA").setValue(empresa_);
-    d.fieldByName("ID_PARAMETRO_EXPEDICAO_TENDAL")
-        .setValue(numero(session::ProximoSequencial("ZAVRO_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL")));
-  };
+  configura("Q_ParametrosProdutoExpedicao", kExcecoesSql,
+            {"ZAVRO_VEN.PARAMETRO_EXPEDICAO_TENDAL",
+             {"ID_PARAMETRO_EXPEDICAO_TENDAL"},
+             {"CODIGO_PRODUTO", "DESCRICAO"}},
+            {{"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}},
+            "ZAVRO_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL");
 }
 
 void TF_ParametrosVendaDetalheExcecoes::Abre() {
@@ -128,19 +138,12 @@ TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::TF_ParametrosVendaDetalheEst
                      "F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao", connection, std::move(empresa),
                      std::move(pesquisa)) {
   setCaption("Estações de Trabalho - Expedição");
-  consulta_.setName("Q_ParametrosEstacao");
-  consulta_.setSql(kEstacoesSql);
-  consulta_.setUpdateTarget({"ZAVRO_VEN.PARAMETROS_ESTACAO_EXPEDICAO",
-                             {"ID_PARAMETRO_ESTACAO_EXPEDICAO"},
-                             {"ESTACAO", "NOME_ALIAS"}});
-  for (auto [campo, titulo] :
-       {std::pair{"ESTACAO", "Nome Computador"}, std::pair{"NOME_ALIAS", "Estação de Trabalho"}})
-    make<ui::GridColumn>(grade_, std::string("cxGrid1") + campo, titulo, campo).editable = false;
-  consulta_.afterInsert = [this](db::Dataset& d) {
-    d.fieldByName("CODIGO_EMPRESA").setValue(empresa_);
-    d.fieldByName("ID_PARAMETRO_ESTACAO_EXPEDICAO")
-        .setValue(numero(session::ProximoSequencial("ZAVRO_VEN.SQ_parametro_estacao_expedicao")));
-  };
+  configura("Q_ParametrosEstacao", kEstacoesSql,
+            {"ZAVRO_VEN.PARAMETROS_ESTACAO_EXPEDICAO",
+             {"ID_PARAMETRO_ESTACAO_EXPEDICAO"},
+             {"ESTACAO", "NOME_ALIAS"}},
+            {{"ESTACAO", "Nome Computador"}, {"NOME_ALIAS", "Estação de Trabalho"}},
+            "ZAVRO_VEN.SQ_parametro_estacao_expedicao");
 }
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Abre() {

@@ -9,7 +9,9 @@
 //   expedite boxed goods (v_caixaria 1) or bone-in meat (0).
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/detail_grid.h"
@@ -41,6 +43,10 @@ class ListaExpedicao : public forms::TCF_DetailGridXE {
  protected:
   ListaExpedicao(std::string classe, std::string nome, db::Connection& connection, db::Variant empresa,
                  PesquisaExpedicao pesquisa);
+  // The query (name, statement, updated table), the grid's read-only columns
+  // (column, title) and the sequence of the key.
+  void configura(const char* nome, const char* sql, db::UpdateTarget alvo,
+                 std::initializer_list<std::pair<const char*, const char*>> colunas, std::string sequencia);
   virtual void adiciona() = 0;
   void exclui();
   void reabre();
