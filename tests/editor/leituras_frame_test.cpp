@@ -74,7 +74,7 @@ TEST_F(LeiturasFrameTest, ChamberAddressingIsTheWorkstationsOwnForTheRecordsComp
   EXPECT_TRUE(shownTexts().empty());
 }
 
-TEST_F(LeiturasFrameTest, ExceptionsTextIsTheFirstExceptionOfTheRecordsCompany) {
+TEST_F(LeiturasFrameTest, ExceptionsTextListsEveryExceptionOfTheRecordsCompanyByName) {
   // Company 4 gets one exception whose description holds a comma.
   admin(
       "INSERT INTO ZAVRO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA, "
@@ -86,9 +86,9 @@ TEST_F(LeiturasFrameTest, ExceptionsTextIsTheFirstExceptionOfTheRecordsCompany) 
     int company;
     const char* expected;
   } cases[] = {
-      {1, "10001-CARCAÇA BOVINA INTEIRA"},  // the first of its two exceptions
-      {2, ""},                              // none
-      {4, "90001-COSTELA; PONTA"},
+      {1, "10001-CARCAÇA BOVINA INTEIRA;10002-QUARTO TRASEIRO BOVINO"},  // both of its exceptions
+      {2, ""},                                                           // none
+      {4, "90001-COSTELA, PONTA"},  // a comma inside a name stays
   };
   open();
   for (const auto& c : cases) {

@@ -14,13 +14,14 @@ constexpr std::string_view kPermiteCamaraSql =
     " WHERE PB.ESTACAO = :ESTACAO\n"
     "   AND PB.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
+// One row per exception, by name; the text joins them (a name may hold a comma).
 constexpr std::string_view kExcecoesExpedicaoSql =
-    "select replace(wm_concat(pr.codigo_produto||'-'||pr.descricao), ',', ';') excecoes\n"
+    "select pr.codigo_produto||'-'||pr.descricao excecoes\n"
     "  from zavro_ven.parametro_expedicao_tendal pet\n"
     "     , zavro_ven.produto pr\n"
     " where pet.sequencial_produto = pr.sequencial_produto\n"
     "   and pet.codigo_empresa     = :codigo_empresa\n"
-    " group by pr.codigo_produto, pr.descricao";
+    " order by 1";
 
 const db::Field& empresaDoRegistro(TF_ParametrosVendaDetalhe& editor) {
   return editor.lista().MainTable.fieldByName("CODIGO_EMPRESA");
@@ -66,8 +67,18 @@ std::string leExcecoesExpedicao(TF_ParametrosVendaDetalhe& editor) {
   const db::Field& codigo = empresaDoRegistro(editor);
   empresa.setValue(codigo.isNull() ? db::Variant{} : db::Variant(codigo.asInteger()));
   q.open();
-  if (q.isEmpty()) return {};
-  return q.fieldByName("excecoes").asString();
+  return juntaLinhas(q, "excecoes");
+}
+
+std::string juntaLinhas(db::Query& q, std::string_view coluna) {
+  std::string texto;
+  for (q.first(); !q.eof(); q.next()) {
+    const db::Field& campo = q.fieldByName(std::string(coluna));
+    if (campo.isNull()) continue;
+    if (!texto.empty()) texto += ';';
+    texto += campo.asString();
+  }
+  return texto;
 }
 
 }  // namespace zavro::parametros

@@ -8,6 +8,9 @@
 // LeExcecoesExpedicao.
 
 #include <string>
+#include <string_view>
+
+#include "platform/db/query.h"
 
 namespace zavro::parametros {
 
@@ -17,9 +20,12 @@ class TF_ParametrosVendaDetalhe;
 // record's company: the first row's value, 0 when there is no row or it is empty.
 int lePermiteCamara(TF_ParametrosVendaDetalhe& editor);
 
-// The `excecoes` text of the first row of Q_ExcecoesExpedicao for the record's
-// company, "" when there is none. The exceptions dialog re-reads it this way
-// after it closes.
+// The exceptions of the record's company (Q_ExcecoesExpedicao), "code-description"
+// by name, joined with ";" ("" when there is none). The exceptions dialog re-reads
+// it this way after it closes.
 std::string leExcecoesExpedicao(TF_ParametrosVendaDetalhe& editor);
+
+// The non-empty values of a column over the rows of an open query, joined with ";".
+std::string juntaLinhas(db::Query& q, std::string_view coluna);
 
 }  // namespace zavro::parametros

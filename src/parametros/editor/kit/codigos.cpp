@@ -22,10 +22,11 @@ ui::MessageIcon icone(Icone i) {
   return ui::MessageIcon::Warning;
 }
 
-std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo) {
+std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo, const db::Variant& descricao) {
   std::string texto(modelo);
-  if (const auto at = texto.find("%s"); at != std::string::npos)
-    texto.replace(at, 2, codigo.isNull() ? std::string() : codigo.asText());
+  for (const auto& [marca, valor] : {std::pair{"%s", &codigo}, std::pair{"%d", &descricao}})
+    if (const auto at = texto.find(marca); at != std::string::npos)
+      texto.replace(at, 2, valor->isNull() ? std::string() : valor->asText());
   return texto;
 }
 
@@ -81,7 +82,7 @@ void Kit::pesquisaCodigo(CampoCodigo& campo) {
 
 // Clears what the refusal names, shows it, and aborts the exit (the focus stays) or
 // puts the focus back without aborting.
-void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo) {
+void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo, const db::Variant& descricao) {
   const Codigo& decl = *campo.decl;
   db::Dataset& row = registroEmEdicao();
   auto limpa = [&](std::string_view coluna) {
@@ -98,10 +99,14 @@ void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo)
     case Limpa::Chave:
       limpa(decl.colunaChave);
       break;
+    case Limpa::DescricaoEChave:
+      limpa(decl.colunaDescricao);
+      limpa(decl.colunaChave);
+      break;
     case Limpa::Nada:
       break;
   }
-  ui::messageBox(textoDaRecusa(r.texto, codigo), icone(r.icone));
+  ui::messageBox(textoDaRecusa(r.texto, codigo, descricao), icone(r.icone));
   if (r.abortaSaida) throw db::Abort();
   campo.edit->setFocus();
 }
@@ -110,6 +115,7 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   db::Query& row = registro();
   if (!row.active()) return;
   const Codigo& decl = *campo.decl;
+  if (decl.soEmEdicao && !row.isEditing()) return;
   const db::Variant codigo = row.fieldByName(decl.coluna).value();
   if (codigo.isNull() && decl.vazio == Vazio::Ignora) return;
 
@@ -138,7 +144,14 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
     return;
   }
   if (decl.verifica && le && !decl.verifica(Leitura{editor_, codigo, descricao}))
-    recusa(decl.recusaVerificacao, campo, codigo);
+    recusa(decl.recusaVerificacao, campo, codigo, descricao);
+  if (decl.motivoRecusa && le) {
+    const std::string_view motivo = decl.motivoRecusa(Leitura{editor_, codigo, descricao});
+    if (motivo.empty()) return;
+    Recusa r = decl.recusaVerificacao;
+    r.texto = motivo;
+    recusa(r, campo, codigo, descricao);
+  }
 }
 
 }  // namespace zavro::parametros::kit

@@ -68,9 +68,10 @@ struct Controle {
 enum class Operador { Iniciado = 1, Finalizado = 2, Contendo = 3 };
 
 // What is cleared before a refusal is shown.
-enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave };
+enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave, DescricaoEChave };
 
-// A refusal: its message (where "%s" stands for the typed code), icon, what it
+// A refusal: its message (where "%s" stands for the typed code and "%d" for the
+// description read), icon, what it
 // clears, and whether it aborts (the focus stays in the edit) or only warns and
 // puts the focus back.
 struct Recusa {
@@ -121,6 +122,9 @@ struct Codigo {
   // A check after a successful read (entity active, layout active...): false refuses with `recusaVerificacao`.
   bool (*verifica)(const Leitura&) = nullptr;
   Recusa recusaVerificacao;
+  // A check that chooses its refusal text ("" accepts), refused as `recusaVerificacao` says.
+  std::string_view (*motivoRecusa)(const Leitura&) = nullptr;
+  bool soEmEdicao = false;  // the exit acts only while the record is being edited or inserted
 };
 
 // ---- enable and visibility rules
@@ -221,15 +225,21 @@ enum class AcaoDependencia {
   Editavel,    // editable while on; a change to off clears them (never the show)
   Visivel,     // editable while on, never cleared
   OcultaZera,  // visible while on; hidden and set to 0 while off
+  Botao,       // the rows' buttons enabled while on
+  Define,      // the rows' columns set to 1 while on and 0 while off (on a change only)
 };
 
 struct Dependencia {
   std::string_view controlador;  // the row whose value decides
   std::string_view ligado = "1";  // "on" values; with `diferenteDeZero`, any value but 0 and empty
   bool diferenteDeZero = false;
+  bool inverso = false;           // "on" is any value not listed in `ligado`
   std::string_view dependentes;
   AcaoDependencia acao = AcaoDependencia::Editavel;
   std::optional<Passo> passo;    // the show step that also applies it
+  std::string_view tambemAoMudar;  // other rows whose change also applies it
+  bool somenteEdicao = false;    // Editavel/Visivel: only the editing option and style switch
+  bool exigeAlteracao = false;   // Botao: the buttons also need update rights (they save the record)
 };
 
 // ---- folder choosers

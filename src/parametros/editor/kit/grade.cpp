@@ -1,5 +1,6 @@
 // Vertical property grids: typed rows bound to the record, and the dependency
 // rules that make rows editable, or hide them, from the value of another row.
+#include <cstdlib>
 #include <stdexcept>
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
@@ -67,38 +68,76 @@ ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::spa
 
 void Kit::dependencias(std::span<const Dependencia> dependencias) {
   for (const Dependencia& d : dependencias) {
-    ui::VGridRow& controlador = editor_.get<ui::VGridRow>(d.controlador);
-    controlador.onEditValueChanged = [this, &d, &controlador, anterior = std::move(controlador.onEditValueChanged)](
-                                         ui::Component& c) {
-      controlador.grid().postEditValue();  // the rule reads the record
-      if (anterior) anterior(c);
-      aplicaDependencia(d, false);
-    };
+    std::vector<std::string> gatilhos = itens(d.tambemAoMudar);
+    gatilhos.insert(gatilhos.begin(), std::string(d.controlador));
+    for (const std::string& nome : gatilhos) {
+      ui::VGridRow& gatilho = editor_.get<ui::VGridRow>(nome);
+      gatilho.onEditValueChanged = [this, &d, &gatilho, anterior = std::move(gatilho.onEditValueChanged)](
+                                       ui::Component& c) {
+        gatilho.grid().postEditValue();  // the rule reads the record
+        if (anterior) anterior(c);
+        aplicaDependencia(d, false);
+      };
+    }
     if (d.passo) editor_.passos.registra(*d.passo, [this, &d] { aplicaDependencia(d, true); });
   }
 }
+
+namespace {
+
+// A controller's value as a whole number: 0 for anything that is not a number.
+bool diferenteDeZero(const std::string& texto) {
+  char* fim = nullptr;
+  const double valor = std::strtod(texto.c_str(), &fim);
+  return fim != texto.c_str() && valor != 0;
+}
+
+// Editable: editing option on, editor writable, plain style; read-only the reverse.
+// `somenteEdicao` leaves the editor's read-only flag alone.
+void alternaEdicao(ui::VGridRow& row, bool editavel, bool somenteEdicao) {
+  row.setEditing(editavel);
+  if (!somenteEdicao) row.setReadOnly(!editavel);
+  row.setStyle(editavel ? ui::RowStyle::Plain : ui::RowStyle::Grey);
+}
+
+}  // namespace
 
 void Kit::aplicaDependencia(const Dependencia& d, bool mostrando) {
   if (!registro().active()) return;
   const ui::VGridRow& controlador = editor_.get<ui::VGridRow>(d.controlador);
   const db::Field& valor = registro().fieldByName(controlador.fieldName());
   const std::string texto = valor.isNull() ? std::string() : valor.asString();
-  const bool ligado = d.diferenteDeZero ? !texto.empty() && texto != "0" : contem(d.ligado, texto);
+  const bool ligado = (d.diferenteDeZero ? diferenteDeZero(texto) : contem(d.ligado, texto)) != d.inverso;
+  const bool podeAlterar = !editor_.SomenteLeitura();
   for (const std::string& nome : itens(d.dependentes)) {
     ui::VGridRow& row = editor_.get<ui::VGridRow>(nome);
-    const db::Field& campo = registro().fieldByName(row.fieldName());
     switch (d.acao) {
       case AcaoDependencia::Editavel:
       case AcaoDependencia::Visivel:
-        row.setReadOnly(!ligado);
-        if (d.acao == AcaoDependencia::Editavel && !ligado && !mostrando && !campo.isNull())
+        alternaEdicao(row, ligado, d.somenteEdicao);
+        if (d.acao == AcaoDependencia::Editavel && !ligado && !mostrando &&
+            !registro().fieldByName(row.fieldName()).isNull())
           registroEmEdicao().fieldByName(row.fieldName()).clear();
         break;
-      case AcaoDependencia::OcultaZera:
+      case AcaoDependencia::OcultaZera: {
         row.setVisible(ligado);
-        if (!ligado && (campo.isNull() || campo.asString() != "0"))
+        if (ligado) break;
+        const db::Field& campo = registro().fieldByName(row.fieldName());
+        if (campo.isNull() || campo.asString() != "0")
           registroEmEdicao().fieldByName(row.fieldName()).setValue(db::Variant(0.0));
         break;
+      }
+      case AcaoDependencia::Botao:
+        row.setButtonEnabled(ligado && (podeAlterar || !d.exigeAlteracao));
+        break;
+      case AcaoDependencia::Define: {
+        if (mostrando) break;
+        const char* novo = ligado ? "1" : "0";
+        const db::Field& campo = registro().fieldByName(row.fieldName());
+        if (campo.isNull() || campo.asString() != novo)
+          registroEmEdicao().fieldByName(row.fieldName()).setValue(db::Variant(ligado ? 1.0 : 0.0));
+        break;
+      }
     }
   }
 }

@@ -145,7 +145,7 @@ class Kit {
   void criaControle(ui::Control& pai, const Controle& c, std::span<const Codigo> codigos, std::span<const Hora> horas);
   void criaCodigo(ui::Control& pai, const Codigo& decl);
   void criaHora(ui::Control& pai, const Hora& decl);
-  void recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo);
+  void recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo, const db::Variant& descricao = {});
   void aplica(const Regra& regra, bool mostrando);
   bool ligado(const Regra& regra) const;
   ui::Control& container(ui::Control& folha, std::string_view pai);
