@@ -24,26 +24,26 @@ class EditorTest : public ParametrosTest {
  protected:
   void SetUp() override {
     ParametrosTest::SetUp();
-    abre(usuario);
-  }
-  void abre(const std::string& user) {
-    editor.reset();
-    lista.reset();
-    connect(user, "1");
+    connect(usuario, "1");
     lista = ui::makeForm<TF_ParametrosVenda>();
     lista->show();
     ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
+    criaEditor();
+  }
+  void criaEditor() {
     editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
     editor->kit.pesquisa = [this](const kit::PedidoPesquisa& pedido) {
       pesquisas.push_back(pedido);
       return respostaPesquisa;
     };
   }
-  // The record re-read after a change made behind the editor's back.
+  // The record re-read after a change made behind the editor's back, and a new editor over it.
   void releRegistro() {
+    editor.reset();
     lista->MainTable.close();
     lista->MainTable.open();
     ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));
+    criaEditor();
   }
   void TearDown() override {
     editor.reset();

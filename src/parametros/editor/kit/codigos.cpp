@@ -17,6 +17,7 @@ ui::MessageIcon icone(Icone i) {
   switch (i) {
     case Icone::Erro: return ui::MessageIcon::Error;
     case Icone::Informacao: return ui::MessageIcon::Information;
+    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
     case Icone::Aviso: break;
   }
   return ui::MessageIcon::Warning;

@@ -117,6 +117,8 @@ class Kit {
   ListaFilha& lista(ui::Control& folha, const Lista& decl);
   void adicionaNaLista(ListaFilha& lista);
   void excluiDaLista(ListaFilha& lista);
+  // A list whose `editaveis` columns are typed in place (see Lista::editaveis).
+  void editavelNoLugar(ListaFilha& lista);
 
   // ---- the record and values outside it
   db::Query& registro() const;

@@ -14,8 +14,13 @@ namespace zavro::parametros::kit {
 namespace {
 
 ui::MessageIcon icone(Icone i) {
-  return i == Icone::Erro ? ui::MessageIcon::Error
-                          : i == Icone::Informacao ? ui::MessageIcon::Information : ui::MessageIcon::Warning;
+  switch (i) {
+    case Icone::Erro: return ui::MessageIcon::Error;
+    case Icone::Informacao: return ui::MessageIcon::Information;
+    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
+    case Icone::Aviso: break;
+  }
+  return ui::MessageIcon::Warning;
 }
 
 // Applies the cached change of a list at once; a failed apply forgets it.
@@ -69,10 +74,23 @@ ListaFilha& Kit::lista(ui::Control& folha, const Lista& decl) {
   }
   l.fonte.setDataSet(l.consulta);
   l.grade->setDataSource(&l.fonte);
+  if (!decl.editaveis.empty()) editavelNoLugar(l);
   l.adiciona->onClick = [this, &l](ui::Component&) { adicionaNaLista(l); };
   l.exclui->onClick = [this, &l](ui::Component&) { excluiDaLista(l); };
   listas_.push_back(std::move(lista));
   return l;
+}
+
+void Kit::editavelNoLugar(ListaFilha& l) {
+  const auto editaveis = itens(l.decl->editaveis);
+  for (ui::GridColumn* coluna : l.grade->columns())
+    coluna->editable = std::any_of(editaveis.begin(), editaveis.end(),
+                                   [&](const std::string& c) { return ui::sameName(c, coluna->fieldName); });
+  l.consulta->afterOpen = [this, &l](db::Dataset&) { l.grade->editing = !editor_.SomenteLeitura(); };
+  l.consulta->beforePost = [this](db::Dataset&) {
+    if (editor_.SomenteLeitura()) throw db::Abort();
+  };
+  l.consulta->afterPost = [](db::Dataset& d) { aplicaJa(static_cast<db::Query&>(d)); };
 }
 
 void Kit::adicionaNaLista(ListaFilha& lista) {
