@@ -54,8 +54,8 @@ AbaEstoque::AbaEstoque(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
 
 void AbaEstoque::ckbUtilizaEstoqueReservadoClick() {
   const auto& reservado = editor_.get<ui::CheckBox>("ckbUtilizaEstoqueReservado");
-  // A value loaded into the box is no click: only the user's change (it has the focus) unchecks.
-  if (reservado.checked() || !reservado.focused() || !editor_.kit.registro().active()) return;
+  // A value loaded into the box is no click: only the user's change unchecks.
+  if (reservado.checked() || !editor_.kit.cliqueDoUsuario(reservado)) return;
   db::Field& negativo = editor_.kit.registro().fieldByName("SALDO_ESTOQUE_PEDIDO");
   if (!negativo.isNull() && negativo.asFloat() == 0) return;
   editor_.kit.registroEmEdicao().fieldByName("SALDO_ESTOQUE_PEDIDO").setValue(db::Variant(0.0));

@@ -290,7 +290,7 @@ AbaPedido::AbaPedido(TF_ParametrosVendaDetalhe& editor)
 
 void AbaPedido::chkTabelaPrecoDescentralizadaClick() {
   const auto& box = editor_.get<ui::CheckBox>("chkTabelaPrecoDescentralizada");
-  if (!editor_.kit.registro().active() || !box.focused()) return;
+  if (!editor_.kit.cliqueDoUsuario(box)) return;
   editor_.ExisteInconsistenciaNumeroTabela(box.checked(), editor_.kit.empresa().asFloat());
 }
 

@@ -62,6 +62,13 @@ std::vector<forms::ParametroPesquisa> Kit::vinculos(std::string_view sql,
   return valores;
 }
 
+bool Kit::cliqueDoUsuario(const ui::CheckBox& box) const {
+  if (!registro().active() || !box.focused() || !box.field()) return false;
+  const db::Field& coluna = *box.field();
+  const bool gravado = !coluna.isNull() && coluna.asString() == box.valueChecked;
+  return gravado != box.checked();
+}
+
 void Kit::gravaEEdita() {
   editor_.Grava();  // rolls back and aborts when a rule refuses the record
   registro().edit();

@@ -27,6 +27,7 @@
 #include "platform/db/query.h"
 #include "platform/db/variant.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grids.h"
@@ -119,6 +120,11 @@ class Kit {
   void excluiDaLista(ListaFilha& lista);
   // A list whose `editaveis` columns are typed in place (see Lista::editaveis).
   void editavelNoLugar(ListaFilha& lista);
+
+  // A bound check box's click handler runs before the new state reaches the column:
+  // it is the user's click when the state differs from the column (a load or the
+  // revert of a discarded edit has written the column already). With the focus too.
+  bool cliqueDoUsuario(const ui::CheckBox& box) const;
 
   // ---- the record and values outside it
   db::Query& registro() const;
