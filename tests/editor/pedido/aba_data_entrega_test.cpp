@@ -1,8 +1,7 @@
 // The delivery-date, typing-hour and expedition-form pages on the headless editor.
 
-#include "parametros/editor/abas/data_entrega.h"
-
 #include "editor_fixture.h"
+#include "parametros/editor/abas/data_entrega.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/pages.h"
 
@@ -25,10 +24,14 @@ class AbaDataEntregaTest : public EditorTest {
   }
   // A rule row of company 1 for a weekday and scope.
   void regra(int id, int dia, const char* regiao, const char* linha) {
-    admin("INSERT INTO ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA, DIA_SEMANA, "
-          "ATE_HORARIO, ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_LINHA) "
-          "VALUES (" + std::to_string(id) + ", 1, " + std::to_string(dia) + ", 0.5, 1, 0.5, 2, " + regiao + ", " +
-          linha + ")");
+    admin(
+        "INSERT INTO ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA, "
+        "DIA_SEMANA, "
+        "ATE_HORARIO, ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, SEQUENCIAL_REGIAO_VENDA, "
+        "SEQUENCIAL_LINHA) "
+        "VALUES (" +
+        std::to_string(id) + ", 1, " + std::to_string(dia) + ", 0.5, 1, 0.5, 2, " + regiao + ", " + linha +
+        ")");
   }
   void mostraDataEntrega() {
     mostra("TabSheet7");
@@ -55,13 +58,16 @@ TEST_F(AbaDataEntregaTest, ActivatingCreatesTheDefaultWeekOnlyOnce) {
     });
     EXPECT_EQ(stored(kContaRegras), "7");
     if (!jaTemSemana) {
-      EXPECT_EQ(stored("SELECT ATE_NUMERO_DIAS || '/' || APOS_NUMERO_DIAS || '/' || ROUND(ATE_HORARIO * 24, 6) FROM "
-                       "ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1 AND DIA_SEMANA = 7"),
-                "2/3/11");
-      EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1 AND "
-                       "DIA_SEMANA BETWEEN 1 AND 6 AND ROUND(ATE_HORARIO * 24, 6) = 17 AND ATE_NUMERO_DIAS = 1 AND "
-                       "APOS_NUMERO_DIAS = 2"),
-                "6");
+      EXPECT_EQ(
+          stored(
+              "SELECT ATE_NUMERO_DIAS || '/' || APOS_NUMERO_DIAS || '/' || ROUND(ATE_HORARIO * 24, 6) FROM "
+              "ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1 AND DIA_SEMANA = 7"),
+          "2/3/11");
+      EXPECT_EQ(
+          stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1 AND "
+                 "DIA_SEMANA BETWEEN 1 AND 6 AND ROUND(ATE_HORARIO * 24, 6) = 17 AND ATE_NUMERO_DIAS = 1 AND "
+                 "APOS_NUMERO_DIAS = 2"),
+          "6");
     }
   }
 }
@@ -81,8 +87,9 @@ TEST_F(AbaDataEntregaTest, DeactivatingAsksAndNoKeepsTheBoxAndTheOtherEdits) {
       screen.queueAnswer(resposta);
       ui::user::setChecked(ativar(), false);
       ASSERT_FALSE(screen.messages().empty());
-      EXPECT_EQ(screen.messages().front().message.text,
-                "Atenção! Está operação irá excluir toda a parametrização de Data Entrega. Deseja continuar?");
+      EXPECT_EQ(
+          screen.messages().front().message.text,
+          "Atenção! Está operação irá excluir toda a parametrização de Data Entrega. Deseja continuar?");
       EXPECT_EQ(screen.messages().front().message.icon, ui::MessageIcon::Warning);
       EXPECT_EQ(ativar().checked(), !sim);
       EXPECT_EQ(field("VALIDAR_DATA_ENTREGA_PEDIDO").asInteger(), sim ? 0 : 1);
@@ -135,10 +142,14 @@ TEST_F(AbaDataEntregaTest, AnExceptionByRegionCopiesTheWeekAndTheGridForcesTheAf
   });
   ASSERT_EQ(pesquisas.size(), 1u);
   EXPECT_EQ(pesquisas[0].parametros.at(0).first, "CODIGO_EMPRESA");
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2"), "7");
-  EXPECT_EQ(stored("SELECT ROUND(APOS_HORARIO * 1440) || '/' || ROUND(ATE_HORARIO * 1440) || '/' || APOS_NUMERO_DIAS "
-                   "FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2 AND DIA_SEMANA = 1"),
-            "1110/1110/2");
+  EXPECT_EQ(
+      stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2"),
+      "7");
+  EXPECT_EQ(
+      stored(
+          "SELECT ROUND(APOS_HORARIO * 1440) || '/' || ROUND(ATE_HORARIO * 1440) || '/' || APOS_NUMERO_DIAS "
+          "FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2 AND DIA_SEMANA = 1"),
+      "1110/1110/2");
 }
 
 TEST_F(AbaDataEntregaTest, DeletingAnExceptionAsksAndNeverRemovesGeral) {
@@ -170,10 +181,12 @@ struct HorarioExcecao {
 
 const HorarioExcecao kHorarios[] = {
     {true, "NULL", "18:00",
-     "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, por favor "
+     "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, por "
+     "favor "
      "verifique!"},
     {true, "08:00", "NULL",
-     "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, por favor "
+     "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, por "
+     "favor "
      "verifique!"},
     {true, "18:00", "08:00", "Hora inicial não pode ser maior que hora final. Por favor verifique!"},
     {true, "08:00", "08:00", "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!"},
@@ -189,7 +202,8 @@ TEST_F(AbaDataEntregaTest, TimeExceptionsAreCheckedOnlyWhileTheRuleIsOn) {
     admin("DELETE FROM ZAVRO_VEN.USUARIO_EXCECAO_HORARIO");
     comColunas(std::string("ATIVA_HORARIO_PEDIDOS = ") + (h.ativa ? "1" : "0"));
     auto hora = [](const char* t) {
-      return std::string(t) == "NULL" ? db::Variant() : db::Variant(std::stod(t) / 24 + std::stod(t + 3) / 1440);
+      return std::string(t) == "NULL" ? db::Variant()
+                                      : db::Variant(std::stod(t) / 24 + std::stod(t + 3) / 1440);
     };
     run([&] {
       db::Query& q = aba().Q_ExcecoesUsuarioPedidos;
@@ -230,7 +244,8 @@ TEST_F(AbaDataEntregaTest, PagesFollowTheirSwitches) {
       for (bool marcado : {true, false}) {
         SCOPED_TRACE(std::string(c.gatilho) + (marcado ? " on" : " off"));
         ASSERT_TRUE(ui::user::setChecked(control<ui::CheckBox>(c.gatilho), marcado));
-        for (const std::string& alvo : c.alvos) EXPECT_EQ(control<ui::Control>(alvo).enabled(), marcado) << alvo;
+        for (const std::string& alvo : c.alvos)
+          EXPECT_EQ(control<ui::Control>(alvo).enabled(), marcado) << alvo;
       }
     }
   });
@@ -247,9 +262,11 @@ TEST_F(AbaDataEntregaTest, AFailedExpeditionUserAddIsRolledBackAndShown) {
     EXPECT_FALSE(aba().UsuarioFormaExpedicao.consulta->isEditing());
     EXPECT_FALSE(library->DBXConnection.inTransaction());
   });
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.USUARIO_FORMA_EXPEDICAO WHERE CODIGO_EMPRESA = 1 AND USUARIO LIKE "
-                   "'XXX%'"),
-            "0");
+  EXPECT_EQ(
+      stored(
+          "SELECT COUNT(*) FROM ZAVRO_VEN.USUARIO_FORMA_EXPEDICAO WHERE CODIGO_EMPRESA = 1 AND USUARIO LIKE "
+          "'XXX%'"),
+      "0");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The stock tab ("Estoque") on the headless editor.
 
-#include "parametros/editor/abas/estoque.h"
-
 #include "editor_fixture.h"
+#include "parametros/editor/abas/estoque.h"
 #include "platform/ui/data_control.h"
 
 namespace zavro::parametros::testing {
@@ -41,7 +40,8 @@ TEST_F(AbaEstoqueTest, ControlsCarryTheirCaptionsAndColumns) {
     EXPECT_EQ(box.dataField(), v.coluna);
     EXPECT_EQ(box.parent(), &editor->get<ui::Control>(v.pai));
   }
-  EXPECT_EQ(control<ui::CheckBox>("ckbDeduzirPedidosEmCarteiraCotaDia").hint(), "Deduzir dos pedidos em carteira");
+  EXPECT_EQ(control<ui::CheckBox>("ckbDeduzirPedidosEmCarteiraCotaDia").hint(),
+            "Deduzir dos pedidos em carteira");
 
   auto& segmentar = control<ui::RadioGroup>("rgSegmentarCota");
   EXPECT_EQ(segmentar.caption(), "Segmentar Cota");
@@ -104,18 +104,22 @@ TEST_F(AbaEstoqueTest, UncheckingReservedStockSavesZeroInBothColumns) {
       [&] {
         mostra("tabEstoqueCentralizado");
         ASSERT_TRUE(ui::user::setChecked(reservado(), false));
-      }, /*grava=*/true);
-  EXPECT_EQ(stored("SELECT UTILIZA_ESTOQUE_RESERVADO || '/' || SALDO_ESTOQUE_PEDIDO FROM ZAVRO_VEN.PARAMETROS "
-                   "WHERE CODIGO_EMPRESA = 1"),
-            "0/0");
+      },
+      /*grava=*/true);
+  EXPECT_EQ(
+      stored("SELECT UTILIZA_ESTOQUE_RESERVADO || '/' || SALDO_ESTOQUE_PEDIDO FROM ZAVRO_VEN.PARAMETROS "
+             "WHERE CODIGO_EMPRESA = 1"),
+      "0/0");
 }
 
 TEST_F(AbaEstoqueTest, HiddenWarehouseColumnsAreNotOfferedAndSurviveASave) {
   const std::string colunas =
-      "SELECT ALMOXARIFADO_LABEL_1 || '/' || ALMOXARIFADO_PRODUTO_1 || '/' || ALMOXARIFADO_LABEL_10 || '/' || "
+      "SELECT ALMOXARIFADO_LABEL_1 || '/' || ALMOXARIFADO_PRODUTO_1 || '/' || ALMOXARIFADO_LABEL_10 || '/' "
+      "|| "
       "ALMOXARIFADO_PRODUTO_10 FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1";
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET ALMOXARIFADO_LABEL_10 = 'Salga', ALMOXARIFADO_PRODUTO_10 = 104 "
-        "WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET ALMOXARIFADO_LABEL_10 = 'Salga', ALMOXARIFADO_PRODUTO_10 = 104 "
+      "WHERE CODIGO_EMPRESA = 1");
   releRegistro();
   const std::string antes = stored(colunas);
   for (ui::Component* c : editor->components()) {

@@ -1,10 +1,9 @@
 // The order tab ("Pedido") on the headless editor.
 
-#include "parametros/editor/abas/pedido.h"
-
 #include <cmath>
 
 #include "editor_fixture.h"
+#include "parametros/editor/abas/pedido.h"
 #include "platform/ui/grids.h"
 
 namespace zavro::parametros::testing {
@@ -22,50 +21,56 @@ class AbaPedidoTest : public EditorTest {
     db::Query& q = *aba().ExcecaoPorAgenteVendas.consulta;
     for (q.first(); !q.eof(); q.next())
       linhas.push_back(q.fieldByName("CODIGO_REPRESENTANTE").asString() + " " +
-                       q.fieldByName("NOME_FANTASIA").asString() + " " + q.fieldByName("DIAS_CANCELAMENTO").asString());
+                       q.fieldByName("NOME_FANTASIA").asString() + " " +
+                       q.fieldByName("DIAS_CANCELAMENTO").asString());
     return linhas;
   }
 };
 
 const Vinculo kChecks[] = {
     {"DBCheckBox14", "Informar Percentual Frete no Pedido", "PERCENTUAL_FRETE_PEDIDO", "TabSheet7"},
-    {"DBCheckBox27", "Habilitar Critérios de Faturamento na Digitação do Pedido", "HABILITA_CRITERIO_FATURAMENTO",
-     "TabSheet7"},
+    {"DBCheckBox27", "Habilitar Critérios de Faturamento na Digitação do Pedido",
+     "HABILITA_CRITERIO_FATURAMENTO", "TabSheet7"},
     {"DBCheckBox36", "Validar Grupo de ICMS no pedido", "VALIDAR_GRUPO_ICMS_PEDIDO", "TabSheet7"},
-    {"DBCheckBox50", "Utilizar Limite de Crédito do Cliente Centralizado na Matriz (Utiliza Replicação de Dados)",
+    {"DBCheckBox50",
+     "Utilizar Limite de Crédito do Cliente Centralizado na Matriz (Utiliza Replicação de Dados)",
      "UTILIZA_LIMITE_CREDITO_RPL", "TabSheet7"},
     {"DBTipoFrete", "Validar Tipo Frete ao Gerar Romaneio", "VALIDAR_TIPO_FRETE_ROMANEIO", "TabSheet7"},
     {"DBCheckBox66", "Validar Cliente Inadimplente na Montagem de Romaneio", "VALIDA_CLIENTE_DEV_ROMANEIO",
      "TabSheet7"},
-    {"ckUtilizaCorteAutomaticoPedido", "Utiliza Corte Automático de Pedidos", "CORTE_AUTOMATICO_PEDIDO", "TabSheet7"},
+    {"ckUtilizaCorteAutomaticoPedido", "Utiliza Corte Automático de Pedidos", "CORTE_AUTOMATICO_PEDIDO",
+     "TabSheet7"},
     {"chkAlertaPedidosPendentes", "Emitir Alerta de Pedidos \"Pendentes\" digitados nos dias Anteriores",
      "EMITIR_ALERTA_PEDIDO_PENDENTE", "TabSheet7"},
     {"chkAlertaPedidosDataFutura", "Emitir Alerta de Pedidos Digitados com Data de Entrega Futura",
      "EMITIR_ALERT_PEDIDO_DT_FUTURA", "TabSheet7"},
-    {"ckbExibirObsCorpo", "Exibir o Campo \"Observação do Corpo da Nota\"", "PED_EXIBIR_OBS_CORPO", "TabSheet7"},
-    {"DBCheckBox8", "Exibir o Campo \"Observação Faturamento\"", "PED_EXIBIR_OBS_FATURAMENTO", "TabSheet7"},
-    {"chkValidadeDuplicidadePedido", "Pedido Desktop - Alertar duplicidade de pedido por Cliente e Data de Entrega",
-     "VALIDAR_DUPLICIDADE_PEDIDO", "TabSheet7"},
-    {"chkEspecieCobranca", "Buscar Espécie de Cobrança da Última Venda Faturada", "BUSCA_ESPECIE_COBRANCA_VENDA",
+    {"ckbExibirObsCorpo", "Exibir o Campo \"Observação do Corpo da Nota\"", "PED_EXIBIR_OBS_CORPO",
      "TabSheet7"},
-    {"dbcExibirClientesBloqPedWeb", "Exibir Clientes Bloqueados no Pedido Web", "CLIENTES_BLOQUEADOS_PEDIDOWEB",
+    {"DBCheckBox8", "Exibir o Campo \"Observação Faturamento\"", "PED_EXIBIR_OBS_FATURAMENTO", "TabSheet7"},
+    {"chkValidadeDuplicidadePedido",
+     "Pedido Desktop - Alertar duplicidade de pedido por Cliente e Data de Entrega",
+     "VALIDAR_DUPLICIDADE_PEDIDO", "TabSheet7"},
+    {"chkEspecieCobranca", "Buscar Espécie de Cobrança da Última Venda Faturada",
+     "BUSCA_ESPECIE_COBRANCA_VENDA", "TabSheet7"},
+    {"dbcExibirClientesBloqPedWeb", "Exibir Clientes Bloqueados no Pedido Web",
+     "CLIENTES_BLOQUEADOS_PEDIDOWEB", "tabPedWeb"},
+    {"DBCheckBox59", "Ocultar Valor de Faturamento nos Relatórios", "OCULTA_VALOR_FATURAMENTO_WEB",
      "tabPedWeb"},
-    {"DBCheckBox59", "Ocultar Valor de Faturamento nos Relatórios", "OCULTA_VALOR_FATURAMENTO_WEB", "tabPedWeb"},
     {"DBCheckBox70", "Visualizar tela popup na inclusão dos itens", "VISUALIZA_POPUP_ITENS", "tabPedWeb"},
     {"DBCheckBoxBloqueAltTpUnd", "Bloquear Alteração do Tipo de Unidade", "BLOQ_ALTERACAO_UND_PEDIDOWEB",
      "tabPedWeb"},
-    {"DBCheckBoxValidaLinha", "Validar Linha de Produto das preferências do Agente", "VALIDA_LINHA_PROD_PEDIDO_WEB",
-     "tabPedWeb"},
+    {"DBCheckBoxValidaLinha", "Validar Linha de Produto das preferências do Agente",
+     "VALIDA_LINHA_PROD_PEDIDO_WEB", "tabPedWeb"},
     {"chkTabelaPrecoDescentralizada", "Filtrar Tabelas de Preço por Empresa", "TABELA_PRECO_DESCENTRALIZADA",
      "tsGeral"},
-    {"chkConsideraPrecoLiberado", "Considerar Preço Liberado como Valor de Tabela", "GRAVA_PRECO_LIBERADO_TABELA",
-     "tsGeral"},
-    {"chkRelacionarColunaEstoqueComercial", "Relacionar Coluna Estoque Comercial", "RELACIONAR_ESTOQUE_TABELA",
-     "tsGeral"},
+    {"chkConsideraPrecoLiberado", "Considerar Preço Liberado como Valor de Tabela",
+     "GRAVA_PRECO_LIBERADO_TABELA", "tsGeral"},
+    {"chkRelacionarColunaEstoqueComercial", "Relacionar Coluna Estoque Comercial",
+     "RELACIONAR_ESTOQUE_TABELA", "tsGeral"},
     {"ckbLiberarPrecoAcordo", "Liberar Preço de Acordo com a Quantidade Negociada (Não se Aplica a Redes)",
      "LIBERAR_PRECO_ACORDO_QTDE_NEG", "tsGeral"},
-    {"chkLiberarPreco", "Utiliza Workflow para Aprovação de Tabela de Preços", "UTILIZA_WORKFLOW_TABELA_PRECO",
-     "tsGeral"},
+    {"chkLiberarPreco", "Utiliza Workflow para Aprovação de Tabela de Preços",
+     "UTILIZA_WORKFLOW_TABELA_PRECO", "tsGeral"},
     {"DBCheckBoxItemPedidoAbaixoTabela",
      "Permite incluir Item de Pedido com Preço menor que o Valor Mínimo (Para posterior Aprovação)",
      "ITEM_PEDIDO_ABAIXO_TABELA", "tsGeral"},
@@ -77,17 +82,20 @@ const Vinculo kChecks[] = {
     {"chkFormaApuracaoVolumeVendido", "Forma Apuração Volume Vendido", "FORMA_APURACAO_VOLUME_VENDIDO",
      "grbPropagarTabelaFilha"},
     {"chkInserirProdutoExistenteTabelaBase",
-     "Inserir produtos que existem na tabela Base e que não existem nas tabelas atualizadas", "INSERE_PRODUTO_BASE",
+     "Inserir produtos que existem na tabela Base e que não existem nas tabelas atualizadas",
+     "INSERE_PRODUTO_BASE", "tsAtualizacaoTabelaFilha"},
+    {"chkExcluirProdutoTabelaAtualizada",
+     "Excluir produtos nas tabelas atualizadas que não existem na tabela Base", "EXCLUI_PRODUTO_BASE",
      "tsAtualizacaoTabelaFilha"},
-    {"chkExcluirProdutoTabelaAtualizada", "Excluir produtos nas tabelas atualizadas que não existem na tabela Base",
-     "EXCLUI_PRODUTO_BASE", "tsAtualizacaoTabelaFilha"},
     {"DBCheckBox13", "Realiza Consulta de Clientes Normais", "CONSULTA_SINTEGRA", "TabSheet35"},
     {"DBCheckBox21", "Realiza Consulta de Clientes Marchant", "CONSULTA_SINTEGRA_MARCHANT", "TabSheet35"},
-    {"chkCancelarAutPedidos", "Cancelar Automaticamente Pedidos não Adicionados em Romaneio", "CANCELAR_AUT_PEDIDOS",
-     "GroupBox6"},
-    {"ckbUtilizaNotificacaoLiberacaoPreco", "Utiliza notificação de Agente de Vendas na Liberação de Preço Pedido",
-     "UTILIZA_NOTIFICACAO_LIB_PRECO", "GroupBox5"},
-    {"ckbContaCorrenteFlexUtiliza", "Utiliza Conta Corrente Flex", "CONTA_CORRENTE_FLEX_UTILIZA", "GroupBox3"},
+    {"chkCancelarAutPedidos", "Cancelar Automaticamente Pedidos não Adicionados em Romaneio",
+     "CANCELAR_AUT_PEDIDOS", "GroupBox6"},
+    {"ckbUtilizaNotificacaoLiberacaoPreco",
+     "Utiliza notificação de Agente de Vendas na Liberação de Preço Pedido", "UTILIZA_NOTIFICACAO_LIB_PRECO",
+     "GroupBox5"},
+    {"ckbContaCorrenteFlexUtiliza", "Utiliza Conta Corrente Flex", "CONTA_CORRENTE_FLEX_UTILIZA",
+     "GroupBox3"},
 };
 
 // Edits (plain, code and hour): name, caption label, column, parent.
@@ -97,10 +105,12 @@ const Vinculo kEdits[] = {
     {"edtDiasCancelamento", "Após", "DIAS_CANCELAMENTO_PEDIDO", "GroupBox6"},
     {"edtHorarioCancelamentoPedido", "Horário da Execução", "DESC_HR_EXECUCAO_CANCEL_PED", "GroupBox6"},
     {"edtAPIIntegracaoSMS", "API SMS", "ID_API_INTEGRACAO_SMS", "tabCampanhaVenda"},
-    {"edtAPIIntegracaoLinkCurto", "API Encurtador de Link", "ID_API_INTEGRACAO_LINK_CURTO", "tabCampanhaVenda"},
+    {"edtAPIIntegracaoLinkCurto", "API Encurtador de Link", "ID_API_INTEGRACAO_LINK_CURTO",
+     "tabCampanhaVenda"},
     {"edtLinkBaseCampanhaVenda", "Link Base Campanha Venda", "LINK_BASE_CAMPANHA_VENDA", "tabCampanhaVenda"},
     {"edtAutoTextoSMS", "Auto Texto SMS", "ID_AUTO_TEXTO_SMS", "tabCampanhaVenda"},
-    {"edtAutoTextoEmailCampanhaVenda", "Auto Texto E-mail", "ID_AUTO_TEXTO_EMAIL_CAMPANHA", "tabCampanhaVenda"},
+    {"edtAutoTextoEmailCampanhaVenda", "Auto Texto E-mail", "ID_AUTO_TEXTO_EMAIL_CAMPANHA",
+     "tabCampanhaVenda"},
     {"edtAutoTextoLiberacaoPreco", "Auto Texto E-mail", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "GroupBox5"},
     {"edtContaCorrenteFlexInicio", "Data Início", "CONTA_CORRENTE_FLEX_INICIO", "GroupBox3"},
 };
@@ -115,15 +125,36 @@ struct Radio {
 };
 
 const Radio kRadios[] = {
-    {"rgOrigem", "Validação Estoque Comercial", "MODO_ESTOQUE_COMERCIAL",
-     {"Desativado", "Travar no Pedido", "Submeter Aprovação", "Utilizar Liberação"}, {"0", "1", "2", "3"}, 5},
-    {"cxRgFiltroPedido", "Filtrar Digitação de Pedidos por", "FILTRO_DIGITACAO_PEDIDO",
-     {"Região de Venda", "Equipe de Venda"}, {"R", "E"}, 2},
-    {"cxRgFiltroCategoriaPed", "Filtrar Categoria de Venda por", "FILTRO_CATEGORIA_PEDIDO",
-     {"Agente", "Cliente", "Ambas", "Prevalece a do Cliente"}, {"0", "1", "2", "3"}, 4},
-    {"cxDBRadioGroup3", "Nome do cliente por", "TIPO_NOME_CLIENTE", {"Razão Social", "Nome Fantasia"}, {"R", "F"}, 2},
-    {"rdModeloImpressao", "Modelo Impressão (Desktop)", "MODELO_IMPRESSAO_PEDIDO", {"Modelo \"A\"", "Modelo \" B \""},
-     {"A", "B"}, 2},
+    {"rgOrigem",
+     "Validação Estoque Comercial",
+     "MODO_ESTOQUE_COMERCIAL",
+     {"Desativado", "Travar no Pedido", "Submeter Aprovação", "Utilizar Liberação"},
+     {"0", "1", "2", "3"},
+     5},
+    {"cxRgFiltroPedido",
+     "Filtrar Digitação de Pedidos por",
+     "FILTRO_DIGITACAO_PEDIDO",
+     {"Região de Venda", "Equipe de Venda"},
+     {"R", "E"},
+     2},
+    {"cxRgFiltroCategoriaPed",
+     "Filtrar Categoria de Venda por",
+     "FILTRO_CATEGORIA_PEDIDO",
+     {"Agente", "Cliente", "Ambas", "Prevalece a do Cliente"},
+     {"0", "1", "2", "3"},
+     4},
+    {"cxDBRadioGroup3",
+     "Nome do cliente por",
+     "TIPO_NOME_CLIENTE",
+     {"Razão Social", "Nome Fantasia"},
+     {"R", "F"},
+     2},
+    {"rdModeloImpressao",
+     "Modelo Impressão (Desktop)",
+     "MODELO_IMPRESSAO_PEDIDO",
+     {"Modelo \"A\"", "Modelo \" B \""},
+     {"A", "B"},
+     2},
 };
 
 TEST_F(AbaPedidoTest, ControlsCarryTheirCaptionsAndColumns) {
@@ -152,7 +183,8 @@ TEST_F(AbaPedidoTest, ControlsCarryTheirCaptionsAndColumns) {
   }
   ASSERT_NE(control<ui::Edit>("edtHorarioCancelamentoPedido").editMask(), nullptr);
   EXPECT_EQ(control<ui::Edit>("edtHorarioCancelamentoPedido").editMask()->source(), "!90:00;1;_");
-  EXPECT_EQ(control<ui::Label>("LBL_edtDiasCancelamento_Unidade").caption(), "Dias da Data de Entrega/Emissão");
+  EXPECT_EQ(control<ui::Label>("LBL_edtDiasCancelamento_Unidade").caption(),
+            "Dias da Data de Entrega/Emissão");
   EXPECT_EQ(control<ui::GroupBox>("grbPropagarTabelaFilha").caption(),
             "Propagar a atualização dos campos selecionados abaixo nas tabelas filhas:");
   const auto& grade = *aba().ExcecaoPorAgenteVendas.grade;
@@ -182,7 +214,8 @@ const Digitado kDigitados[] = {
     {"edtAPIIntegracaoSMS", "tabCampanhaVenda", "99", "NOME_API_INTEGRACAO_SMS", "<null>",
      "API SMS não localizada. Por favor verifique."},
     {"edtAPIIntegracaoSMS", "tabCampanhaVenda", "", "NOME_API_INTEGRACAO_SMS", "<null>", ""},
-    {"edtAPIIntegracaoLinkCurto", "tabCampanhaVenda", "2", "NOME_API_INTEGRACAO_LINK_CURTO", "ENCURTADOR DE LINKS", ""},
+    {"edtAPIIntegracaoLinkCurto", "tabCampanhaVenda", "2", "NOME_API_INTEGRACAO_LINK_CURTO",
+     "ENCURTADOR DE LINKS", ""},
     {"edtAPIIntegracaoLinkCurto", "tabCampanhaVenda", "98", "NOME_API_INTEGRACAO_LINK_CURTO", "<null>",
      "API Encurtador de Link não localizada. Por favor verifique."},
     {"edtAutoTextoSMS", "tabCampanhaVenda", "22", "NOME_AUTO_TEXTO_SMS", "CONFIRMAÇÃO DE PEDIDO (SMS)", ""},
@@ -237,7 +270,9 @@ struct Regra {
 };
 
 const Regra kRegras[] = {
-    {"chkEspecieCobranca", "tabPedWeb", {"edt_EspecieCobranca", "B_EspecieCobranca", "LBL_edt_EspecieCobranca"}},
+    {"chkEspecieCobranca",
+     "tabPedWeb",
+     {"edt_EspecieCobranca", "B_EspecieCobranca", "LBL_edt_EspecieCobranca"}},
     {"chkCancelarAutPedidos",
      "TabSheet36",
      {"edtHorarioCancelamentoPedido", "edtDiasCancelamento", "grbExcecaoAgentes", "btnAdicionarExcecaoAgente",
@@ -254,7 +289,8 @@ TEST_F(AbaPedidoTest, CheckBoxesEnableTheirControls) {
       for (bool marcado : {true, false, true}) {
         SCOPED_TRACE(std::string(r.gatilho) + (marcado ? " checked" : " unchecked"));
         ASSERT_TRUE(ui::user::setChecked(control<ui::CheckBox>(r.gatilho), marcado));
-        for (const std::string& alvo : r.alvos) EXPECT_EQ(control<ui::Control>(alvo).enabled(), marcado) << alvo;
+        for (const std::string& alvo : r.alvos)
+          EXPECT_EQ(control<ui::Control>(alvo).enabled(), marcado) << alvo;
       }
     }
     auto& auto_texto = control<ui::Edit>("edtAutoTextoLiberacaoPreco");
@@ -288,7 +324,8 @@ TEST_F(AbaPedidoTest, PriceReleaseAutoTextIsClearedOnlyWhileEditing) {
       mostra("TabSheet7");
       mostra("tabFechamentoPedido");
       if (c.desmarca) {
-        ASSERT_TRUE(ui::user::setChecked(control<ui::CheckBox>("ckbUtilizaNotificacaoLiberacaoPreco"), false));
+        ASSERT_TRUE(
+            ui::user::setChecked(control<ui::CheckBox>("ckbUtilizaNotificacaoLiberacaoPreco"), false));
       }
       EXPECT_EQ(shown(field("ID_AUTO_TEXTO_LIBERACAO_PRECO")), c.esperado);
       EXPECT_EQ(control<ui::Edit>("edtAutoTextoLiberacaoPreco").readOnly(), c.desmarca);
@@ -346,7 +383,8 @@ TEST_F(AbaPedidoTest, PriceTableFilterRunsTheDuplicateCheckOnlyOnTheUsersClick) 
     auto& box = control<ui::CheckBox>("chkTabelaPrecoDescentralizada");
     ui::user::setChecked(box, false);
     ASSERT_EQ(screen.messages().size(), 1u);
-    EXPECT_EQ(screen.messages()[0].message.text.rfind("As Tabelas à seguir estão com número idênticos:", 0), 0u);
+    EXPECT_EQ(screen.messages()[0].message.text.rfind("As Tabelas à seguir estão com número idênticos:", 0),
+              0u);
     EXPECT_TRUE(box.checked()) << "the refused click keeps the former state";
     EXPECT_EQ(field("TABELA_PRECO_DESCENTRALIZADA").asInteger(), 1);
   });
@@ -363,7 +401,8 @@ TEST_F(AbaPedidoTest, PrintingModelShowsAForAnEmptyColumnAndStoresOnlyAChoice) {
         ASSERT_TRUE(ui::user::setChecked(control<ui::CheckBox>("DBCheckBox14"), true));
       },
       /*grava=*/true);
-  EXPECT_EQ(stored("SELECT MODELO_IMPRESSAO_PEDIDO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "<null>");
+  EXPECT_EQ(stored("SELECT MODELO_IMPRESSAO_PEDIDO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            "<null>");
   releRegistro();
   run(
       [&] {
@@ -388,9 +427,11 @@ TEST_F(AbaPedidoTest, AgentExceptionsAreAddedTypedAndDeletedAtOnce) {
     EXPECT_TRUE(l.grade->editing);
     ASSERT_TRUE(ui::user::setCell(*l.grade, "Dias Cancelamento", "12"));
     ASSERT_TRUE(ui::user::leave(*editor));
-    EXPECT_EQ(stored("SELECT DIAS_CANCELAMENTO FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN WHERE CODIGO_EMPRESA = 1 "
-                     "AND CODIGO_REPRESENTANTE = 31"),
-              "12");
+    EXPECT_EQ(
+        stored(
+            "SELECT DIAS_CANCELAMENTO FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN WHERE CODIGO_EMPRESA = 1 "
+            "AND CODIGO_REPRESENTANTE = 31"),
+        "12");
     EXPECT_FALSE(l.grade->column("Código")->editable);
     EXPECT_FALSE(l.grade->column("Razão Social")->editable);
     screen.queueAnswer(ui::MessageAnswer::Yes);
@@ -406,7 +447,8 @@ TEST_F(AbaPedidoTest, AgentExceptionsAreAddedTypedAndDeletedAtOnce) {
     return m.message.text == "Deseja excluir registro?" && m.message.icon == ui::MessageIcon::Confirmation;
   });
   EXPECT_EQ(perguntas, 1);
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN WHERE CODIGO_EMPRESA = 1"), "0");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN WHERE CODIGO_EMPRESA = 1"),
+            "0");
 }
 
 TEST_F(AbaPedidoTest, AgentExceptedInAnotherCompanyIsStillOffered) {
@@ -443,8 +485,9 @@ class AbaPedidoSemAlteracaoTest : public AbaPedidoTest {
 };
 
 TEST_F(AbaPedidoSemAlteracaoTest, AgentExceptionsAreReadOnly) {
-  admin("INSERT INTO ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN (ID_PARAMETROS_EXCECAO_AGT_CAN, CODIGO_EMPRESA, "
-        "CODIGO_REPRESENTANTE, DIAS_CANCELAMENTO) VALUES (900, 1, 33, 4)");
+  admin(
+      "INSERT INTO ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN (ID_PARAMETROS_EXCECAO_AGT_CAN, CODIGO_EMPRESA, "
+      "CODIGO_REPRESENTANTE, DIAS_CANCELAMENTO) VALUES (900, 1, 33, 4)");
   respostaPesquisa = db::Variant(31);
   run([&] {
     kit::ListaFilha& l = aba().ExcecaoPorAgenteVendas;
@@ -455,9 +498,10 @@ TEST_F(AbaPedidoSemAlteracaoTest, AgentExceptionsAreReadOnly) {
     if (l.consulta->isEditing()) l.consulta->cancel();
     editor->kit.adicionaNaLista(l);
   });
-  EXPECT_EQ(stored("SELECT COUNT(*) || '/' || MAX(DIAS_CANCELAMENTO) FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN "
-                   "WHERE CODIGO_EMPRESA = 1"),
-            "1/4");
+  EXPECT_EQ(
+      stored("SELECT COUNT(*) || '/' || MAX(DIAS_CANCELAMENTO) FROM ZAVRO_VEN.PARAMETROS_EXCECAO_AGENTE_CAN "
+             "WHERE CODIGO_EMPRESA = 1"),
+      "1/4");
   EXPECT_TRUE(pesquisas.empty());
 }
 

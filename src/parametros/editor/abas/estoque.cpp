@@ -10,33 +10,65 @@ using namespace kit;
 
 constexpr Controle kControles[] = {
     {.tipo = Tipo::Grupo, .nome = "grpCotaEstoque", .legenda = "Cota de Estoque Comercial"},
-    {.tipo = Tipo::Radio, .nome = "rgSegmentarCota", .legenda = "Segmentar Cota", .coluna = "COTA_ESTOQUE_SEGMENTAR",
-     .pai = "grpCotaEstoque", .itens = "Produto|Setor Venda|Região de Venda", .valores = "P|S|R", .colunas = 3},
-    {.tipo = Tipo::Radio, .nome = "rgValidarCota", .legenda = "Validar Cota", .coluna = "TIPO_VALIDACAO_COTA",
-     .pai = "grpCotaEstoque", .itens = "Última Cota Informada|Cota do Dia", .valores = "U|D", .colunas = 2},
-    {.tipo = Tipo::Check, .nome = "ckbDeduzirPedidosEmCarteiraCotaDia",
-     .legenda = "Deduzir Pedidos em Carteia da cota do Dia", .coluna = "DEDUZIR_PED_CARTEIRA_COTA_DIA",
+    {.tipo = Tipo::Radio,
+     .nome = "rgSegmentarCota",
+     .legenda = "Segmentar Cota",
+     .coluna = "COTA_ESTOQUE_SEGMENTAR",
+     .pai = "grpCotaEstoque",
+     .itens = "Produto|Setor Venda|Região de Venda",
+     .valores = "P|S|R",
+     .colunas = 3},
+    {.tipo = Tipo::Radio,
+     .nome = "rgValidarCota",
+     .legenda = "Validar Cota",
+     .coluna = "TIPO_VALIDACAO_COTA",
+     .pai = "grpCotaEstoque",
+     .itens = "Última Cota Informada|Cota do Dia",
+     .valores = "U|D",
+     .colunas = 2},
+    {.tipo = Tipo::Check,
+     .nome = "ckbDeduzirPedidosEmCarteiraCotaDia",
+     .legenda = "Deduzir Pedidos em Carteia da cota do Dia",
+     .coluna = "DEDUZIR_PED_CARTEIRA_COTA_DIA",
      .pai = "grpCotaEstoque"},
-    {.tipo = Tipo::Edit, .nome = "edtQtdeConsultaInicial", .rotulo = "Quantidade Sob Consulta",
-     .coluna = "QTDE_INICIAL_SOB_CONSULTA", .pai = "grpCotaEstoque", .largura = 80},
-    {.tipo = Tipo::Edit, .nome = "edtQtdeSobConsultaFinal", .rotulo = "a", .coluna = "QTDE_FINAL_SOB_CONSULTA",
-     .pai = "grpCotaEstoque", .largura = 80, .mesmaLinha = true},
-    {.tipo = Tipo::Check, .nome = "ckbDescontarCotaQtdReservada",
-     .legenda = "Descontar da Cota quantidades reservadas em Campanhas", .coluna = "FIFO_DESCONTAR_QTD_RESERVADA",
+    {.tipo = Tipo::Edit,
+     .nome = "edtQtdeConsultaInicial",
+     .rotulo = "Quantidade Sob Consulta",
+     .coluna = "QTDE_INICIAL_SOB_CONSULTA",
+     .pai = "grpCotaEstoque",
+     .largura = 80},
+    {.tipo = Tipo::Edit,
+     .nome = "edtQtdeSobConsultaFinal",
+     .rotulo = "a",
+     .coluna = "QTDE_FINAL_SOB_CONSULTA",
+     .pai = "grpCotaEstoque",
+     .largura = 80,
+     .mesmaLinha = true},
+    {.tipo = Tipo::Check,
+     .nome = "ckbDescontarCotaQtdReservada",
+     .legenda = "Descontar da Cota quantidades reservadas em Campanhas",
+     .coluna = "FIFO_DESCONTAR_QTD_RESERVADA",
      .pai = "grpCotaEstoque"},
-    {.tipo = Tipo::Check, .nome = "ckbUtilizaEstoqueReservado", .legenda = "Utiliza Estoque Reservado",
+    {.tipo = Tipo::Check,
+     .nome = "ckbUtilizaEstoqueReservado",
+     .legenda = "Utiliza Estoque Reservado",
      .coluna = "UTILIZA_ESTOQUE_RESERVADO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBoxEstoqueNegativo",
-     .legenda = "Não permitir incluir itens de pedido com saldo de estoque negativo", .coluna = "SALDO_ESTOQUE_PEDIDO"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBoxEstoqueNegativo",
+     .legenda = "Não permitir incluir itens de pedido com saldo de estoque negativo",
+     .coluna = "SALDO_ESTOQUE_PEDIDO"},
 };
 
 // Shown: only the enabled state; the unchecking is the click's (ckbUtilizaEstoqueReservadoClick).
 constexpr Regra kRegras[] = {
-    {.gatilho = "ckbUtilizaEstoqueReservado", .alvos = "DBCheckBoxEstoqueNegativo",
+    {.gatilho = "ckbUtilizaEstoqueReservado",
+     .alvos = "DBCheckBoxEstoqueNegativo",
      .passo = Passo::HabilitaEstoqueNegativo},
 };
 
-std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<AbaEstoque>(editor); }
+std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {
+  return std::make_unique<AbaEstoque>(editor);
+}
 
 }  // namespace
 

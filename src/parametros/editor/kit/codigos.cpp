@@ -13,16 +13,6 @@ namespace zavro::parametros::kit {
 
 namespace {
 
-ui::MessageIcon icone(Icone i) {
-  switch (i) {
-    case Icone::Erro: return ui::MessageIcon::Error;
-    case Icone::Informacao: return ui::MessageIcon::Information;
-    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
-    case Icone::Aviso: break;
-  }
-  return ui::MessageIcon::Warning;
-}
-
 std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo) {
   std::string texto(modelo);
   if (const auto at = texto.find("%s"); at != std::string::npos)

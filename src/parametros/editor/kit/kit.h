@@ -31,6 +31,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/vertical_grid.h"
 
@@ -42,6 +43,12 @@ namespace kit {
 
 // Splits "a|b|c" (an empty text gives no item).
 std::vector<std::string> itens(std::string_view lista);
+
+// The message box icon of a declared icon.
+ui::MessageIcon icone(Icone i);
+
+// Applies a child query's cached change at once; a failed apply forgets it.
+void aplicaJa(db::Query& q);
 
 // What the lookup dialog is asked.
 struct PedidoPesquisa {

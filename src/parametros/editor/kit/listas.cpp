@@ -13,27 +13,6 @@ namespace zavro::parametros::kit {
 
 namespace {
 
-ui::MessageIcon icone(Icone i) {
-  switch (i) {
-    case Icone::Erro: return ui::MessageIcon::Error;
-    case Icone::Informacao: return ui::MessageIcon::Information;
-    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
-    case Icone::Aviso: break;
-  }
-  return ui::MessageIcon::Warning;
-}
-
-// Applies the cached change of a list at once; a failed apply forgets it.
-void aplicaJa(db::Query& q) {
-  try {
-    q.applyUpdates(0);
-  } catch (...) {
-    q.cancelUpdates();
-    throw;
-  }
-  q.commitUpdates();
-}
-
 void reabre(db::Query& q) {
   q.close();
   q.open();
