@@ -70,6 +70,7 @@ void RadioGroup::runClickOnce() {
 
 void RadioGroup::setItemIndex(int index) {
   int old = itemIndex_;
+  onlyShown_ = false;
   select(index, false);
   if (itemIndex_ == old) return;
   if (!writing_ && isDataBound() && dataEditing()) writeToField();
@@ -81,16 +82,18 @@ void RadioGroup::userChoose(std::string_view caption) {
   if (index < 0) noSuchItem(*this, caption);
   if (!effectivelyEnabled() || !showing() || readOnly()) return;
   if (!setFocus()) return;
-  if (index == itemIndex_) return;
+  const bool shownOnly = isDataBound() && field() && field()->isNull();
+  if (index == itemIndex_ && !shownOnly) return;
   if (isDataBound() && !startEditing()) return;
   // The value reaches the field first, so the click handler may correct it.
+  onlyShown_ = false;
   select(index, false);
   writeToField();
   runClickOnce();
 }
 
 void RadioGroup::writeToField() {
-  if (!isDataBound() || !field() || itemIndex_ < 0) return;
+  if (!isDataBound() || !field() || itemIndex_ < 0 || onlyShown_) return;
   WritingScope writing(writing_);
   if (!startEditing()) return;
   field()->setAsString(value());
@@ -99,7 +102,8 @@ void RadioGroup::writeToField() {
 void RadioGroup::loadFromField() {
   if (writing_ || !isDataBound()) return;
   db::Field* f = field();
-  int index = -1;
+  int index = f && f->isNull() ? shownWhenNull : -1;
+  onlyShown_ = index >= 0;
   if (f && !f->isNull()) {
     std::string v = f->asString();
     const std::vector<std::string>& stored = values_.empty() ? items_ : values_;

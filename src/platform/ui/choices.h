@@ -24,6 +24,9 @@ class RadioGroup : public Control, public DataControl {
   void setValues(std::vector<std::string> values) { values_ = std::move(values); }
   int columns() const { return columns_; }
   void setColumns(int n);
+  // The item shown while the bound field is Null (-1: none). Nothing is written
+  // until the user chooses, the shown item included.
+  int shownWhenNull = -1;
 
   int itemIndex() const { return itemIndex_; }
   // Program code selecting an item: runs the click handler (not again from inside it).
@@ -48,6 +51,7 @@ class RadioGroup : public Control, public DataControl {
   std::vector<std::string> items_;
   std::vector<std::string> values_;
   int columns_ = 1;
+  bool onlyShown_ = false;  // the item is shownWhenNull's, not a value of the field
   int itemIndex_ = -1;
   bool inClick_ = false;
 };

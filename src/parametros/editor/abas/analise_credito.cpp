@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "forms/toolbar_strip.h"
-#include "parametros/editor/kit/aplica.h"
+#include "parametros/editor/kit/kit.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
 #include "platform/ui/choices.h"

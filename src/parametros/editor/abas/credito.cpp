@@ -1,6 +1,6 @@
 #include "parametros/editor/abas/credito.h"
 
-#include "parametros/editor/kit/aplica.h"
+#include "parametros/editor/kit/kit.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
 #include "platform/ui/check_box.h"

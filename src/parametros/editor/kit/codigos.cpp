@@ -13,15 +13,6 @@ namespace zavro::parametros::kit {
 
 namespace {
 
-ui::MessageIcon icone(Icone i) {
-  switch (i) {
-    case Icone::Erro: return ui::MessageIcon::Error;
-    case Icone::Informacao: return ui::MessageIcon::Information;
-    case Icone::Aviso: break;
-  }
-  return ui::MessageIcon::Warning;
-}
-
 std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo, const db::Variant& descricao) {
   std::string texto(modelo);
   for (const auto& [marca, valor] : {std::pair{"%s", &codigo}, std::pair{"%d", &descricao}})

@@ -1,4 +1,5 @@
 // Declared controls and hour edits, made in the order of the tab's table.
+#include <algorithm>
 #include <stdexcept>
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
@@ -62,6 +63,11 @@ void Kit::criaControle(ui::Control& pai, const Controle& c, std::span<const Codi
       group.setItems(itens(c.itens));
       group.setValues(itens(c.valores));
       if (c.colunas > 0) group.setColumns(c.colunas);
+      if (!c.padrao.empty()) {
+        const auto valores = itens(c.valores);
+        const auto padrao = std::find(valores.begin(), valores.end(), c.padrao);
+        if (padrao != valores.end()) group.shownWhenNull = static_cast<int>(padrao - valores.begin());
+      }
       group.bind(registro, std::string(c.coluna));
       feito = &group;
       break;

@@ -24,7 +24,7 @@ class TF_ParametrosVendaDetalhe;
 
 namespace kit {
 
-enum class Icone { Aviso, Erro, Informacao };
+enum class Icone { Aviso, Erro, Informacao, Confirmacao };
 
 // ---- controls
 
@@ -55,6 +55,7 @@ struct Controle {
   std::string_view formato;   // display format
   std::string_view unidade;   // a label after the control ("%", "Dias"), named "LBL_" + nome + "_Unidade"
   std::string_view lista;     // lookup combo: "Q_Lista|KEY|LIST_COLUMN"
+  std::string_view padrao;    // radio group: the value shown while the column is empty (stored only when chosen)
   int colunas = 0;            // radio group columns
   int largura = 0;
   bool mesmaLinha = false;    // laid out beside the previous control
@@ -197,6 +198,9 @@ struct Lista {
   Operador operador = Operador::Iniciado;
   std::string_view colunaEscolha;
   std::string_view duplicado;  // refused when the choice is already listed ("" : no check)
+  // Columns typed in place in the grid ("A|B"; "" : none): a posted row is applied at
+  // once; the grid is read-only for a user without update rights.
+  std::string_view editaveis;
   // Removing: the question asked first.
   std::string_view pergunta = "Deseja excluir registro?";
   Icone iconePergunta = Icone::Aviso;

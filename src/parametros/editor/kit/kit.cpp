@@ -34,6 +34,26 @@ std::vector<std::string> itens(std::string_view lista) {
   }
 }
 
+ui::MessageIcon icone(Icone i) {
+  switch (i) {
+    case Icone::Erro: return ui::MessageIcon::Error;
+    case Icone::Informacao: return ui::MessageIcon::Information;
+    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
+    case Icone::Aviso: break;
+  }
+  return ui::MessageIcon::Warning;
+}
+
+void aplicaJa(db::Query& q) {
+  try {
+    q.applyUpdates(0);
+  } catch (...) {
+    q.cancelUpdates();
+    throw;
+  }
+  q.commitUpdates();
+}
+
 Kit::Kit(TF_ParametrosVendaDetalhe& editor) : pesquisa(abreDialogoDaBiblioteca), editor_(editor) {}
 
 db::Query& Kit::registro() const { return editor_.lista().MainTable; }
@@ -60,6 +80,13 @@ std::vector<forms::ParametroPesquisa> Kit::vinculos(std::string_view sql,
       valores.emplace_back(nome, registro().fieldByName(nome).value());
   }
   return valores;
+}
+
+bool Kit::cliqueDoUsuario(const ui::CheckBox& box) const {
+  if (!registro().active() || !box.focused() || !box.field()) return false;
+  const db::Field& coluna = *box.field();
+  const bool gravado = !coluna.isNull() && coluna.asString() == box.valueChecked;
+  return gravado != box.checked();
 }
 
 void Kit::gravaEEdita() {

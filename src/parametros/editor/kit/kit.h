@@ -27,9 +27,11 @@
 #include "platform/db/query.h"
 #include "platform/db/variant.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/vertical_grid.h"
 
@@ -41,6 +43,12 @@ namespace kit {
 
 // Splits "a|b|c" (an empty text gives no item).
 std::vector<std::string> itens(std::string_view lista);
+
+// The message box icon of a declared icon.
+ui::MessageIcon icone(Icone i);
+
+// Applies a child query's cached change at once; a failed apply forgets it.
+void aplicaJa(db::Query& q);
 
 // What the lookup dialog is asked.
 struct PedidoPesquisa {
@@ -117,6 +125,13 @@ class Kit {
   ListaFilha& lista(ui::Control& folha, const Lista& decl);
   void adicionaNaLista(ListaFilha& lista);
   void excluiDaLista(ListaFilha& lista);
+  // A list whose `editaveis` columns are typed in place (see Lista::editaveis).
+  void editavelNoLugar(ListaFilha& lista);
+
+  // A bound check box's click handler runs before the new state reaches the column:
+  // it is the user's click when the state differs from the column (a load or the
+  // revert of a discarded edit has written the column already). With the focus too.
+  bool cliqueDoUsuario(const ui::CheckBox& box) const;
 
   // ---- the record and values outside it
   db::Query& registro() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
-#include "parametros/editor/kit/aplica.h"
+#include "parametros/editor/kit/kit.h"
 #include "parametros/editor/kit/kit.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
@@ -14,27 +14,12 @@ namespace zavro::parametros::kit {
 
 namespace {
 
-ui::MessageIcon icone(Icone i) {
-  return i == Icone::Erro ? ui::MessageIcon::Error
-                          : i == Icone::Informacao ? ui::MessageIcon::Information : ui::MessageIcon::Warning;
-}
-
 void reabre(db::Query& q) {
   q.close();
   q.open();
 }
 
 }  // namespace
-
-void aplicaJa(db::Query& q) {
-  try {
-    q.applyUpdates(0);
-  } catch (...) {
-    q.cancelUpdates();
-    throw;
-  }
-  q.commitUpdates();
-}
 
 ListaFilha& Kit::lista(ui::Control& folha, const Lista& decl) {
   auto lista = std::make_unique<ListaFilha>();
@@ -69,10 +54,23 @@ ListaFilha& Kit::lista(ui::Control& folha, const Lista& decl) {
   }
   l.fonte.setDataSet(l.consulta);
   l.grade->setDataSource(&l.fonte);
+  if (!decl.editaveis.empty()) editavelNoLugar(l);
   l.adiciona->onClick = [this, &l](ui::Component&) { adicionaNaLista(l); };
   l.exclui->onClick = [this, &l](ui::Component&) { excluiDaLista(l); };
   listas_.push_back(std::move(lista));
   return l;
+}
+
+void Kit::editavelNoLugar(ListaFilha& l) {
+  const auto editaveis = itens(l.decl->editaveis);
+  for (ui::GridColumn* coluna : l.grade->columns())
+    coluna->editable = std::any_of(editaveis.begin(), editaveis.end(),
+                                   [&](const std::string& c) { return ui::sameName(c, coluna->fieldName); });
+  l.consulta->afterOpen = [this, &l](db::Dataset&) { l.grade->editing = !editor_.SomenteLeitura(); };
+  l.consulta->beforePost = [this](db::Dataset&) {
+    if (editor_.SomenteLeitura()) throw db::Abort();
+  };
+  l.consulta->afterPost = [](db::Dataset& d) { aplicaJa(static_cast<db::Query&>(d)); };
 }
 
 void Kit::adicionaNaLista(ListaFilha& lista) {
