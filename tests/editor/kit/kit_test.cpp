@@ -409,11 +409,11 @@ struct CasoDependencia {
 // The stored limit is 5 and the log flag 1 in every case.
 const CasoDependencia kCasosDependencia[] = {
     {"shown on", "1", "", true, "5", true, "1"},
-    // Shown off: read-only but not cleared; hidden and set to 0.
-    {"shown off", "0", "", false, "5", false, "0"},
+    // Shown off: read-only but not cleared; hidden but not set to 0 (showing changes no value).
+    {"shown off", "0", "", false, "5", false, "1"},
     // Switched off by the user: cleared as well.
     {"changed to off", "1", "0", false, "<null>", false, "0"},
-    {"changed to on", "0", "1", true, "5", true, "0"},
+    {"changed to on", "0", "1", true, "5", true, "1"},
 };
 
 TEST_F(KitTest, DependencyRulesFollowTheControllerRowClearingOnlyOnAChange) {

@@ -228,7 +228,7 @@ struct LinhaGrade {
 enum class AcaoDependencia {
   Editavel,    // editable while on; a change to off clears them (never the show)
   Visivel,     // editable while on, never cleared
-  OcultaZera,  // visible while on; hidden and set to 0 while off
+  OcultaZera,  // visible while on; hidden while off, and set to 0 when a change turns it off
   Botao,       // the rows' buttons enabled while on
   Define,      // the rows' columns set to 1 while on and 0 while off (on a change only)
 };

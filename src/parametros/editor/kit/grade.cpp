@@ -121,7 +121,7 @@ void Kit::aplicaDependencia(const Dependencia& d, bool mostrando) {
         break;
       case AcaoDependencia::OcultaZera: {
         row.setVisible(ligado);
-        if (ligado) break;
+        if (ligado || mostrando) break;  // showing changes no value
         const db::Field& campo = registro().fieldByName(row.fieldName());
         if (campo.isNull() || campo.asString() != "0")
           registroEmEdicao().fieldByName(row.fieldName()).setValue(db::Variant(0.0));
