@@ -601,8 +601,9 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   editor.get<ui::CheckBox>("chkExigeRecpFisRetEstCancelamento").onClick = [this](ui::Component&) {
     chkExigeRecpFisRetEstCancelamentoClick();
   };
-  editor.get<ui::CheckBox>("chkRetencaoICMSFrete").onClick = [this](ui::Component& c) {
-    chkRetencaoICMSFreteClick(static_cast<ui::Control&>(c).focused());
+  // After the show, a change of the box is the user's.
+  editor.get<ui::CheckBox>("chkRetencaoICMSFrete").onClick = [this](ui::Component&) {
+    chkRetencaoICMSFreteClick(editor_.Pronto);
   };
   editor.passos.registra(Passo::RetencaoIcmsFreteClick, [this] { chkRetencaoICMSFreteClick(false); });
   editor.pageControl("PageControl4").onChange = [this](ui::Component&) { PageControl4Change(); };
@@ -792,7 +793,7 @@ void AbaFaturamento::DBCheckBox37Click() { editor_.kit.aplicaRegras("DBCheckBox3
 void AbaFaturamento::chkRetencaoICMSFreteClick(bool doUsuario) {
   db::Query& r = editor_.kit.registro();
   if (!r.active() || !r.isEditing()) return;
-  const bool on = ligado(r.fieldByName("RETENCAO_ICMS_FRETE"));
+  const bool on = editor_.get<ui::CheckBox>("chkRetencaoICMSFrete").checked();
   for (const char* nome : {"edtAliquotaICMSFrete", "edtCFOPICMSFrete"}) {
     auto& e = editor_.get<ui::Edit>(nome);
     e.setReadOnly(!on);
