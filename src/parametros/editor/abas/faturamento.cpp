@@ -626,7 +626,8 @@ void AbaFaturamento::HabilitaFaturamentoCota(bool) {
   if (!r.active()) return;
   const bool on = ligado(r.fieldByName("UTILIZA_FATURAMENTO_COTA"));
   editavel(editor_.get<ui::VGridRow>(nomeDaLinha("NAO_UTILIZA_CONTA_ESPECPADRAO")), on);
-  if (!on && r.isEditing()) r.fieldByName("NAO_UTILIZA_CONTA_ESPECPADRAO").setValue(db::Variant(0.0));
+  db::Field& especie = r.fieldByName("NAO_UTILIZA_CONTA_ESPECPADRAO");
+  if (!on && r.isEditing() && (especie.isNull() || especie.asFloat() != 0)) especie.setValue(db::Variant(0.0));
 }
 
 void AbaFaturamento::HabilitaCotaFaturamentoDias(bool) {
@@ -657,9 +658,10 @@ void AbaFaturamento::HabilitaDiasCanhotoPendente(bool mostrando) {
   if (!r.active()) return;
   const bool on = ligado(r.fieldByName("IMPRIME_CANHOTO_PENDENTE_FAT"));
   editavel(editor_.get<ui::VGridRow>(nomeDaLinha("CANHOTO_PENDENTE_DIAS")), on);
-  const bool limpa = mostrando ? !on : on;
-  if (limpa && r.isEditing() && !r.fieldByName("CANHOTO_PENDENTE_DIAS").isNull())
-    r.fieldByName("CANHOTO_PENDENTE_DIAS").clear();
+  // At the show a 0 already means "no days": clearing it would only mark the record changed.
+  db::Field& dias = r.fieldByName("CANHOTO_PENDENTE_DIAS");
+  const bool limpa = mostrando ? !on && !dias.isNull() && dias.asFloat() != 0 : on && !dias.isNull();
+  if (limpa && r.isEditing()) dias.clear();
 }
 
 void AbaFaturamento::HoraSaidaFaturamentoChange() {
