@@ -2,6 +2,7 @@
 // demo group, as GERENTE of company 1.
 
 #include "parametros/editor/abas/nfe.h"
+#include "parametros/editor/abas/faturamento.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,29 @@ TEST_F(AbaNfeTest, XmlAuthorisationLookupOffersOnlyEntitiesNotYetAuthorisedAndRe
   EXPECT_EQ(stored("select count(*) from zavro_ven.parametros_autoriza_xml where codigo_empresa = 1 and "
                    "id_entidade = 1001"),
             "1");
+}
+
+}  // namespace
+}  // namespace zavro::parametros
+
+namespace zavro::parametros {
+namespace {
+
+class SemDireitoTest : public testing::EditorFixture {};
+
+// A user without update rights cannot reach the buttons that write shared tables at once.
+TEST_F(SemDireitoTest, ButtonsThatWriteAtOnceAreDisabled) {
+  open("AUDITOR", "1");
+  alter(1, [&](TF_ParametrosVendaDetalhe& e) {
+    for (const char* nome : {"btnMarcarTodos", "btnDesmarcarTodos", "btnInverterSelecao", "btnAdicionaVolumeProduto",
+                             "btnExcluiVolumeProduto", "btnAdicionaModalidade", "btnExcluiModalidade",
+                             "SpeedButton41", "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML",
+                             "btnExcluiAutorizacaoDownloadXML"})
+      EXPECT_FALSE(e.get<ui::Control>(nome).enabled()) << nome;
+    e.aba<AbaFaturamento>()->MarcaGrupos(0);
+    e.close();
+  });
+  EXPECT_EQ(stored("select count(*) from zavro_mat.grupo where baixa_estoque_importacao_nota = 1"), "2");
 }
 
 }  // namespace

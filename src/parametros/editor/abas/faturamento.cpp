@@ -441,6 +441,11 @@ constexpr Consulta kModalidadeFrete{
     .chave = "CODIGO_MODALIDADE_FRETE",
     .naoGravadas = "TIPO_TRANSPORTE_DESC"};
 
+// The buttons that write shared tables at once.
+constexpr std::string_view kEscrevemJa[] = {"btnMarcarTodos",          "btnDesmarcarTodos",      "btnInverterSelecao",
+                                            "btnAdicionaVolumeProduto", "btnExcluiVolumeProduto", "btnAdicionaModalidade",
+                                            "btnExcluiModalidade"};
+
 constexpr std::string_view kTrechoConsumidorFinal = "<trecho_observacoes_consumidor_final>";
 constexpr std::string_view kInicioTrecho = "<inicio_trecho_consumidor_final> ";
 constexpr std::string_view kFinalTrecho = "<final_trecho_consumidor_final>";
@@ -607,6 +612,10 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   };
   editor.passos.registra(Passo::RetencaoIcmsFreteClick, [this] { chkRetencaoICMSFreteClick(false); });
   editor.pageControl("PageControl4").onChange = [this](ui::Component&) { PageControl4Change(); };
+  editor.passos.registra(Passo::HabilitaSaidaEstoqueImportacao, [this] {
+    editor_.kit.desabilitaSemDireito(kEscrevemJa);
+    if (editor_.kit.semDireito()) editor_.get<ui::DataGrid>("cxGrid1").editing = false;
+  });
 }
 
 // ---- the grid's switches
@@ -743,6 +752,7 @@ void AbaFaturamento::cxRetornoAutomaticoClick() { editor_.kit.aplicaRegras("cxRe
 // ---- generic import: the groups the grid shows
 
 void AbaFaturamento::MarcaGrupos(int alvo) {
+  if (editor_.kit.semDireito()) return;
   ui::DataGrid& g = editor_.get<ui::DataGrid>("cxGrid1");
   g.forEachShownRow([alvo](db::Dataset& d) {
     db::Field& f = d.fieldByName("BAIXA_ESTOQUE_IMPORTACAO_NOTA");
@@ -826,6 +836,7 @@ void AbaFaturamento::PageControl4Change() {
 }
 
 void AbaFaturamento::AdicionaVolumeProduto() {
+  if (editor_.kit.semDireito()) return;
   const db::Variant produto = editor_.kit.pesquisa(PedidoPesquisa{
       .sql = "SELECT /*PRG#4512*/ SEQUENCIAL_PRODUTO \"Produto\",        CODIGO_PRODUTO \"Código\",                 "
              "         DESCRICAO \"Descrição\"                        FROM ZAVRO_VEN.PRODUTO                         "
@@ -844,6 +855,7 @@ void AbaFaturamento::AdicionaVolumeProduto() {
 }
 
 void AbaFaturamento::ExcluiVolumeProduto() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_VolumeProduto");
   if (!q.active() || q.isEmpty()) return;
   if (ui::messageBox("Deseja excluir o registro?", ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) !=
@@ -857,6 +869,7 @@ void AbaFaturamento::ExcluiVolumeProduto() {
 
 // A new modality is typed into the list; its post checks it and writes it at once.
 void AbaFaturamento::AdicionaModalidade() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_ModalidadeFrete");
   if (q.state() == db::DatasetState::Insert) {
     q.post();
@@ -869,6 +882,7 @@ void AbaFaturamento::AdicionaModalidade() {
 }
 
 void AbaFaturamento::ExcluiModalidade() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_ModalidadeFrete");
   if (!q.active() || q.isEmpty()) return;
   if (ui::messageBox("Deseja excluir registro?", ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) !=

@@ -94,6 +94,10 @@ constexpr Consulta kQEntidade{
            "WHERE ID_ENTIDADE = :id_entidade                                          \n"
            "ORDER BY CODIGO_ENTIDADE                                                  "};
 
+// The buttons that write the lists at once.
+constexpr std::string_view kEscrevemJa[] = {"SpeedButton41", "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML",
+                                            "btnExcluiAutorizacaoDownloadXML"};
+
 bool vazio(const db::Variant& v) { return v.isNull() || v.asText().empty(); }
 
 void aplica(db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); }
@@ -139,7 +143,10 @@ AbaNfe::AbaNfe(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
   editor.get<ui::RadioGroup>("cxDBRadioGroup1").onClick = [this](ui::Component&) { VerificaTipoNF(); };
   editor.get<ui::RadioGroup>("cxDBRadioGroup4").onClick = [this](ui::Component&) { cxDBRadioGroup4Click(); };
   editor.passos.registra(Passo::AplicaTipoNFe, [this] { DBCheckBox47Click(); });
-  editor.passos.registra(Passo::HabilitaAmbienteEmissor, [this] { HabilitaAmbienteEmissor(); });
+  editor.passos.registra(Passo::HabilitaAmbienteEmissor, [this] {
+    HabilitaAmbienteEmissor();
+    editor_.kit.desabilitaSemDireito(kEscrevemJa);
+  });
 
   // Contingency authorisations: written at once, the grid writable only while one is added.
   ui::TabSheet& contingencia = editor.sheet("TabSheet22");
@@ -258,6 +265,7 @@ void AbaNfe::HabilitaAmbienteEmissor() {
 }
 
 void AbaNfe::AdicionaContingencia() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_NFE_Contingencia");
   if (q.state() == db::DatasetState::Insert) {
     q.post();
@@ -270,6 +278,7 @@ void AbaNfe::AdicionaContingencia() {
 }
 
 void AbaNfe::ExcluiContingencia() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_NFE_Contingencia");
   if (!q.active() || q.isEmpty() || !confirma("Deseja excluir o registro?")) return;
   editor_.kit.executaForaDoRegistro(
@@ -282,6 +291,7 @@ void AbaNfe::ExcluiContingencia() {
 }
 
 void AbaNfe::AdicionaAutorizacaoXml() {
+  if (editor_.kit.semDireito()) return;
   // The entities not yet authorised; the company is bound, not written into the text.
   const db::Variant entidade = editor_.kit.pesquisa(PedidoPesquisa{
       .sql = "SELECT CODIGO_ENTIDADE \"Código Entidade\",        NOME \"Nome\",                              "
@@ -300,6 +310,7 @@ void AbaNfe::AdicionaAutorizacaoXml() {
 }
 
 void AbaNfe::ExcluiAutorizacaoXml() {
+  if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_Autorizacao_Download_XML");
   if (!q.active() || q.isEmpty() || !confirma("Deseja excluir o registro?")) return;
   q.deleteRecord();

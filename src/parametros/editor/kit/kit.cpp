@@ -88,4 +88,12 @@ ui::Control& Kit::container(ui::Control& folha, std::string_view pai) {
   return pai.empty() ? folha : editor_.get<ui::Control>(pai);
 }
 
+// Controls that write outside the record at once, closed to a user without update rights.
+void Kit::desabilitaSemDireito(std::span<const std::string_view> controles) {
+  if (!editor_.SomenteLeitura()) return;
+  for (std::string_view nome : controles) editor_.get<ui::Control>(nome).setEnabled(false);
+}
+
+bool Kit::semDireito() const { return editor_.SomenteLeitura(); }
+
 }  // namespace zavro::parametros::kit

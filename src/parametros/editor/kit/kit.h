@@ -118,6 +118,11 @@ class Kit {
   void adicionaNaLista(ListaFilha& lista);
   void excluiDaLista(ListaFilha& lista);
 
+  // ---- controls that write outside the record at once (lists of shared tables):
+  // disabled for a user without update rights; their handlers also check `semDireito`.
+  void desabilitaSemDireito(std::span<const std::string_view> controles);
+  bool semDireito() const;
+
   // ---- the record and values outside it
   db::Query& registro() const;
   // The record, put into edit when it is not being edited.
