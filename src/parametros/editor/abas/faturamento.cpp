@@ -452,15 +452,6 @@ constexpr std::string_view kFinalTrecho = "<final_trecho_consumidor_final>";
 
 bool ligado(const db::Field& f) { return !f.isNull() && f.asString() == "1"; }
 
-ui::DataGrid& grade(TF_ParametrosVendaDetalhe& editor, ui::Control& folha, const char* nome, db::DataSource& fonte,
-                    std::initializer_list<std::array<const char*, 2>> colunas) {
-  auto& g = editor.make<ui::DataGrid>(&folha, nome);
-  g.setAlign(ui::Align::Client);
-  g.setDataSource(&fonte);
-  for (const auto& [campo, titulo] : colunas) editor.make<ui::GridColumn>(g, std::string(nome) + campo, titulo, campo);
-  return g;
-}
-
 void AbreVolumeProduto(db::Query& q, double produto, double assume) {
   q.close();
   q.paramByName("sequencial_produto").setValue(db::Variant(produto));
@@ -538,14 +529,10 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   ui::TabSheet& importacao = editor.sheet("TabSheet23");
   kit.cria(importacao, kImportacao, kCodigos);
   db::Query& grupos = editor.declaraConsulta(kGeraSaidaEstoque);
-  ui::DataGrid& cxGrid1 = grade(editor, importacao, "cxGrid1", editor.fonte("Q_GeraSaidaEstoque"),
-                                {{{"BAIXA_ESTOQUE_IMPORTACAO_NOTA", ""}},
-                                 {{"CODIGO_FAMILIA", "Famíla"}},
-                                 {{"NOME_FAMILIA", "Descrição"}},
-                                 {{"CODIGO_GRUPO", "Grupo"}},
-                                 {{"NOME_GRUPO", "Descrição"}}});
-  cxGrid1.inserting = false;
-  cxGrid1.deleting = false;
+  ui::DataGrid& cxGrid1 = kit.gradeConsulta(importacao, "cxGrid1", "Q_GeraSaidaEstoque",
+                                            "BAIXA_ESTOQUE_IMPORTACAO_NOTA=|CODIGO_FAMILIA=Famíla|"
+                                            "NOME_FAMILIA=Descrição|CODIGO_GRUPO=Grupo|NOME_GRUPO=Descrição");
+  cxGrid1.editing = true;
   for (ui::GridColumn* c : cxGrid1.columns()) c->editable = c->fieldName == "BAIXA_ESTOQUE_IMPORTACAO_NOTA";
   cxGrid1.columns().front()->kind = ui::ColumnKind::CheckBox;
   grupos.beforeInsert = [](db::Dataset&) { throw db::Abort(); };
@@ -572,9 +559,7 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   kit.cria(volume, kVolume);
   db::Query& produtos = editor.declaraConsulta(kVolumeProduto);
   produtos.afterPost = [](db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); };
-  ui::DataGrid& gradeVolume = grade(editor, volume, "cxGridVolumeProduto", editor.fonte("Q_VolumeProduto"),
-                                    {{{"CODIGO_PRODUTO", "Código"}}, {{"DESCRICAO", "Descrição"}}});
-  gradeVolume.editing = gradeVolume.inserting = gradeVolume.deleting = false;
+  kit.gradeConsulta(volume, "cxGridVolumeProduto", "Q_VolumeProduto", "CODIGO_PRODUTO=Código|DESCRICAO=Descrição");
   editor.get<ui::SpeedButton>("btnAdicionaVolumeProduto").onClick = [this](ui::Component&) {
     AdicionaVolumeProduto();
   };
@@ -594,11 +579,8 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
     editor_.get<ui::DataGrid>("cxGridModalidade").editing = false;
   };
   modalidade.afterDelete = [](db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); };
-  ui::DataGrid& gradeModalidade =
-      grade(editor, modalidades, "cxGridModalidade", editor.fonte("Q_ModalidadeFrete"),
-            {{{"CODIGO_MODALIDADE_FRETE", "Código"}}, {{"DESCRICAO", "Descrição"}},
-             {{"TIPO_TRANSPORTE_DESC", "Tipo Transporte"}}});
-  gradeModalidade.editing = gradeModalidade.inserting = gradeModalidade.deleting = false;
+  kit.gradeConsulta(modalidades, "cxGridModalidade", "Q_ModalidadeFrete",
+                    "CODIGO_MODALIDADE_FRETE=Código|DESCRICAO=Descrição|TIPO_TRANSPORTE_DESC=Tipo Transporte");
   editor.get<ui::SpeedButton>("btnAdicionaModalidade").onClick = [this](ui::Component&) { AdicionaModalidade(); };
   editor.get<ui::SpeedButton>("btnExcluiModalidade").onClick = [this](ui::Component&) { ExcluiModalidade(); };
 
@@ -870,15 +852,7 @@ void AbaFaturamento::ExcluiVolumeProduto() {
 // A new modality is typed into the list; its post checks it and writes it at once.
 void AbaFaturamento::AdicionaModalidade() {
   if (editor_.kit.semDireito()) return;
-  db::Query& q = editor_.query("Q_ModalidadeFrete");
-  if (q.state() == db::DatasetState::Insert) {
-    q.post();
-    return;
-  }
-  q.append();
-  ui::DataGrid& g = editor_.get<ui::DataGrid>("cxGridModalidade");
-  g.editing = true;
-  g.setFocus();
+  editor_.kit.adicionaDigitando(editor_.query("Q_ModalidadeFrete"), editor_.get<ui::DataGrid>("cxGridModalidade"));
 }
 
 void AbaFaturamento::ExcluiModalidade() {

@@ -102,16 +102,6 @@ bool vazio(const db::Variant& v) { return v.isNull() || v.asText().empty(); }
 
 void aplica(db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); }
 
-ui::DataGrid& grade(TF_ParametrosVendaDetalhe& editor, ui::Control& folha, const char* nome, const char* consulta,
-                    std::initializer_list<std::array<const char*, 2>> colunas) {
-  auto& g = editor.make<ui::DataGrid>(&folha, nome);
-  g.setAlign(ui::Align::Client);
-  g.setDataSource(&editor.fonte(consulta));
-  g.editing = g.inserting = g.deleting = false;
-  for (const auto& [campo, titulo] : colunas) editor.make<ui::GridColumn>(g, std::string(nome) + campo, titulo, campo);
-  return g;
-}
-
 bool confirma(const char* pergunta) {
   return ui::messageBox(pergunta, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) == ui::MessageAnswer::Yes;
 }
@@ -152,13 +142,9 @@ AbaNfe::AbaNfe(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
   ui::TabSheet& contingencia = editor.sheet("TabSheet22");
   kit.cria(contingencia, kContingencia);
   db::Query& q = editor.declaraConsulta(kQContingencia);
-  grade(editor, contingencia, "DBGrid4", "Q_NFE_Contingencia",
-        {{{"NUMERO_AUTORIZACAO", "Número Autorização"}},
-         {{"DATA_INICIO", "Data Início"}},
-         {{"NUMERO_INICIAL", "Número Inicial"}},
-         {{"NUMERO_FINAL", "Número Final"}},
-         {{"DESCRICAO_VENCIDO", "Vencido"}},
-         {{"QUANTIDADE", "Quantidade"}}});
+  kit.gradeConsulta(contingencia, "DBGrid4", "Q_NFE_Contingencia",
+                    "NUMERO_AUTORIZACAO=Número Autorização|DATA_INICIO=Data Início|NUMERO_INICIAL=Número Inicial|"
+                    "NUMERO_FINAL=Número Final|DESCRICAO_VENCIDO=Vencido|QUANTIDADE=Quantidade");
   q.afterOpen = [](db::Dataset& d) { d.fieldByName("DATA_INICIO").setEditMask(kMascaraData); };
   q.afterInsert = [this](db::Dataset& d) {
     d.fieldByName("ID_PARAM_NFE_CONTINGENCIA")
@@ -195,8 +181,8 @@ AbaNfe::AbaNfe(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
   kit.cria(xml, kAutorizacaoXml);
   db::Query& autorizacoes = editor.declaraConsulta(kQAutorizacaoXml);
   editor.declaraConsulta(kQEntidade);
-  grade(editor, xml, "cxGrid2", "Q_Autorizacao_Download_XML",
-        {{{"CODIGO_ENTIDADE", "Código Entidade"}}, {{"NOME", "Razão Social"}}, {{"CPF_CNPJ", "CNPJ/CPF"}}});
+  kit.gradeConsulta(xml, "cxGrid2", "Q_Autorizacao_Download_XML",
+                    "CODIGO_ENTIDADE=Código Entidade|NOME=Razão Social|CPF_CNPJ=CNPJ/CPF");
   autorizacoes.afterInsert = [this](db::Dataset& d) {
     d.fieldByName("CODIGO_EMPRESA").setValue(editor_.kit.empresa());
     d.fieldByName("ID_PARAMETROS_AUTORIZA_XML")
@@ -266,15 +252,7 @@ void AbaNfe::HabilitaAmbienteEmissor() {
 
 void AbaNfe::AdicionaContingencia() {
   if (editor_.kit.semDireito()) return;
-  db::Query& q = editor_.query("Q_NFE_Contingencia");
-  if (q.state() == db::DatasetState::Insert) {
-    q.post();
-    return;
-  }
-  q.append();
-  ui::DataGrid& g = editor_.get<ui::DataGrid>("DBGrid4");
-  g.editing = true;
-  g.setFocus();
+  editor_.kit.adicionaDigitando(editor_.query("Q_NFE_Contingencia"), editor_.get<ui::DataGrid>("DBGrid4"));
 }
 
 void AbaNfe::ExcluiContingencia() {
