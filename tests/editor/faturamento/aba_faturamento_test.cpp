@@ -361,3 +361,90 @@ TEST_F(AbaFaturamentoTest, InsertingAGroupIsRefusedSilently) {
 
 }  // namespace
 }  // namespace zavro::parametros
+
+namespace zavro::parametros {
+namespace {
+
+// ---- products that assume the invoice volume
+
+TEST_F(AbaFaturamentoTest, AddedProductJoinsTheVolumeListAndLeavesTheLookup) {
+  respostaPesquisa = db::Variant(2.0);
+  altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento& aba) {
+    ui::user::choose(e.pageControl("PageControl4"), "Volume por Produto");
+    db::Query& q = e.query("Q_VolumeProduto");
+    const int antes = q.recordCount();
+    EXPECT_GT(antes, 0);
+    aba.AdicionaVolumeProduto();
+    ASSERT_EQ(pesquisas.size(), 1u);
+    EXPECT_NE(pesquisas[0].sql.find("WHERE ASSUME_VOLUME_NOTA = 0"), std::string::npos);
+    EXPECT_EQ(q.recordCount(), antes + 1);
+    EXPECT_TRUE(q.locate("SEQUENCIAL_PRODUTO", db::Variant(2.0)));
+    screen.queueAnswer(ui::MessageAnswer::Yes);
+    aba.ExcluiVolumeProduto();
+    EXPECT_EQ(screen.messages().back().message.text, "Deseja excluir o registro?");
+    EXPECT_EQ(q.recordCount(), antes);
+  });
+  EXPECT_EQ(stored("select assume_volume_nota from zavro_ven.produto where sequencial_produto = 2"), "0");
+}
+
+// ---- the freight retention CFOP
+
+TEST_F(AbaFaturamentoTest, RetentionCfopMustBeAnOutgoingNature) {
+  struct Caso {
+    const char* cfop;
+    const char* descricao;  // the stored description, "<null>" when refused
+    const char* erro;
+  };
+  const Caso casos[] = {{"5101", "VENDA DE PRODUÇÃO DO ESTABELECIMENTO", ""},
+                        {"1101", "<null>", "Natureza de Operação de Saída informada não foi encontrada!"},
+                        {"9999", "<null>", "Natureza de Operação de Saída informada não foi encontrada!"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cfop);
+    altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
+      ui::user::choose(e.pageControl("PageControl4"), "Frete");
+      ui::user::setChecked(e.get<ui::CheckBox>("DBCheckBox37"), true);
+      ui::user::setChecked(e.get<ui::CheckBox>("chkRetencaoICMSFrete"), true);
+      screen.clearMessages();
+      ui::user::typeText(e.get<ui::Edit>("edtCFOPICMSFrete"), c.cfop);
+      ui::user::leave(e);
+      EXPECT_EQ(valor(e, "RETENCAO_ICMS_FRETE_CFOP_DESC"), c.descricao);
+      if (*c.erro) {
+        ASSERT_EQ(screen.messages().size(), 1u);
+        EXPECT_EQ(screen.messages().front().message.text, c.erro);
+        EXPECT_EQ(valor(e, "RETENCAO_ICMS_FRETE_CFOP"), "<null>");
+      } else {
+        EXPECT_TRUE(screen.messages().empty());
+      }
+    });
+  }
+}
+
+TEST_F(AbaFaturamentoTest, ReversalMovementMustBeAnEntryOutsideTheAverageCost) {
+  struct Caso {
+    const char* tipo;
+    bool recusado;
+  };
+  // 11 and 12 are entries of a species outside the cost; 13 adjusts the average cost; 20 is an exit.
+  const Caso casos[] = {{"11", false}, {"13", true}, {"20", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
+      ui::user::choose(e.pageControl("PageControl4"), "Cancelamento Nota");
+      screen.clearMessages();
+      ui::user::typeText(e.get<ui::Edit>("dbeTipoMovEstoqueEstorno"), c.tipo);
+      ui::user::leave(e);
+      if (c.recusado) {
+        ASSERT_EQ(screen.messages().size(), 1u);
+        EXPECT_EQ(screen.messages().front().message.text,
+                  "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
+                  "que não incida no Custo Médio.");
+        EXPECT_TRUE(e.get<ui::Edit>("dbeTipoMovEstoqueEstorno").focused());
+      } else {
+        EXPECT_TRUE(screen.messages().empty());
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace zavro::parametros
