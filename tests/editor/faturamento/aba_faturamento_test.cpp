@@ -448,3 +448,33 @@ TEST_F(AbaFaturamentoTest, ReversalMovementMustBeAnEntryOutsideTheAverageCost) {
 
 }  // namespace
 }  // namespace zavro::parametros
+
+namespace zavro::parametros {
+namespace {
+
+TEST_F(AbaFaturamentoTest, DestinationLookupFollowsChamberAddressingAndStoresIdAndCode) {
+  struct Caso {
+    int camara;
+    const char* filtro;
+  };
+  for (const Caso& c : {Caso{0, "id_camara is null"}, Caso{1, "id_camara is not null"}}) {
+    SCOPED_TRACE(c.camara);
+    pesquisas.clear();
+    respostaPesquisa = db::Variant(3.0);
+    altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento& aba) {
+      e.PermiteEnderecarCamara = c.camara;
+      ui::user::choose(e.pageControl("PageControl4"), "Cancelamento Nota");
+      ui::user::setChecked(e.get<ui::CheckBox>("cxRetornoAutomatico"), true);
+      aba.btnDestinoClick();
+      ASSERT_EQ(pesquisas.size(), 1u);
+      EXPECT_NE(pesquisas[0].sql.find(c.filtro), std::string::npos);
+      EXPECT_EQ(pesquisas[0].colunaResultado, 3);
+      EXPECT_EQ(valor(e, "ID_DESTINO_RECEPCAO"), "3");
+      EXPECT_EQ(valor(e, "CODIGO_DESTINO"), "30");
+      EXPECT_EQ(valor(e, "DESC_DESTINO_RECEP"), "GRAXARIA (DESCARTE)");
+    });
+  }
+}
+
+}  // namespace
+}  // namespace zavro::parametros

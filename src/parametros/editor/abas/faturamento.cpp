@@ -523,6 +523,7 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   kit.cria(series, kNumeracao);
 
   kit.cria(editor.sheet("TabSheet19"), kCancelamento, kCodigos);
+  editor.get<ui::SpeedButton>("btnDestino").onClick = [this](ui::Component&) { btnDestinoClick(); };
   kit.cria(editor.sheet("TabArquivoExpedicao"), kArquivoExpedicao, kCodigos);
 
   // "Importação Nota Saída (Genérica)": the material groups, written as they change.
@@ -727,6 +728,29 @@ void AbaFaturamento::chkExigeRecpFisRetEstCancelamentoClick() {
   db::Dataset& r = editor_.kit.registroEmEdicao();
   if (ligado(r.fieldByName("REALIZA_RECEPCAO_AUTO"))) r.fieldByName("REALIZA_RECEPCAO_AUTO").setValue(db::Variant(0.0));
   editor_.get<ui::Edit>("edtDestinoRecep").setText("");
+}
+
+// The destinations with or without a chamber, as the workstation may address chambers;
+// the choice is the destination's id, its code follows.
+void AbaFaturamento::btnDestinoClick() {
+  kit::CampoCodigo& campo = editor_.kit.codigo("edtDestinoRecep");
+  if (!campo.botao->effectivelyEnabled()) return;
+  campo.edit->setFocus();
+  const char* camara = editor_.PermiteEnderecarCamara == 1 ? "not null" : "null";
+  const db::Variant id = editor_.kit.pesquisa(PedidoPesquisa{
+      .sql = std::string("SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO "
+                         "\"Id\"  FROM ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT where id_camara is ") +
+             camara + " AND ATIVO = 1 order by codigo_destino",
+      .colunaResultado = 3,
+      .colunaPesquisa = 2,
+      .operador = static_cast<int>(Operador::Contendo)});
+  if (id.isNull()) return;
+  db::Dataset& r = editor_.kit.registroEmEdicao();
+  r.fieldByName("ID_DESTINO_RECEPCAO").setValue(id);
+  r.fieldByName("CODIGO_DESTINO")
+      .setValue(session::RetornaCampo("ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", "CODIGO_DESTINO",
+                                      "ID_DESTINO_RECEPCAO_PRODUTO", "", id));
+  editor_.kit.saidaCodigo(campo);
 }
 
 void AbaFaturamento::cxRetornoAutomaticoClick() { editor_.kit.aplicaRegras("cxRetornoAutomatico"); }

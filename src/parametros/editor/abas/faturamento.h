@@ -30,6 +30,7 @@ class AbaFaturamento : public Aba {
   void SerieExit();
   void chkExigeRecpFisRetEstCancelamentoClick();
   void cxRetornoAutomaticoClick();
+  void btnDestinoClick();
   // Mark all (1), unmark all (0) or invert (-1) the groups the grid shows.
   void MarcaGrupos(int alvo);
   // The substitution field chosen for the DANFE text, inserted at the caret.
