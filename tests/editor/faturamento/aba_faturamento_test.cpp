@@ -1,13 +1,12 @@
 // The invoicing tab driven on the headless editor, over the demo group, as the
 // user GERENTE of company 1.
 
-#include "parametros/editor/abas/faturamento.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "editor/editor_fixture.h"
+#include "parametros/editor/abas/faturamento.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grids.h"
@@ -48,8 +47,8 @@ class AbaFaturamentoTest : public EditorFixture {
     return e.get<ui::VGridRow>("DBVerticalGrid_Faturamento" + coluna);
   }
   static void digita(TF_ParametrosVendaDetalhe& e, const std::string& coluna, const std::string& texto) {
-    ui::user::setCell(e.get<ui::VerticalGrid>("DBVerticalGrid_Faturamento"), "DBVerticalGrid_Faturamento" + coluna,
-                      texto);
+    ui::user::setCell(e.get<ui::VerticalGrid>("DBVerticalGrid_Faturamento"),
+                      "DBVerticalGrid_Faturamento" + coluna, texto);
   }
 
   std::vector<kit::PedidoPesquisa> pesquisas;
@@ -96,8 +95,8 @@ TEST_F(AbaFaturamentoTest, EachSwitchPostsAndGovernsItsRow) {
     const char* chave;
     const char* valorChave;  // what the user chooses
     const char* dependente;
-    const char* antes;       // the dependent column before
-    const char* depois;      // and after
+    const char* antes;   // the dependent column before
+    const char* depois;  // and after
     bool editavel;
   };
   const Caso casos[] = {
@@ -146,8 +145,9 @@ TEST_F(AbaFaturamentoTest, BillingDateControlProposesTenDaysAgoOnlyWhenEmpty) {
 }
 
 TEST_F(AbaFaturamentoTest, ShownInChangeModePendingReceiptOffClearsTheDays) {
-  admin("update zavro_ven.parametros set imprime_canhoto_pendente_fat = 0, canhoto_pendente_dias = 9 "
-        "where codigo_empresa = 1");
+  admin(
+      "update zavro_ven.parametros set imprime_canhoto_pendente_fat = 0, canhoto_pendente_dias = 9 "
+      "where codigo_empresa = 1");
   lista->MainTable.close();
   lista->MainTable.open();
   altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
@@ -182,9 +182,10 @@ TEST_F(AbaFaturamentoTest, ManualDepartureHourNeedsMethodM) {
       EXPECT_EQ(valor(e, "HORA_SAIDA_FATURAMENTO"), c.guardado);
       ASSERT_EQ(screen.messages().size(), c.mensagens);
       if (c.mensagens) {
-        EXPECT_EQ(screen.messages().front().message.text,
-                  "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
-                  "\"M\"");
+        EXPECT_EQ(
+            screen.messages().front().message.text,
+            "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
+            "\"M\"");
       }
     });
   }
@@ -203,14 +204,15 @@ TEST_F(AbaFaturamentoTest, TypedLookupRowsAreCheckedAgainstTheirTables) {
     const char* aviso;  // "" none
   };
   const Caso casos[] = {
-      {"CODIGO_ESPECIE_MEIA_NOTA", "dp", "CODIGO_ESPECIE_MEIA_NOTA", "DP", "DESCRICAO_ESPECIE_MEIA_NOTA", "DUPLICATA",
-       ""},
+      {"CODIGO_ESPECIE_MEIA_NOTA", "dp", "CODIGO_ESPECIE_MEIA_NOTA", "DP", "DESCRICAO_ESPECIE_MEIA_NOTA",
+       "DUPLICATA", ""},
       {"CODIGO_ESPECIE_MEIA_NOTA", "ZZ", "CODIGO_ESPECIE_MEIA_NOTA", "<null>", "DESCRICAO_ESPECIE_MEIA_NOTA",
        "<keep>", "Espécie Titulo não cadastrado !"},
       // The collection species of a half invoice comes from the collection species.
-      {"DESCRICAO_ESPECIE_COBRANCA", "pix", "ESPECIE_COBRANCA_MEIA_NOTA", "4", "DESCRICAO_ESPECIE_COBRANCA", "PIX", ""},
-      {"DESCRICAO_ESPECIE_COBRANCA", "NADA", "ESPECIE_COBRANCA_MEIA_NOTA", "<null>", "DESCRICAO_ESPECIE_COBRANCA",
-       "<keep>", "Espécie Cobrança não cadastrado !"},
+      {"DESCRICAO_ESPECIE_COBRANCA", "pix", "ESPECIE_COBRANCA_MEIA_NOTA", "4", "DESCRICAO_ESPECIE_COBRANCA",
+       "PIX", ""},
+      {"DESCRICAO_ESPECIE_COBRANCA", "NADA", "ESPECIE_COBRANCA_MEIA_NOTA", "<null>",
+       "DESCRICAO_ESPECIE_COBRANCA", "<keep>", "Espécie Cobrança não cadastrado !"},
       {"DESCRICAO_TERMO_COMPROMISSO", "NENHUM TERMO", "ID_DOCUMENTO_TERMO_COMPROMISSO", "<null>",
        "DESCRICAO_TERMO_COMPROMISSO", "<keep>", "Termo Compromisso não cadastrado !"},
   };
@@ -294,8 +296,9 @@ TEST_F(AbaFaturamentoTest, SubstitutionFieldsReplaceTheSelection) {
 }
 
 TEST_F(AbaFaturamentoTest, RetentionRateStartsAtZeroOnAClickButIsKeptOnShow) {
-  admin("update zavro_ven.parametros set fechamento_frete_faturamento = 1, retencao_icms_frete = 1, "
-        "retencao_icms_frete_aliquota = 12, retencao_icms_frete_cfop = 5102 where codigo_empresa = 1");
+  admin(
+      "update zavro_ven.parametros set fechamento_frete_faturamento = 1, retencao_icms_frete = 1, "
+      "retencao_icms_frete_aliquota = 12, retencao_icms_frete_cfop = 5102 where codigo_empresa = 1");
   lista->MainTable.close();
   lista->MainTable.open();
   altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
@@ -326,15 +329,15 @@ TEST_F(AbaFaturamentoTest, MarkingActsOnlyOnTheShownGroupsAndWritesAtOnce) {
                         {&AbaFaturamento::MarcaGrupos, -1, "0/1", "0/1"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.alvo);
-    admin("update zavro_mat.grupo set baixa_estoque_importacao_nota = case when codigo_familia in (1, 3) and "
-          "codigo_grupo = 1 then 1 else 0 end");
+    admin(
+        "update zavro_mat.grupo set baixa_estoque_importacao_nota = case when codigo_familia in (1, 3) and "
+        "codigo_grupo = 1 then 1 else 0 end");
     altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento& aba) {
       ui::user::setChecked(e.get<ui::CheckBox>("DBCheckBox63"), true);
       ui::user::choose(e.pageControl("PageControl4"), "Importação Nota Saída (Genérica)");
       auto& grade = e.get<ui::DataGrid>("cxGrid1");
-      grade.setRowFilter([](const db::Dataset& d, int recNo) {
-        return d.valueAt(recNo, "CODIGO_FAMILIA").asFloat() == 1;
-      });
+      grade.setRowFilter(
+          [](const db::Dataset& d, int recNo) { return d.valueAt(recNo, "CODIGO_FAMILIA").asFloat() == 1; });
       (aba.*c.acao)(c.alvo);
     });
     auto flag = [&](int familia, int grupo) {
@@ -435,9 +438,10 @@ TEST_F(AbaFaturamentoTest, ReversalMovementMustBeAnEntryOutsideTheAverageCost) {
       ui::user::leave(e);
       if (c.recusado) {
         ASSERT_EQ(screen.messages().size(), 1u);
-        EXPECT_EQ(screen.messages().front().message.text,
-                  "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
-                  "que não incida no Custo Médio.");
+        EXPECT_EQ(
+            screen.messages().front().message.text,
+            "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
+            "que não incida no Custo Médio.");
         EXPECT_TRUE(e.get<ui::Edit>("dbeTipoMovEstoqueEstorno").focused());
       } else {
         EXPECT_TRUE(screen.messages().empty());

@@ -1,12 +1,11 @@
 // The electronic invoice page of the invoicing tab, on the headless editor over the
 // demo group, as GERENTE of company 1.
 
-#include "parametros/editor/abas/nfe.h"
-#include "parametros/editor/abas/faturamento.h"
-
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
+#include "parametros/editor/abas/faturamento.h"
+#include "parametros/editor/abas/nfe.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/user_input.h"
@@ -42,8 +41,9 @@ class AbaNfeTest : public testing::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    admin("update zavro_ven.parametros set tipo_emissor = '2', identificacao_ambiente_nfe = '2' "
-          "where codigo_empresa = 1");
+    admin(
+        "update zavro_ven.parametros set tipo_emissor = '2', identificacao_ambiente_nfe = '2' "
+        "where codigo_empresa = 1");
     open();
   }
   void altera(std::function<void(TF_ParametrosVendaDetalhe&, AbaNfe&)> drive) {
@@ -122,10 +122,10 @@ class SemDireitoTest : public testing::EditorFixture {};
 TEST_F(SemDireitoTest, ButtonsThatWriteAtOnceAreDisabled) {
   open("AUDITOR", "1");
   alter(1, [&](TF_ParametrosVendaDetalhe& e) {
-    for (const char* nome : {"btnMarcarTodos", "btnDesmarcarTodos", "btnInverterSelecao", "btnAdicionaVolumeProduto",
-                             "btnExcluiVolumeProduto", "btnAdicionaModalidade", "btnExcluiModalidade",
-                             "SpeedButton41", "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML",
-                             "btnExcluiAutorizacaoDownloadXML"})
+    for (const char* nome :
+         {"btnMarcarTodos", "btnDesmarcarTodos", "btnInverterSelecao", "btnAdicionaVolumeProduto",
+          "btnExcluiVolumeProduto", "btnAdicionaModalidade", "btnExcluiModalidade", "SpeedButton41",
+          "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML", "btnExcluiAutorizacaoDownloadXML"})
       EXPECT_FALSE(e.get<ui::Control>(nome).enabled()) << nome;
     e.aba<AbaFaturamento>()->MarcaGrupos(0);
     e.close();

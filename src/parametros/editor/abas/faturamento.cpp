@@ -23,21 +23,38 @@ constexpr const char* kSimNao = "1|0";
 // ---- the invoicing grid
 
 constexpr LinhaGrade kLinhas[] = {
-    {.nome = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Categoria, .legenda = "Parâmetros Faturamento"},
-    {.nome = "DBVerticalGrid_FaturamentoDISTRIBUICAO_MARCHANT", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Radio, .legenda = "Distribuição de Marchant", .coluna = "DISTRIBUICAO_MARCHANT",
-     .itens = "Antes da Expedição|Depois da Expedição|Manual", .valores = "A|D|M"},
-    {.nome = "DBVerticalGrid_FaturamentoDEVOLUCAO_MERCADORIA", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Radio, .legenda = "Devolução Mercadoria", .coluna = "DEVOLUCAO_MERCADORIA",
-     .itens = "Pedido|Nota Saída", .valores = "P|N"},
+    {.nome = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Categoria,
+     .legenda = "Parâmetros Faturamento"},
+    {.nome = "DBVerticalGrid_FaturamentoDISTRIBUICAO_MARCHANT",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Radio,
+     .legenda = "Distribuição de Marchant",
+     .coluna = "DISTRIBUICAO_MARCHANT",
+     .itens = "Antes da Expedição|Depois da Expedição|Manual",
+     .valores = "A|D|M"},
+    {.nome = "DBVerticalGrid_FaturamentoDEVOLUCAO_MERCADORIA",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Radio,
+     .legenda = "Devolução Mercadoria",
+     .coluna = "DEVOLUCAO_MERCADORIA",
+     .itens = "Pedido|Nota Saída",
+     .valores = "P|N"},
     // "Entrada" stores its own value: 3 is "Ambas".
-    {.nome = "DBVerticalGrid_FaturamentoIMPRIME_TIPO_NOTA", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Radio, .legenda = "ImprimeTipo Nota", .coluna = "IMPRIME_TIPO_NOTA",
-     .itens = "Branco|Saída|Entrada|Ambas", .valores = "0|1|2|3"},
-#define ZAVRO_ALTERNA(COLUNA, LEGENDA)                                                                         \
-  {.nome = "DBVerticalGrid_Faturamento" COLUNA, .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",         \
-   .tipo = TipoLinha::Alterna, .legenda = LEGENDA, .coluna = COLUNA, .itens = kSimNao}
-    ZAVRO_ALTERNA("VENCIMENTO_TITULO_DATA_ENTREGA", "Calcular Vencimento Titulo pela Data Entrega do Pedido Venda"),
+    {.nome = "DBVerticalGrid_FaturamentoIMPRIME_TIPO_NOTA",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Radio,
+     .legenda = "ImprimeTipo Nota",
+     .coluna = "IMPRIME_TIPO_NOTA",
+     .itens = "Branco|Saída|Entrada|Ambas",
+     .valores = "0|1|2|3"},
+#define ZAVRO_ALTERNA(COLUNA, LEGENDA)                                                                  \
+  {                                                                                                     \
+    .nome = "DBVerticalGrid_Faturamento" COLUNA, .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", \
+    .tipo = TipoLinha::Alterna, .legenda = LEGENDA, .coluna = COLUNA, .itens = kSimNao                  \
+  }
+    ZAVRO_ALTERNA("VENCIMENTO_TITULO_DATA_ENTREGA",
+                  "Calcular Vencimento Titulo pela Data Entrega do Pedido Venda"),
     ZAVRO_ALTERNA("IMPORTA_PESOS_PEDIDO", "Importa Pesos do Pedido no Fechamento de Romaneios sem Leitor"),
     ZAVRO_ALTERNA("UTILIZA_PAUTA_TRANSFERENCIA",
                   "Faturar Pedido de Categ.  dos Tipos Transf. e  Outras Operações pela Pauta Fiscal"),
@@ -46,69 +63,116 @@ constexpr LinhaGrade kLinhas[] = {
     ZAVRO_ALTERNA("TRAVAR_FAT_VALOR_DIVERGENTE", "Travar Faturamento com Valores Divergentes"),
     ZAVRO_ALTERNA("IMP_RASTREAB_COMPROV_ENTREGA", "Imprimir Inf. Rastreabilidade no Comprovante de Entrega"),
     ZAVRO_ALTERNA("IMPRIME_CANHOTO_PENDENTE_FAT", "Imprimir Relação de Canhotos Pendentes por Cliente"),
-    {.nome = "DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIAS", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Spin, .legenda = "Com quantos dias ", .coluna = "CANHOTO_PENDENTE_DIAS"},
+    {.nome = "DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIAS",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Spin,
+     .legenda = "Com quantos dias ",
+     .coluna = "CANHOTO_PENDENTE_DIAS"},
     ZAVRO_ALTERNA("ATIVAR_CONTROLE_DT_FATURAMENTO", "Ativar Controle Data Faturamento e validar Notas"),
     {.nome = "DBVerticalGrid_FaturamentoDATA_INICIO_CONTROLE_FAT",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Data, .legenda = "A partir da data",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Data,
+     .legenda = "A partir da data",
      .coluna = "DATA_INICIO_CONTROLE_FAT"},
     ZAVRO_ALTERNA("EXIBIR_PEDIDO_NOTA_AVULSA", "Informar Pedido na Nota Avulsa"),
     ZAVRO_ALTERNA("IMPRIME_IPI_NOTA", "Imprime IPI Nota"),
     ZAVRO_ALTERNA("UTILIZA_FATURAMENTO_COTA", "Utiliza Faturamento por Cota"),
-    ZAVRO_ALTERNA("NAO_UTILIZA_CONTA_ESPECPADRAO", "NÃO utilizar cota para Espécie Cobrança preferencial do cliente"),
+    ZAVRO_ALTERNA("NAO_UTILIZA_CONTA_ESPECPADRAO",
+                  "NÃO utilizar cota para Espécie Cobrança preferencial do cliente"),
     ZAVRO_ALTERNA("COTA_FATURAMENTO_ATE", "Limitar Cota de Faturamento até"),
-    {.nome = "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Spin, .legenda = "A partir de quantos dias:  ", .coluna = "COTA_QUANTIDADE_DIAS"},
+    {.nome = "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Spin,
+     .legenda = "A partir de quantos dias:  ",
+     .coluna = "COTA_QUANTIDADE_DIAS"},
     ZAVRO_ALTERNA("UTILIZA_PESO_BRUTO", "Imprime Peso Bruto"),
     ZAVRO_ALTERNA("INF_NUMERO_LOTE_PRODUTO", "Informar Número do Lote de Produto"),
     ZAVRO_ALTERNA("IMPRIME_RECIBO_PGTO_ENTREGA", "Imprime Recibo de Pgto no Comprovante de Entrega"),
     ZAVRO_ALTERNA("UTILIZA_SELO_FISCAL", "Utiliza Selo Fiscal"),
     ZAVRO_ALTERNA("PESQUISA_AUTOMATICA_ROMANEIO", "Pesquisa automática de Romaneio no Faturamento"),
     {.nome = "DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSO",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Botao, .legenda = "Termo Compromisso",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Botao,
+     .legenda = "Termo Compromisso",
      .coluna = "DESCRICAO_TERMO_COMPROMISSO"},
     {.nome = "DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTA",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Botao, .legenda = "Espécie Titulo",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Botao,
+     .legenda = "Espécie Titulo",
      .coluna = "CODIGO_ESPECIE_MEIA_NOTA"},
     {.nome = "DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCA",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Botao, .legenda = "Espécie Cobrança",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Botao,
+     .legenda = "Espécie Cobrança",
      .coluna = "DESCRICAO_ESPECIE_COBRANCA"},
-    {.nome = "DBVerticalGrid_FaturamentoVALOR_PAUTA_FIS", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Numero, .legenda = "Valor Pauta FIS", .coluna = "VALOR_PAUTA_FIS", .formato = "0.00; ,0.00"},
-    {.nome = "DBVerticalGrid_FaturamentoDATA_EMISSAO_IMPOSTOS", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Radio, .legenda = "Data Emissão dos Títulos a Pagar de Impostos por data de",
-     .coluna = "DATA_EMISSAO_IMPOSTOS", .itens = "Faturamento do Romaneio|Emissão da Nota", .valores = "F|N"},
+    {.nome = "DBVerticalGrid_FaturamentoVALOR_PAUTA_FIS",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Numero,
+     .legenda = "Valor Pauta FIS",
+     .coluna = "VALOR_PAUTA_FIS",
+     .formato = "0.00; ,0.00"},
+    {.nome = "DBVerticalGrid_FaturamentoDATA_EMISSAO_IMPOSTOS",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Radio,
+     .legenda = "Data Emissão dos Títulos a Pagar de Impostos por data de",
+     .coluna = "DATA_EMISSAO_IMPOSTOS",
+     .itens = "Faturamento do Romaneio|Emissão da Nota",
+     .valores = "F|N"},
     {.nome = "DBVerticalGrid_FaturamentoHORA_INICIO_FATURAMENTO",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Hora,
-     .legenda = "Hora Início Faturamento", .coluna = "HORA_INICIO_FATURAMENTO"},
-    {.nome = "DBVerticalGrid_FaturamentoCASA_DECIMAL_PESO_NFE", .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
-     .tipo = TipoLinha::Lista, .legenda = "Casas Decimais Peso na Nota", .coluna = "CASA_DECIMAL_PESO_NFE",
-     .itens = "0|1|2|3", .valores = "0|1|2|3"},
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Hora,
+     .legenda = "Hora Início Faturamento",
+     .coluna = "HORA_INICIO_FATURAMENTO"},
+    {.nome = "DBVerticalGrid_FaturamentoCASA_DECIMAL_PESO_NFE",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Lista,
+     .legenda = "Casas Decimais Peso na Nota",
+     .coluna = "CASA_DECIMAL_PESO_NFE",
+     .itens = "0|1|2|3",
+     .valores = "0|1|2|3"},
     {.nome = "DBVerticalGrid_FaturamentoCASA_DECIMAL_QUANTIDADE_NFE",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Lista,
-     .legenda = "Casas Decimais Quantidade da Nota", .coluna = "CASA_DECIMAL_QUANTIDADE_NFE",
-     .itens = "0|1|2|3|4|5", .valores = "0|1|2|3|4|5"},
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Lista,
+     .legenda = "Casas Decimais Quantidade da Nota",
+     .coluna = "CASA_DECIMAL_QUANTIDADE_NFE",
+     .itens = "0|1|2|3|4|5",
+     .valores = "0|1|2|3|4|5"},
     {.nome = "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1", .tipo = TipoLinha::Radio,
-     .legenda = "Hora de Saída Romaneio", .coluna = "HORA_SAIDA_FATURAMENTO",
-     .itens = "Gerar automaticamente|SEMPRE Informar manualmente", .valores = "0|1"},
-    {.nome = "DBVerticalGrid_FaturamentoCategoryRow2", .tipo = TipoLinha::Categoria, .legenda = "Produto Predominante"},
-    {.nome = "DBVerticalGrid_FaturamentoTIPO_CARGA", .categoria = "DBVerticalGrid_FaturamentoCategoryRow2",
-     .tipo = TipoLinha::ListaConsulta, .legenda = "Tipo da Carga", .coluna = "TIPO_CARGA",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow1",
+     .tipo = TipoLinha::Radio,
+     .legenda = "Hora de Saída Romaneio",
+     .coluna = "HORA_SAIDA_FATURAMENTO",
+     .itens = "Gerar automaticamente|SEMPRE Informar manualmente",
+     .valores = "0|1"},
+    {.nome = "DBVerticalGrid_FaturamentoCategoryRow2",
+     .tipo = TipoLinha::Categoria,
+     .legenda = "Produto Predominante"},
+    {.nome = "DBVerticalGrid_FaturamentoTIPO_CARGA",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow2",
+     .tipo = TipoLinha::ListaConsulta,
+     .legenda = "Tipo da Carga",
+     .coluna = "TIPO_CARGA",
      .lista = "Qr_TipoCarga|Código|Descrição"},
     {.nome = "DBVerticalGrid_FaturamentoSEQ_PRODUTO_PREDOMINANTE",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow2", .tipo = TipoLinha::ListaConsulta,
-     .legenda = "Produto Predominante", .coluna = "SEQ_PRODUTO_PREDOMINANTE",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow2",
+     .tipo = TipoLinha::ListaConsulta,
+     .legenda = "Produto Predominante",
+     .coluna = "SEQ_PRODUTO_PREDOMINANTE",
      .lista = "Qr_ProdutoPredominante|SEQUENCIAL_PRODUTO|Descrição"},
     {.nome = "DBVerticalGrid_FaturamentoPREENCHER_CEP_AUTOMATICAMENTE",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow2", .tipo = TipoLinha::Alterna,
-     .legenda = "Preencher CEP Inicial e Final automaticamente", .coluna = "PREENCHER_CEP_AUTOMATICAMENTE",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow2",
+     .tipo = TipoLinha::Alterna,
+     .legenda = "Preencher CEP Inicial e Final automaticamente",
+     .coluna = "PREENCHER_CEP_AUTOMATICAMENTE",
      .itens = kSimNao},
-    {.nome = "DBVerticalGrid_FaturamentoCategoryRow3", .tipo = TipoLinha::Categoria,
+    {.nome = "DBVerticalGrid_FaturamentoCategoryRow3",
+     .tipo = TipoLinha::Categoria,
      .legenda = "Fechamento Pedidos Expedição Manual"},
     {.nome = "DBVerticalGrid_FaturamentoCONSISTE_EXPED_PESO_LIQUIDO",
-     .categoria = "DBVerticalGrid_FaturamentoCategoryRow3", .tipo = TipoLinha::Alterna,
-     .legenda = "Ativar Consistência Peso Líquido x Quantidade e Peso Expedido", .coluna = "CONSISTE_EXPED_PESO_LIQUIDO",
+     .categoria = "DBVerticalGrid_FaturamentoCategoryRow3",
+     .tipo = TipoLinha::Alterna,
+     .legenda = "Ativar Consistência Peso Líquido x Quantidade e Peso Expedido",
+     .coluna = "CONSISTE_EXPED_PESO_LIQUIDO",
      .itens = kSimNao},
 #undef ZAVRO_ALTERNA
 };
@@ -116,8 +180,9 @@ constexpr LinhaGrade kLinhas[] = {
 constexpr Consulta kTipoCarga{.nome = "Qr_TipoCarga", .sql = "select *\nfrom zavro_fis.v_tipo_carga"};
 constexpr Consulta kProdutoPredominante{
     .nome = "Qr_ProdutoPredominante",
-    .sql = "select codigo_produto \"Código\"\n,   descricao      \"Descrição\"\n,   sequencial_produto\n"
-           "from zavro_ven.v_produto\nwhere ativo = 'D'"};
+    .sql =
+        "select codigo_produto \"Código\"\n,   descricao      \"Descrição\"\n,   sequencial_produto\n"
+        "from zavro_ven.v_produto\nwhere ativo = 'D'"};
 
 // A switch row and the row it governs.
 enum class AoDesligar { Zera, Limpa };
@@ -131,7 +196,8 @@ struct RegraSwitch {
 constexpr RegraSwitch kSwitches[] = {
     {"UTILIZA_FATURAMENTO_COTA", "NAO_UTILIZA_CONTA_ESPECPADRAO", AoDesligar::Zera,
      &AbaFaturamento::HabilitaFaturamentoCota},
-    {"COTA_FATURAMENTO_ATE", "COTA_QUANTIDADE_DIAS", AoDesligar::Limpa, &AbaFaturamento::HabilitaCotaFaturamentoDias},
+    {"COTA_FATURAMENTO_ATE", "COTA_QUANTIDADE_DIAS", AoDesligar::Limpa,
+     &AbaFaturamento::HabilitaCotaFaturamentoDias},
     {"ATIVAR_CONTROLE_DT_FATURAMENTO", "DATA_INICIO_CONTROLE_FAT", AoDesligar::Limpa,
      &AbaFaturamento::HabilitaControleDataFaturamento},
     {"IMPRIME_CANHOTO_PENDENTE_FAT", "CANHOTO_PENDENTE_DIAS", AoDesligar::Limpa,
@@ -140,43 +206,59 @@ constexpr RegraSwitch kSwitches[] = {
 
 // The lookup rows: button lookup, typed-value check, and the columns written.
 struct LinhaPesquisa {
-  std::string_view coluna;         // the row's column (what is typed)
-  std::string_view colunaCodigo;   // the code written
+  std::string_view coluna;        // the row's column (what is typed)
+  std::string_view colunaCodigo;  // the code written
   std::string_view colunaDescricao;
-  std::string_view pesquisa;       // the button's lookup
+  std::string_view pesquisa;  // the button's lookup
   int colunaPesquisa;
-  std::string_view tabela;         // the description of a chosen code
+  std::string_view tabela;  // the description of a chosen code
   std::string_view valor;
   std::string_view chave;
-  std::string_view consulta;       // the typed-value check (a declared query: code, description)
+  std::string_view consulta;  // the typed-value check (a declared query: code, description)
   std::string_view parametro;
   std::string_view naoCadastrado;
 };
 
 constexpr LinhaPesquisa kPesquisas[] = {
-    {.coluna = "CODIGO_ESPECIE_MEIA_NOTA", .colunaCodigo = "CODIGO_ESPECIE_MEIA_NOTA",
+    {.coluna = "CODIGO_ESPECIE_MEIA_NOTA",
+     .colunaCodigo = "CODIGO_ESPECIE_MEIA_NOTA",
      .colunaDescricao = "DESCRICAO_ESPECIE_MEIA_NOTA",
      .pesquisa = "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
                  "zavro_fin.especie_titulo ",
-     .colunaPesquisa = 1, .tabela = "ZAVRO_FIN.ESPECIE_TITULO", .valor = "DESCRICAO", .chave = "CODIGO_ESPECIE",
-     .consulta = "Q_ValidaEspecieTitulo", .parametro = "codigo_especie",
+     .colunaPesquisa = 1,
+     .tabela = "ZAVRO_FIN.ESPECIE_TITULO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_ESPECIE",
+     .consulta = "Q_ValidaEspecieTitulo",
+     .parametro = "codigo_especie",
      .naoCadastrado = "Espécie Titulo não cadastrado !"},
-    {.coluna = "DESCRICAO_TERMO_COMPROMISSO", .colunaCodigo = "ID_DOCUMENTO_TERMO_COMPROMISSO",
+    {.coluna = "DESCRICAO_TERMO_COMPROMISSO",
+     .colunaCodigo = "ID_DOCUMENTO_TERMO_COMPROMISSO",
      .colunaDescricao = "DESCRICAO_TERMO_COMPROMISSO",
-     .pesquisa = "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\"   FROM ZAVRO.MODELO_DOCUMENTO "
-                 "MD  WHERE EXISTS (SELECT 1                  FROM ZAVRO.MODELO_DOCUMENTO_PARAMETRO MDP            "
-                 "     WHERE MDP.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO                   AND MDP.NOME = "
-                 "'SEQUENCIAL_ROMANEIO') ORDER BY MD.ID_MODELO_DOCUMENTO ASC",
-     .colunaPesquisa = 1, .tabela = "ZAVRO.MODELO_DOCUMENTO", .valor = "DESCRICAO", .chave = "ID_MODELO_DOCUMENTO",
-     .consulta = "Q_ValidaTermoCompromisso", .parametro = "descricao",
+     .pesquisa =
+         "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\"   FROM ZAVRO.MODELO_DOCUMENTO "
+         "MD  WHERE EXISTS (SELECT 1                  FROM ZAVRO.MODELO_DOCUMENTO_PARAMETRO MDP            "
+         "     WHERE MDP.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO                   AND MDP.NOME = "
+         "'SEQUENCIAL_ROMANEIO') ORDER BY MD.ID_MODELO_DOCUMENTO ASC",
+     .colunaPesquisa = 1,
+     .tabela = "ZAVRO.MODELO_DOCUMENTO",
+     .valor = "DESCRICAO",
+     .chave = "ID_MODELO_DOCUMENTO",
+     .consulta = "Q_ValidaTermoCompromisso",
+     .parametro = "descricao",
      .naoCadastrado = "Termo Compromisso não cadastrado !"},
     // The collection species of a half invoice, as the order tab's default species lists them.
-    {.coluna = "DESCRICAO_ESPECIE_COBRANCA", .colunaCodigo = "ESPECIE_COBRANCA_MEIA_NOTA",
+    {.coluna = "DESCRICAO_ESPECIE_COBRANCA",
+     .colunaCodigo = "ESPECIE_COBRANCA_MEIA_NOTA",
      .colunaDescricao = "DESCRICAO_ESPECIE_COBRANCA",
      .pesquisa = "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM "
                  "ZAVRO_FIN.ESPECIE_COBRANCA ",
-     .colunaPesquisa = 1, .tabela = "ZAVRO_FIN.ESPECIE_COBRANCA", .valor = "DESCRICAO",
-     .chave = "ID_ESPECIE_COBRANCA", .consulta = "Q_ValidaEspecieCobranca", .parametro = "descricao",
+     .colunaPesquisa = 1,
+     .tabela = "ZAVRO_FIN.ESPECIE_COBRANCA",
+     .valor = "DESCRICAO",
+     .chave = "ID_ESPECIE_COBRANCA",
+     .consulta = "Q_ValidaEspecieCobranca",
+     .parametro = "descricao",
      .naoCadastrado = "Espécie Cobrança não cadastrado !"},
 };
 
@@ -185,10 +267,12 @@ constexpr Consulta kValidacoes[] = {
      .sql = "select codigo_especie    ,    descricao             from zavro_fin.especie_titulo  where upper( "
             "codigo_especie)= upper(:codigo_especie)"},
     {.nome = "Q_ValidaTermoCompromisso",
-     .sql = "select md.id_modelo_documento    ,    md.descricao             from zavro.modelo_documento md  where "
+     .sql = "select md.id_modelo_documento    ,    md.descricao             from zavro.modelo_documento md  "
+            "where "
             "upper( md.descricao)= upper(:descricao)"},
     {.nome = "Q_ValidaEspecieCobranca",
-     .sql = "select id_especie_cobranca    ,    descricao             from zavro_fin.especie_cobranca  where upper( "
+     .sql = "select id_especie_cobranca    ,    descricao             from zavro_fin.especie_cobranca  where "
+            "upper( "
             "descricao)= upper(:descricao)"},
 };
 
@@ -198,7 +282,9 @@ const LinhaPesquisa& pesquisaDaLinha(std::string_view coluna) {
   throw std::out_of_range("lookup row not declared: " + std::string(coluna));
 }
 
-std::string nomeDaLinha(std::string_view coluna) { return std::string(kGrade) + std::string(coluna); }
+std::string nomeDaLinha(std::string_view coluna) {
+  return std::string(kGrade) + std::string(coluna);
+}
 
 // ---- "Espécie / Série Notas Fiscais"
 
@@ -220,7 +306,9 @@ constexpr ParSerie kSeries[] = {
 };
 
 // The species and series edits are named after their columns.
-std::string editDe(std::string_view coluna) { return "DBEdit_" + std::string(coluna); }
+std::string editDe(std::string_view coluna) {
+  return "DBEdit_" + std::string(coluna);
+}
 
 // ---- "Cancelamento Nota"
 
@@ -237,67 +325,125 @@ bool tipoMovEstornoPermitido(const Leitura& l) {
 
 constexpr Codigo kCodigos[] = {
     // The description follows the chosen type.
-    {.edit = "DBEdit37", .botao = "SpeedButton22", .rotuloDescricao = "DBText26",
-     .coluna = "CODIGO_BAIXA_CANCELAMENTO_NOTA", .colunaDescricao = "DESC_BAIXA_CANCELAMENTO_NOTA",
-     .sql = "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM Zavro_Fin.Tipo_Baixa "
+    {.edit = "DBEdit37",
+     .botao = "SpeedButton22",
+     .rotuloDescricao = "DBText26",
+     .coluna = "CODIGO_BAIXA_CANCELAMENTO_NOTA",
+     .colunaDescricao = "DESC_BAIXA_CANCELAMENTO_NOTA",
+     .sql = "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
+            "Zavro_Fin.Tipo_Baixa "
             "WHERE Tipo = 'N' ORDER BY Descricao",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_FIN.TIPO_BAIXA", .valor = "DESCRICAO",
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_FIN.TIPO_BAIXA",
+     .valor = "DESCRICAO",
      .chave = "CODIGO_TIPO_BAIXA"},
-    {.edit = "DBEdit48", .botao = "SpeedButton25", .rotuloDescricao = "DBText29",
-     .coluna = "CODIGO_INSTRUCAO_CANCELAMENTO", .colunaDescricao = "DESC_INSTRUCAO_CANCELAMENTO",
+    {.edit = "DBEdit48",
+     .botao = "SpeedButton25",
+     .rotuloDescricao = "DBText29",
+     .coluna = "CODIGO_INSTRUCAO_CANCELAMENTO",
+     .colunaDescricao = "DESC_INSTRUCAO_CANCELAMENTO",
      .sql = "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
             "zavro_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_FIN.INSTRUCAO_COBRANCA", .valor = "DESCRICAO",
-     .chave = "CODIGO_INSTRUCAO_COBRANCA", .condicao = "tipo_complemento ='C' and gera_remessa = 1"},
-    {.edit = "dbeTipoMovEstoqueEstorno", .botao = "btnPesquisaTipoMovEstoqueEstorno",
-     .rotuloDescricao = "DbtTipoMovEstoqueEstorno", .coluna = "TIPO_MOV_ESTOQUE_CANCELAMENTO",
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_FIN.INSTRUCAO_COBRANCA",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_INSTRUCAO_COBRANCA",
+     .condicao = "tipo_complemento ='C' and gera_remessa = 1"},
+    {.edit = "dbeTipoMovEstoqueEstorno",
+     .botao = "btnPesquisaTipoMovEstoqueEstorno",
+     .rotuloDescricao = "DbtTipoMovEstoqueEstorno",
+     .coluna = "TIPO_MOV_ESTOQUE_CANCELAMENTO",
      .colunaDescricao = "Desc_Mov_Cancelamento_Estorno",
      .sql = "  SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\"         ,T.DESCRICAO \"Descrição\"   FROM "
-            "ZAVRO_MAT.TIPO_MOVIMENTACAO T       ,ZAVRO_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE    AND "
+            "ZAVRO_MAT.TIPO_MOVIMENTACAO T       ,ZAVRO_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = "
+            "E.CODIGO_ESPECIE    AND "
             "T.OPERACAO = 'E'    AND E.INCIDE_VALOR_CUSTO = 0    AND E.SOBREPOR_VALOR_CUSTO = 0 ",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_MAT.TIPO_MOVIMENTACAO", .valor = "DESCRICAO",
-     .chave = "CODIGO_TIPO_MOVIMENTACAO", .vazio = Vazio::Ignora, .verifica = tipoMovEstornoPermitido,
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_MAT.TIPO_MOVIMENTACAO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_TIPO_MOVIMENTACAO",
+     .vazio = Vazio::Ignora,
+     .verifica = tipoMovEstornoPermitido,
      .recusaVerificacao = {.texto = "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de "
                                     "Movimentação de Entrada e que não incida no Custo Médio.",
                            .icone = Icone::Erro}},
-    {.edit = "edtDestinoRecep", .botao = "btnDestino", .rotuloDescricao = "txtDestino", .coluna = "CODIGO_DESTINO",
+    {.edit = "edtDestinoRecep",
+     .botao = "btnDestino",
+     .rotuloDescricao = "txtDestino",
+     .coluna = "CODIGO_DESTINO",
      .colunaDescricao = "DESC_DESTINO_RECEP",
-     .sql = "SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO \"Id\"  FROM "
-            "ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT where id_camara is null AND ATIVO = 1 order by codigo_destino",
-     .operador = Operador::Contendo, .tabela = "ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", .valor = "DESCRICAO",
-     .chave = "CODIGO_DESTINO", .colunaChave = "ID_DESTINO_RECEPCAO", .valorChave = "ID_DESTINO_RECEPCAO_PRODUTO",
-     .desconhecido = {.texto = "Destino de Recepção não encontrado. Por favor, verifique!", .icone = Icone::Erro}},
+     .sql = "SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO \"Id\"  "
+            "FROM "
+            "ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT where id_camara is null AND ATIVO = 1 order by "
+            "codigo_destino",
+     .operador = Operador::Contendo,
+     .tabela = "ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_DESTINO",
+     .colunaChave = "ID_DESTINO_RECEPCAO",
+     .valorChave = "ID_DESTINO_RECEPCAO_PRODUTO",
+     .desconhecido = {.texto = "Destino de Recepção não encontrado. Por favor, verifique!",
+                      .icone = Icone::Erro}},
     // ---- "Arquivo Expedição"
-    {.edit = "dbedtAutoTexto", .botao = "spbPesquisarAutoTexto", .rotuloDescricao = "dbTxtDescricaoAutoTexto",
-     .coluna = "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", .colunaDescricao = "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
-     .sql = " SELECT AT.ID_AUTO_TEXTO AS \"Código\", AT.NOME AS \"Nome\", AT.ASSUNTO AS \"Assunto\", AT.MENSAGEM AS "
-            "\"Mensagem\", AT.ID_PROCESSO_NOTIFICACAO AS \"Id Processo Notificação\", PN.DESCRICAO AS \"Descrição\" "
+    {.edit = "dbedtAutoTexto",
+     .botao = "spbPesquisarAutoTexto",
+     .rotuloDescricao = "dbTxtDescricaoAutoTexto",
+     .coluna = "ID_AUTO_TEXTO_EXPED_FAT_EMAIL",
+     .colunaDescricao = "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
+     .sql = " SELECT AT.ID_AUTO_TEXTO AS \"Código\", AT.NOME AS \"Nome\", AT.ASSUNTO AS \"Assunto\", "
+            "AT.MENSAGEM AS "
+            "\"Mensagem\", AT.ID_PROCESSO_NOTIFICACAO AS \"Id Processo Notificação\", PN.DESCRICAO AS "
+            "\"Descrição\" "
             "FROM ZAVRO.AUTO_TEXTO AT, ZAVRO.PROCESSO_NOTIFICACAO PN WHERE AT.ID_PROCESSO_NOTIFICACAO = "
             "PN.ID_PROCESSO_NOTIFICACAO(+) AND PN.ID_PROCESSO_NOTIFICACAO  = 7 ",
-     .tabela = "ZAVRO.AUTO_TEXTO", .valor = "NOME", .chave = "ID_AUTO_TEXTO", .condicao = "ID_PROCESSO_NOTIFICACAO = 7",
-     .desconhecido = {.texto = "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!",
-                      .icone = Icone::Erro}},
+     .tabela = "ZAVRO.AUTO_TEXTO",
+     .valor = "NOME",
+     .chave = "ID_AUTO_TEXTO",
+     .condicao = "ID_PROCESSO_NOTIFICACAO = 7",
+     .desconhecido =
+         {.texto = "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!",
+          .icone = Icone::Erro}},
     // ---- "Importação Nota Saída (Genérica)"
-    {.edit = "DBEdit93", .botao = "SpeedButton42", .rotuloDescricao = "DBText53", .coluna = "ALMOXARIFADO_ESTOQUE_NOTA",
+    {.edit = "DBEdit93",
+     .botao = "SpeedButton42",
+     .rotuloDescricao = "DBText53",
+     .coluna = "ALMOXARIFADO_ESTOQUE_NOTA",
      .colunaDescricao = "NOME_ALMOXARIFADO_ESTOQUE_NOTA",
-     .sql = " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM zavro_mat.v_almoxarifado a   "
+     .sql = " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM "
+            "zavro_mat.v_almoxarifado a   "
             "WHERE a.codigo_empresa = :CODIGO_EMPRESA",
-     .tabela = "zavro_mat.v_almoxarifado", .valor = "Nome", .chave = "Codigo_Almoxarifado",
-     .desconhecido = {.texto = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", .icone = Icone::Erro,
+     .tabela = "zavro_mat.v_almoxarifado",
+     .valor = "Nome",
+     .chave = "Codigo_Almoxarifado",
+     .desconhecido = {.texto = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+                      .icone = Icone::Erro,
                       .limpa = Limpa::CodigoEDescricao}},
-    {.edit = "DBEdit94", .botao = "SpeedButton43", .rotuloDescricao = "DBText54",
-     .coluna = "TIPO_MOVIMENTACAO_IMPORTACAO", .colunaDescricao = "DESCRICAO_TIPO_MOV_IMPORTACAO",
-     .sql = " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    "
+    {.edit = "DBEdit94",
+     .botao = "SpeedButton43",
+     .rotuloDescricao = "DBText54",
+     .coluna = "TIPO_MOVIMENTACAO_IMPORTACAO",
+     .colunaDescricao = "DESCRICAO_TIPO_MOV_IMPORTACAO",
+     .sql = " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao "
+            "\"Operação\"    "
             "FROM ZAVRO_MAT.TIPO_MOVIMENTACAO M    WHERE M.OPERACAO = 'S'",
-     .tabela = "zavro_mat.tipo_movimentacao", .valor = "descricao", .chave = "codigo_tipo_movimentacao"},
+     .tabela = "zavro_mat.tipo_movimentacao",
+     .valor = "descricao",
+     .chave = "codigo_tipo_movimentacao"},
     // ---- "Frete" / "Geral"
-    {.edit = "edtCFOPICMSFrete", .botao = "btnCFOPICMSFrete", .rotuloDescricao = "DBText45",
-     .coluna = "RETENCAO_ICMS_FRETE_CFOP", .colunaDescricao = "RETENCAO_ICMS_FRETE_CFOP_DESC",
+    {.edit = "edtCFOPICMSFrete",
+     .botao = "btnCFOPICMSFrete",
+     .rotuloDescricao = "DBText45",
+     .coluna = "RETENCAO_ICMS_FRETE_CFOP",
+     .colunaDescricao = "RETENCAO_ICMS_FRETE_CFOP_DESC",
      .sql = "SELECT /*PRG# 4489*/ CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"Descrição\"   FROM "
             "ZAVRO_MAT.NATUREZA_OPERACAO  WHERE OPERACAO = 'S'  ORDER BY NOME ",
-     .tabela = "ZAVRO_MAT.NATUREZA_OPERACAO", .valor = "UPPER(NOME)", .chave = "CODIGO_NATUREZA_OPERACAO",
-     .condicao = "OPERACAO = 'S'", .vazio = Vazio::Ignora,
-     .desconhecido = {.texto = "Natureza de Operação de Saída informada não foi encontrada!", .icone = Icone::Erro,
+     .tabela = "ZAVRO_MAT.NATUREZA_OPERACAO",
+     .valor = "UPPER(NOME)",
+     .chave = "CODIGO_NATUREZA_OPERACAO",
+     .condicao = "OPERACAO = 'S'",
+     .vazio = Vazio::Ignora,
+     .desconhecido = {.texto = "Natureza de Operação de Saída informada não foi encontrada!",
+                      .icone = Icone::Erro,
                       .limpa = Limpa::CodigoEDescricao}},
 };
 
@@ -305,30 +451,46 @@ constexpr Controle kCancelamento[] = {
     {.tipo = Tipo::Codigo, .nome = "DBEdit37", .rotulo = "Tipo Baixa"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit48", .rotulo = "Instrução"},
     {.tipo = Tipo::Codigo, .nome = "dbeTipoMovEstoqueEstorno", .rotulo = "Tipo Mov. Estoque Estorno"},
-    {.tipo = Tipo::Check, .nome = "chkExigeRecpFisRetEstCancelamento",
-     .legenda = "Exige Recepção Física de Retorno do Estoque no Cancelamento", .coluna = "EXIGE_RECEPCAO_CANCELAMENTO"},
-    {.tipo = Tipo::Check, .nome = "cxRetornoAutomatico", .legenda = "Realiza retorno automático do Estoque",
+    {.tipo = Tipo::Check,
+     .nome = "chkExigeRecpFisRetEstCancelamento",
+     .legenda = "Exige Recepção Física de Retorno do Estoque no Cancelamento",
+     .coluna = "EXIGE_RECEPCAO_CANCELAMENTO"},
+    {.tipo = Tipo::Check,
+     .nome = "cxRetornoAutomatico",
+     .legenda = "Realiza retorno automático do Estoque",
      .coluna = "REALIZA_RECEPCAO_AUTO"},
     {.tipo = Tipo::Grupo, .nome = "grExigeRecepcao"},
     {.tipo = Tipo::Codigo, .nome = "edtDestinoRecep", .rotulo = "Destino Recepção", .pai = "grExigeRecepcao"},
 };
 
 constexpr Controle kArquivoExpedicao[] = {
-    {.tipo = Tipo::Grupo, .nome = "GroupBoxArquivoExpedicao",
+    {.tipo = Tipo::Grupo,
+     .nome = "GroupBoxArquivoExpedicao",
      .legenda = "Envia Arquivo da Expedição por E-mail no Faturamento"},
-    {.tipo = Tipo::Codigo, .nome = "dbedtAutoTexto", .rotulo = "Auto Texto", .pai = "GroupBoxArquivoExpedicao"},
+    {.tipo = Tipo::Codigo,
+     .nome = "dbedtAutoTexto",
+     .rotulo = "Auto Texto",
+     .pai = "GroupBoxArquivoExpedicao"},
 };
 
 constexpr Controle kImportacao[] = {
-    {.tipo = Tipo::Check, .nome = "DBCheckBox63", .legenda = "Gerar Saída do Estoque",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox63",
+     .legenda = "Gerar Saída do Estoque",
      .coluna = "GERA_ESTOQUE_IMPORTACAO_NOTA"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit93", .rotulo = "Almoxarifado"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit94", .rotulo = "Tipo Movimentação"},
     {.tipo = Tipo::Painel, .nome = "pnlEtqOV"},
     {.tipo = Tipo::Botao, .nome = "btnMarcarTodos", .legenda = "Marcar Todos", .pai = "pnlEtqOV"},
-    {.tipo = Tipo::Botao, .nome = "btnDesmarcarTodos", .legenda = "Desmarcar Todos", .pai = "pnlEtqOV",
+    {.tipo = Tipo::Botao,
+     .nome = "btnDesmarcarTodos",
+     .legenda = "Desmarcar Todos",
+     .pai = "pnlEtqOV",
      .mesmaLinha = true},
-    {.tipo = Tipo::Botao, .nome = "btnInverterSelecao", .legenda = "Inverter Seleção", .pai = "pnlEtqOV",
+    {.tipo = Tipo::Botao,
+     .nome = "btnInverterSelecao",
+     .legenda = "Inverter Seleção",
+     .pai = "pnlEtqOV",
      .mesmaLinha = true},
 };
 
@@ -336,55 +498,89 @@ constexpr Controle kDanfe[] = {
     {.tipo = Tipo::Memo, .nome = "mmDados", .coluna = "DADOS_ADICIONAIS_DANFE"},
     {.tipo = Tipo::Botao, .nome = "bAdicionaVariavelDados", .legenda = "Adiciona Variável"},
     {.tipo = Tipo::Botao, .nome = "b_modificaDanfe", .legenda = "Histórico", .mesmaLinha = true},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox76",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox76",
      .legenda = "Incluir Linha Digitável do Boleto (Disponível para Boletos Velmora)",
      .coluna = "INCLUIR_LINHA_DIGITAVEL_DANFE"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox71",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox71",
      .legenda = "Não incluir resumo de impostos nas informações complementares (ICMS,PIS/COFINS)",
      .coluna = "NAO_IMPRIMIR_INF_COMP_IMPOSTOS"},
 };
 
 constexpr Controle kVolume[] = {
-    {.tipo = Tipo::Rotulo, .nome = "lblVolumeProduto",
+    {.tipo = Tipo::Rotulo,
+     .nome = "lblVolumeProduto",
      .legenda = "Inclua aqui os produtos que devem assumir a quantidade de volume da Nota Fiscal"},
     {.tipo = Tipo::Botao, .nome = "btnAdicionaVolumeProduto", .legenda = "Ad&iciona"},
     {.tipo = Tipo::Botao, .nome = "btnExcluiVolumeProduto", .legenda = "Excl&ui", .mesmaLinha = true},
 };
 
 constexpr Controle kObservacoes[] = {
-    {.tipo = Tipo::Edit, .nome = "DBEdit_OBSERVACAO_NOTA_PAUTA", .rotulo = "Observação para Notas na Pauta",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit_OBSERVACAO_NOTA_PAUTA",
+     .rotulo = "Observação para Notas na Pauta",
      .coluna = "OBSERVACAO_NOTA_PAUTA"},
-    {.tipo = Tipo::Memo, .nome = "DBMemo_OBSERVACAO_CORPO_NOTA", .rotulo = "Observação Corpo Nota",
+    {.tipo = Tipo::Memo,
+     .nome = "DBMemo_OBSERVACAO_CORPO_NOTA",
+     .rotulo = "Observação Corpo Nota",
      .coluna = "OBSERVACAO_CORPO_NOTA"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit_OBSERVACAO_LOCAL_ENTREGA", .rotulo = "Observação Local de Entrega",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit_OBSERVACAO_LOCAL_ENTREGA",
+     .rotulo = "Observação Local de Entrega",
      .coluna = "OBSERVACAO_LOCAL_ENTREGA"},
 };
 
 constexpr Controle kFreteGeral[] = {
-    {.tipo = Tipo::Lookup, .nome = "dblkModalidadeFrete", .rotulo = "Modalidade de Frete Padrão",
-     .coluna = "FRETE_PADRAO", .lista = "Q_ModalidadePadrao|CODIGO_MODALIDADE_FRETE|DESC_MODALIDADE"},
-    {.tipo = Tipo::Radio, .nome = "cxDBRAtribuirModFrete", .legenda = "Atribuir Modalidade Frete",
-     .coluna = "ATRIBUIR_MOD_FRETE", .itens = "Romaneio|Pedido", .valores = "0|1", .colunas = 2},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox37", .legenda = "Realizar Fechamento de Frete no Faturamento",
+    {.tipo = Tipo::Lookup,
+     .nome = "dblkModalidadeFrete",
+     .rotulo = "Modalidade de Frete Padrão",
+     .coluna = "FRETE_PADRAO",
+     .lista = "Q_ModalidadePadrao|CODIGO_MODALIDADE_FRETE|DESC_MODALIDADE"},
+    {.tipo = Tipo::Radio,
+     .nome = "cxDBRAtribuirModFrete",
+     .legenda = "Atribuir Modalidade Frete",
+     .coluna = "ATRIBUIR_MOD_FRETE",
+     .itens = "Romaneio|Pedido",
+     .valores = "0|1",
+     .colunas = 2},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox37",
+     .legenda = "Realizar Fechamento de Frete no Faturamento",
      .coluna = "FECHAMENTO_FRETE_FATURAMENTO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox52",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox52",
      .legenda = "Calcular valor Frete Automáticamente conforme Tabela de Preço Frete",
      .coluna = "CALCULA_FRETE_AUTOMATICO"},
-    {.tipo = Tipo::Check, .nome = "chkRetencaoICMSFrete",
-     .legenda = "Gerar Retenção ICMS Frete sobre operações Interestaduais", .coluna = "RETENCAO_ICMS_FRETE"},
-    {.tipo = Tipo::Edit, .nome = "edtAliquotaICMSFrete", .rotulo = "Aliquota", .coluna = "RETENCAO_ICMS_FRETE_ALIQUOTA",
+    {.tipo = Tipo::Check,
+     .nome = "chkRetencaoICMSFrete",
+     .legenda = "Gerar Retenção ICMS Frete sobre operações Interestaduais",
+     .coluna = "RETENCAO_ICMS_FRETE"},
+    {.tipo = Tipo::Edit,
+     .nome = "edtAliquotaICMSFrete",
+     .rotulo = "Aliquota",
+     .coluna = "RETENCAO_ICMS_FRETE_ALIQUOTA",
      .unidade = "%"},
     {.tipo = Tipo::Codigo, .nome = "edtCFOPICMSFrete", .rotulo = "CFOP"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox55", .legenda = "Imprime ICMS Frete nas Observações da Nota",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox55",
+     .legenda = "Imprime ICMS Frete nas Observações da Nota",
      .coluna = "IMPRIME_ICMS_FRETE_NOTA"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox17",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox17",
      .legenda = "Informar valor Frete no Pedido (Aplicável somente para Modalidade igual 0 e 3)",
      .coluna = "UTILIZA_FRETE_PEDIDO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox6", .legenda = "Imprimir Valor Frete nas Observações Adicionais da NFe",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox6",
+     .legenda = "Imprimir Valor Frete nas Observações Adicionais da NFe",
      .coluna = "EXIBE_VALOR_FRETE_NFE"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox51", .legenda = "Validar Modalidade Frete ao montar Romaneio",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox51",
+     .legenda = "Validar Modalidade Frete ao montar Romaneio",
      .coluna = "VALIDAR_TIPO_FRETE_ROMANEIO"},
-    {.tipo = Tipo::Check, .nome = "chkSomaFreteBaseIPI", .legenda = "Desconsiderar o Valor do Frete na Base de Cálculo do IPI",
+    {.tipo = Tipo::Check,
+     .nome = "chkSomaFreteBaseIPI",
+     .legenda = "Desconsiderar o Valor do Frete na Base de Cálculo do IPI",
      .coluna = "DESCONSIDERA_FRETE_BASE_IPI"},
 };
 
@@ -394,63 +590,82 @@ constexpr Controle kFreteModalidade[] = {
 };
 
 constexpr Regra kRegras[] = {
-    {.gatilho = "chkExigeRecpFisRetEstCancelamento", .inverso = true, .alvos = "cxRetornoAutomatico",
+    {.gatilho = "chkExigeRecpFisRetEstCancelamento",
+     .inverso = true,
+     .alvos = "cxRetornoAutomatico",
      .passo = Passo::HabilitaRetornoAutomaticoCancelamento},
-    {.gatilho = "cxRetornoAutomatico", .inverso = true, .alvos = "chkExigeRecpFisRetEstCancelamento",
+    {.gatilho = "cxRetornoAutomatico",
+     .inverso = true,
+     .alvos = "chkExigeRecpFisRetEstCancelamento",
      .passo = Passo::MarcaRetornoAutomatico},
-    {.gatilho = "cxRetornoAutomatico", .alvos = "edtDestinoRecep|btnDestino", .cores = Cores::BrancoCinza,
-     .limpa = "CODIGO_DESTINO|DESC_DESTINO_RECEP|ID_DESTINO_RECEPCAO", .passo = Passo::MarcaRetornoAutomatico},
-    {.gatilho = "DBCheckBox63", .alvos = "DBEdit93|SpeedButton42|DBEdit94|SpeedButton43|pnlEtqOV|cxGrid1",
-     .cores = Cores::JanelaMenu, .passo = Passo::HabilitaSaidaEstoqueImportacao},
-    {.gatilho = "DBCheckBox37", .alvos = "DBCheckBox52|chkRetencaoICMSFrete",
-     .limpa = "CALCULA_FRETE_AUTOMATICO|RETENCAO_ICMS_FRETE|RETENCAO_ICMS_FRETE_ALIQUOTA|RETENCAO_ICMS_FRETE_CFOP|"
-              "RETENCAO_ICMS_FRETE_CFOP_DESC",
+    {.gatilho = "cxRetornoAutomatico",
+     .alvos = "edtDestinoRecep|btnDestino",
+     .cores = Cores::BrancoCinza,
+     .limpa = "CODIGO_DESTINO|DESC_DESTINO_RECEP|ID_DESTINO_RECEPCAO",
+     .passo = Passo::MarcaRetornoAutomatico},
+    {.gatilho = "DBCheckBox63",
+     .alvos = "DBEdit93|SpeedButton42|DBEdit94|SpeedButton43|pnlEtqOV|cxGrid1",
+     .cores = Cores::JanelaMenu,
+     .passo = Passo::HabilitaSaidaEstoqueImportacao},
+    {.gatilho = "DBCheckBox37",
+     .alvos = "DBCheckBox52|chkRetencaoICMSFrete",
+     .limpa =
+         "CALCULA_FRETE_AUTOMATICO|RETENCAO_ICMS_FRETE|RETENCAO_ICMS_FRETE_ALIQUOTA|RETENCAO_ICMS_FRETE_CFOP|"
+         "RETENCAO_ICMS_FRETE_CFOP_DESC",
      .passo = Passo::FechamentoFreteFaturamentoClick},
 };
 
 constexpr Consulta kGeraSaidaEstoque{
     .nome = "Q_GeraSaidaEstoque",
-    .sql = "SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, G.NOME NOME_GRUPO, F.NOME NOME_FAMILIA, "
-           "G.BAIXA_ESTOQUE_IMPORTACAO_NOTA\nFROM ZAVRO_MAT.GRUPO G,\nZAVRO_MAT.FAMILIA F,\nZAVRO_MAT.ALMOXARIFADO A\n"
-           "WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA\nAND F.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
-           "ORDER BY G.CODIGO_FAMILIA,\nG.CODIGO_GRUPO",
+    .sql =
+        "SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, G.NOME NOME_GRUPO, F.NOME NOME_FAMILIA, "
+        "G.BAIXA_ESTOQUE_IMPORTACAO_NOTA\nFROM ZAVRO_MAT.GRUPO G,\nZAVRO_MAT.FAMILIA "
+        "F,\nZAVRO_MAT.ALMOXARIFADO A\n"
+        "WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA\nAND F.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+        "ORDER BY G.CODIGO_FAMILIA,\nG.CODIGO_GRUPO",
     .tabela = "ZAVRO_MAT.GRUPO",
     .chave = "CODIGO_FAMILIA|CODIGO_GRUPO",
     .naoGravadas = "NOME_GRUPO|NOME_FAMILIA"};
 
 constexpr Consulta kVolumeProduto{
     .nome = "Q_VolumeProduto",
-    .sql = "select /*PRG#4512*/ p.sequencial_produto,\np.codigo_produto,\np.descricao,\np.assume_volume_nota\n"
-           "from zavro_ven.produto p\n"
-           "where sequencial_produto = decode(:sequencial_produto,0,sequencial_produto,:sequencial_produto)\n"
-           "and p.assume_volume_nota = :assume_volume_nota\norder by p.descricao",
+    .sql =
+        "select /*PRG#4512*/ p.sequencial_produto,\np.codigo_produto,\np.descricao,\np.assume_volume_nota\n"
+        "from zavro_ven.produto p\n"
+        "where sequencial_produto = decode(:sequencial_produto,0,sequencial_produto,:sequencial_produto)\n"
+        "and p.assume_volume_nota = :assume_volume_nota\norder by p.descricao",
     .tabela = "ZAVRO_VEN.PRODUTO",
     .chave = "SEQUENCIAL_PRODUTO"};
 
 constexpr Consulta kModalidadePadrao{
     .nome = "Q_ModalidadePadrao",
-    .sql = "SELECT TO_CHAR(CODIGO_MODALIDADE_FRETE) CODIGO_MODALIDADE_FRETE,\n"
-           "SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE\n"
-           "FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE\nWHERE CODIGO_MODALIDADE_FRETE IN (0,1,2,3,4,9)"};
+    .sql =
+        "SELECT TO_CHAR(CODIGO_MODALIDADE_FRETE) CODIGO_MODALIDADE_FRETE,\n"
+        "SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE\n"
+        "FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE\nWHERE CODIGO_MODALIDADE_FRETE IN (0,1,2,3,4,9)"};
 
 constexpr Consulta kModalidadeFrete{
     .nome = "Q_ModalidadeFrete",
-    .sql = "SELECT M.*,\nDECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') TIPO_TRANSPORTE_DESC\n"
-           "FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE M\nORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE) ASC",
+    .sql =
+        "SELECT M.*,\nDECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') "
+        "TIPO_TRANSPORTE_DESC\n"
+        "FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE M\nORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE) ASC",
     .tabela = "ZAVRO_FIS.MODALIDADE_FRETE_NFE",
     .chave = "CODIGO_MODALIDADE_FRETE",
     .naoGravadas = "TIPO_TRANSPORTE_DESC"};
 
 // The buttons that write shared tables at once.
-constexpr std::string_view kEscrevemJa[] = {"btnMarcarTodos",          "btnDesmarcarTodos",      "btnInverterSelecao",
-                                            "btnAdicionaVolumeProduto", "btnExcluiVolumeProduto", "btnAdicionaModalidade",
-                                            "btnExcluiModalidade"};
+constexpr std::string_view kEscrevemJa[] = {
+    "btnMarcarTodos",         "btnDesmarcarTodos",     "btnInverterSelecao", "btnAdicionaVolumeProduto",
+    "btnExcluiVolumeProduto", "btnAdicionaModalidade", "btnExcluiModalidade"};
 
 constexpr std::string_view kTrechoConsumidorFinal = "<trecho_observacoes_consumidor_final>";
 constexpr std::string_view kInicioTrecho = "<inicio_trecho_consumidor_final> ";
 constexpr std::string_view kFinalTrecho = "<final_trecho_consumidor_final>";
 
-bool ligado(const db::Field& f) { return !f.isNull() && f.asString() == "1"; }
+bool ligado(const db::Field& f) {
+  return !f.isNull() && f.asString() == "1";
+}
 
 void AbreVolumeProduto(db::Query& q, double produto, double assume) {
   q.close();
@@ -488,14 +703,16 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   }
   editor.passos.registra(Passo::HabilitaFaturamentoCota, [this] { HabilitaFaturamentoCota(true); });
   editor.passos.registra(Passo::HabilitaCotaFaturamentoDias, [this] { HabilitaCotaFaturamentoDias(true); });
-  editor.passos.registra(Passo::HabilitaControleDataFaturamento, [this] { HabilitaControleDataFaturamento(true); });
+  editor.passos.registra(Passo::HabilitaControleDataFaturamento,
+                         [this] { HabilitaControleDataFaturamento(true); });
   editor.passos.registra(Passo::HabilitaDiasCanhotoPendente, [this] { HabilitaDiasCanhotoPendente(true); });
   editor.passos.registra(Passo::ExpandeCategoriasGridFaturamento,
                          [this] { editor_.get<ui::VerticalGrid>(kGrade).expandAll(); });
   editor.get<ui::VGridRow>(nomeDaLinha("DBEditorHORA_SAIDA_FATURAMENTO")).onEditValueChanged =
       [this](ui::Component&) { HoraSaidaFaturamentoChange(); };
-  editor.get<ui::VGridRow>(nomeDaLinha("DISTRIBUICAO_MARCHANT")).onEditValueChanged =
-      [this](ui::Component&) { editor_.get<ui::VerticalGrid>(kGrade).postEditValue(); };
+  editor.get<ui::VGridRow>(nomeDaLinha("DISTRIBUICAO_MARCHANT")).onEditValueChanged = [this](ui::Component&) {
+    editor_.get<ui::VerticalGrid>(kGrade).postEditValue();
+  };
   for (const LinhaPesquisa& p : kPesquisas) {
     ui::VGridRow& row = editor.get<ui::VGridRow>(nomeDaLinha(p.coluna));
     row.onButtonClick = [this, &p](ui::Component&) { PesquisaLinha(p.coluna); };
@@ -518,7 +735,9 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
     serie.onExit = [this](ui::Component&) { SerieExit(); };
   }
   static constexpr Controle kNumeracao[] = {
-      {.tipo = Tipo::Check, .nome = "DBCheckBox22", .legenda = "Ativa controle de numeração de notas por espécie e série",
+      {.tipo = Tipo::Check,
+       .nome = "DBCheckBox22",
+       .legenda = "Ativa controle de numeração de notas por espécie e série",
        .coluna = "CONTROLA_NUMERACAO_NOTA"}};
   kit.cria(series, kNumeracao);
 
@@ -560,11 +779,14 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   kit.cria(volume, kVolume);
   db::Query& produtos = editor.declaraConsulta(kVolumeProduto);
   produtos.afterPost = [](db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); };
-  kit.gradeConsulta(volume, "cxGridVolumeProduto", "Q_VolumeProduto", "CODIGO_PRODUTO=Código|DESCRICAO=Descrição");
+  kit.gradeConsulta(volume, "cxGridVolumeProduto", "Q_VolumeProduto",
+                    "CODIGO_PRODUTO=Código|DESCRICAO=Descrição");
   editor.get<ui::SpeedButton>("btnAdicionaVolumeProduto").onClick = [this](ui::Component&) {
     AdicionaVolumeProduto();
   };
-  editor.get<ui::SpeedButton>("btnExcluiVolumeProduto").onClick = [this](ui::Component&) { ExcluiVolumeProduto(); };
+  editor.get<ui::SpeedButton>("btnExcluiVolumeProduto").onClick = [this](ui::Component&) {
+    ExcluiVolumeProduto();
+  };
 
   kit.cria(editor.sheet("tabObservacaoNota"), kObservacoes);
 
@@ -580,9 +802,12 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
     editor_.get<ui::DataGrid>("cxGridModalidade").editing = false;
   };
   modalidade.afterDelete = [](db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); };
-  kit.gradeConsulta(modalidades, "cxGridModalidade", "Q_ModalidadeFrete",
-                    "CODIGO_MODALIDADE_FRETE=Código|DESCRICAO=Descrição|TIPO_TRANSPORTE_DESC=Tipo Transporte");
-  editor.get<ui::SpeedButton>("btnAdicionaModalidade").onClick = [this](ui::Component&) { AdicionaModalidade(); };
+  kit.gradeConsulta(
+      modalidades, "cxGridModalidade", "Q_ModalidadeFrete",
+      "CODIGO_MODALIDADE_FRETE=Código|DESCRICAO=Descrição|TIPO_TRANSPORTE_DESC=Tipo Transporte");
+  editor.get<ui::SpeedButton>("btnAdicionaModalidade").onClick = [this](ui::Component&) {
+    AdicionaModalidade();
+  };
   editor.get<ui::SpeedButton>("btnExcluiModalidade").onClick = [this](ui::Component&) { ExcluiModalidade(); };
 
   kit.regras(kRegras);
@@ -619,7 +844,8 @@ void AbaFaturamento::HabilitaFaturamentoCota(bool) {
   const bool on = ligado(r.fieldByName("UTILIZA_FATURAMENTO_COTA"));
   editavel(editor_.get<ui::VGridRow>(nomeDaLinha("NAO_UTILIZA_CONTA_ESPECPADRAO")), on);
   db::Field& especie = r.fieldByName("NAO_UTILIZA_CONTA_ESPECPADRAO");
-  if (!on && r.isEditing() && (especie.isNull() || especie.asFloat() != 0)) especie.setValue(db::Variant(0.0));
+  if (!on && r.isEditing() && (especie.isNull() || especie.asFloat() != 0))
+    especie.setValue(db::Variant(0.0));
 }
 
 void AbaFaturamento::HabilitaCotaFaturamentoDias(bool) {
@@ -661,9 +887,10 @@ void AbaFaturamento::HoraSaidaFaturamentoChange() {
   db::Query& r = editor_.kit.registro();
   const db::Field& hora = r.fieldByName("HORA_SAIDA_FATURAMENTO");
   if (hora.isNull() || hora.asString() != "1" || save::Fn_CalculoFaturamentoMetodoM()) return;
-  ui::messageBox("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
-                 "\"M\"",
-                 ui::MessageIcon::Warning);
+  ui::messageBox(
+      "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
+      "\"M\"",
+      ui::MessageIcon::Warning);
   editor_.kit.registroEmEdicao().fieldByName("HORA_SAIDA_FATURAMENTO").setValue(db::Variant(0.0));
   throw db::Abort();
 }
@@ -673,10 +900,11 @@ void AbaFaturamento::HoraSaidaFaturamentoChange() {
 void AbaFaturamento::PesquisaLinha(std::string_view linha) {
   const LinhaPesquisa& p = pesquisaDaLinha(linha);
   Kit& kit = editor_.kit;
-  const db::Variant escolhido = kit.pesquisa(PedidoPesquisa{.sql = std::string(p.pesquisa),
-                                                            .colunaResultado = 1,
-                                                            .colunaPesquisa = p.colunaPesquisa,
-                                                            .operador = static_cast<int>(Operador::Finalizado)});
+  const db::Variant escolhido =
+      kit.pesquisa(PedidoPesquisa{.sql = std::string(p.pesquisa),
+                                  .colunaResultado = 1,
+                                  .colunaPesquisa = p.colunaPesquisa,
+                                  .operador = static_cast<int>(Operador::Finalizado)});
   if (escolhido.isNull()) return;
   db::Dataset& r = kit.registroEmEdicao();
   r.fieldByName(p.colunaCodigo).setValue(escolhido);
@@ -726,7 +954,8 @@ void AbaFaturamento::chkExigeRecpFisRetEstCancelamentoClick() {
   editor_.kit.aplicaRegras("chkExigeRecpFisRetEstCancelamento");
   if (!editor_.get<ui::CheckBox>("chkExigeRecpFisRetEstCancelamento").checked()) return;
   db::Dataset& r = editor_.kit.registroEmEdicao();
-  if (ligado(r.fieldByName("REALIZA_RECEPCAO_AUTO"))) r.fieldByName("REALIZA_RECEPCAO_AUTO").setValue(db::Variant(0.0));
+  if (ligado(r.fieldByName("REALIZA_RECEPCAO_AUTO")))
+    r.fieldByName("REALIZA_RECEPCAO_AUTO").setValue(db::Variant(0.0));
   editor_.get<ui::Edit>("edtDestinoRecep").setText("");
 }
 
@@ -738,8 +967,9 @@ void AbaFaturamento::btnDestinoClick() {
   campo.edit->setFocus();
   const char* camara = editor_.PermiteEnderecarCamara == 1 ? "not null" : "null";
   const db::Variant id = editor_.kit.pesquisa(PedidoPesquisa{
-      .sql = std::string("SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO "
-                         "\"Id\"  FROM ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT where id_camara is ") +
+      .sql = std::string(
+                 "SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO "
+                 "\"Id\"  FROM ZAVRO_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT where id_camara is ") +
              camara + " AND ATIVO = 1 order by codigo_destino",
       .colunaResultado = 3,
       .colunaPesquisa = 2,
@@ -753,7 +983,9 @@ void AbaFaturamento::btnDestinoClick() {
   editor_.kit.saidaCodigo(campo);
 }
 
-void AbaFaturamento::cxRetornoAutomaticoClick() { editor_.kit.aplicaRegras("cxRetornoAutomatico"); }
+void AbaFaturamento::cxRetornoAutomaticoClick() {
+  editor_.kit.aplicaRegras("cxRetornoAutomatico");
+}
 
 // ---- generic import: the groups the grid shows
 
@@ -776,7 +1008,8 @@ void AbaFaturamento::MarcaGrupos(int alvo) {
 void AbaFaturamento::InsereVariavelDados(const std::string& campo) {
   auto& memo = editor_.get<ui::Memo>("mmDados");
   std::string texto = memo.text();
-  const auto inicio = static_cast<std::size_t>(std::min<int>(memo.selStart(), static_cast<int>(texto.size())));
+  const auto inicio =
+      static_cast<std::size_t>(std::min<int>(memo.selStart(), static_cast<int>(texto.size())));
   const auto tamanho = std::min<std::size_t>(memo.selLength(), texto.size() - inicio);
   std::string inserido = campo;
   std::size_t caret = inicio + campo.size();
@@ -801,11 +1034,15 @@ void AbaFaturamento::bAdicionaVariavelDadosClick() {
   if (!campo.isNull()) InsereVariavelDados(campo.asText());
 }
 
-void AbaFaturamento::b_modificaDanfeClick() { editor_.dialogos().MostraHistoricoDadosAdicionais(); }
+void AbaFaturamento::b_modificaDanfeClick() {
+  editor_.dialogos().MostraHistoricoDadosAdicionais();
+}
 
 // ---- freight
 
-void AbaFaturamento::DBCheckBox37Click() { editor_.kit.aplicaRegras("DBCheckBox37"); }
+void AbaFaturamento::DBCheckBox37Click() {
+  editor_.kit.aplicaRegras("DBCheckBox37");
+}
 
 // Only while the record is edited; the user's own check starts the rate at 0.
 void AbaFaturamento::chkRetencaoICMSFreteClick(bool doUsuario) {
@@ -821,7 +1058,8 @@ void AbaFaturamento::chkRetencaoICMSFreteClick(bool doUsuario) {
     if (doUsuario) r.fieldByName("RETENCAO_ICMS_FRETE_ALIQUOTA").setValue(db::Variant(0.0));
     return;
   }
-  for (const char* coluna : {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "RETENCAO_ICMS_FRETE_CFOP_DESC"})
+  for (const char* coluna :
+       {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "RETENCAO_ICMS_FRETE_CFOP_DESC"})
     if (!r.fieldByName(coluna).isNull()) r.fieldByName(coluna).clear();
 }
 
@@ -843,13 +1081,15 @@ void AbaFaturamento::PageControl4Change() {
 
 void AbaFaturamento::AdicionaVolumeProduto() {
   if (editor_.kit.semDireito()) return;
-  const db::Variant produto = editor_.kit.pesquisa(PedidoPesquisa{
-      .sql = "SELECT /*PRG#4512*/ SEQUENCIAL_PRODUTO \"Produto\",        CODIGO_PRODUTO \"Código\",                 "
-             "         DESCRICAO \"Descrição\"                        FROM ZAVRO_VEN.PRODUTO                         "
-             "  WHERE ASSUME_VOLUME_NOTA = 0                     ",
-      .colunaResultado = 1,
-      .colunaPesquisa = 1,
-      .operador = static_cast<int>(Operador::Finalizado)});
+  const db::Variant produto =
+      editor_.kit.pesquisa(PedidoPesquisa{.sql = "SELECT /*PRG#4512*/ SEQUENCIAL_PRODUTO \"Produto\",        "
+                                                 "CODIGO_PRODUTO \"Código\",                 "
+                                                 "         DESCRICAO \"Descrição\"                        "
+                                                 "FROM ZAVRO_VEN.PRODUTO                         "
+                                                 "  WHERE ASSUME_VOLUME_NOTA = 0                     ",
+                                          .colunaResultado = 1,
+                                          .colunaPesquisa = 1,
+                                          .operador = static_cast<int>(Operador::Finalizado)});
   if (produto.isNull()) return;
   db::Query& q = editor_.query("Q_VolumeProduto");
   AbreVolumeProduto(q, produto.asFloat(), 0);
@@ -864,8 +1104,8 @@ void AbaFaturamento::ExcluiVolumeProduto() {
   if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_VolumeProduto");
   if (!q.active() || q.isEmpty()) return;
-  if (ui::messageBox("Deseja excluir o registro?", ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) !=
-      ui::MessageAnswer::Yes)
+  if (ui::messageBox("Deseja excluir o registro?", ui::MessageIcon::Confirmation,
+                     ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
     return;
   q.edit();
   q.fieldByName("ASSUME_VOLUME_NOTA").setValue(db::Variant(0.0));
@@ -876,7 +1116,8 @@ void AbaFaturamento::ExcluiVolumeProduto() {
 // A new modality is typed into the list; its post checks it and writes it at once.
 void AbaFaturamento::AdicionaModalidade() {
   if (editor_.kit.semDireito()) return;
-  editor_.kit.adicionaDigitando(editor_.query("Q_ModalidadeFrete"), editor_.get<ui::DataGrid>("cxGridModalidade"));
+  editor_.kit.adicionaDigitando(editor_.query("Q_ModalidadeFrete"),
+                                editor_.get<ui::DataGrid>("cxGridModalidade"));
 }
 
 void AbaFaturamento::ExcluiModalidade() {
@@ -894,7 +1135,8 @@ std::string RecusaModalidadeFrete(const db::Variant& codigo, const db::Variant& 
   auto vazio = [](const db::Variant& v) { return v.isNull() || v.asText().empty(); };
   if (vazio(codigo)) return "Atenção! É necessário informar a Código da Modalidade do Frete.";
   if (vazio(descricao)) return "Atenção! É necessário informar a Descrição da Modalidade do Frete.";
-  if (vazio(tipoTransporte)) return "Atenção! É necessário informar a Tipo Transporte da Modalidade do Frete.";
+  if (vazio(tipoTransporte))
+    return "Atenção! É necessário informar a Tipo Transporte da Modalidade do Frete.";
   const std::string c = codigo.asText();
   if (c.size() != 1 || std::string_view("012349").find(c[0]) == std::string_view::npos)
     return "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9";
@@ -902,9 +1144,9 @@ std::string RecusaModalidadeFrete(const db::Variant& codigo, const db::Variant& 
 }
 
 void ValidaModalidadeFrete(db::Dataset& d) {
-  const std::string recusa = RecusaModalidadeFrete(d.fieldByName("CODIGO_MODALIDADE_FRETE").value(),
-                                                   d.fieldByName("DESCRICAO").value(),
-                                                   d.fieldByName("TIPO_TRANSPORTE").value());
+  const std::string recusa =
+      RecusaModalidadeFrete(d.fieldByName("CODIGO_MODALIDADE_FRETE").value(),
+                            d.fieldByName("DESCRICAO").value(), d.fieldByName("TIPO_TRANSPORTE").value());
   if (recusa.empty()) return;
   ui::messageBox(recusa, ui::MessageIcon::Error);
   throw db::Abort();

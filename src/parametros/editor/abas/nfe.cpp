@@ -17,35 +17,90 @@ using namespace kit;
 constexpr const char* kMascaraData = "99/99/9999";
 
 constexpr Controle kGeral[] = {
-    {.tipo = Tipo::Check, .nome = "DBCheckBox47", .legenda = "Nota Fiscal Eletrônica", .coluna = "UTILIZA_NFE"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox47",
+     .legenda = "Nota Fiscal Eletrônica",
+     .coluna = "UTILIZA_NFE"},
     {.tipo = Tipo::Grupo, .nome = "GroupBox17"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit68", .rotulo = "Versão XML", .coluna = "VERSAO_XML_NFE", .pai = "GroupBox17"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit70", .rotulo = "Versão proc.", .coluna = "VERSAO_PROCESSO_EMISSAO_NFE",
-     .pai = "GroupBox17", .mesmaLinha = true},
-    {.tipo = Tipo::Edit, .nome = "DBEdit69", .rotulo = "Destino", .coluna = "PASTA_DESTINO_NFE", .pai = "GroupBox17"},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit68",
+     .rotulo = "Versão XML",
+     .coluna = "VERSAO_XML_NFE",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit70",
+     .rotulo = "Versão proc.",
+     .coluna = "VERSAO_PROCESSO_EMISSAO_NFE",
+     .pai = "GroupBox17",
+     .mesmaLinha = true},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit69",
+     .rotulo = "Destino",
+     .coluna = "PASTA_DESTINO_NFE",
+     .pai = "GroupBox17"},
     {.tipo = Tipo::Botao, .nome = "SpeedButton35", .legenda = "…", .pai = "GroupBox17", .mesmaLinha = true},
     {.tipo = Tipo::Edit, .nome = "DBEdit72", .rotulo = "IP", .coluna = "IP_NFE", .pai = "GroupBox17"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit73", .rotulo = "Porta", .coluna = "PORTA_NFE", .pai = "GroupBox17",
-     .largura = 60, .mesmaLinha = true},
-    {.tipo = Tipo::Radio, .nome = "cxDBRadioGroup1", .legenda = "Identificação Ambiente",
-     .coluna = "IDENTIFICACAO_AMBIENTE_NFE", .pai = "GroupBox17", .itens = "1 - Produção|2 - Homologação",
-     .valores = "1|2", .colunas = 2},
-    {.tipo = Tipo::Radio, .nome = "cxDBRadioGroup2", .legenda = "Formato DANFE", .coluna = "FORMATO_IMPRESSAO_DANFE",
-     .pai = "GroupBox17", .itens = "1 - Retrato|2 - Paisagem", .valores = "1|2", .colunas = 2},
-    {.tipo = Tipo::Radio, .nome = "cxDBRadioGroup4", .legenda = "Emissor", .coluna = "TIPO_EMISSOR",
-     .pai = "GroupBox17", .itens = "1 - Zavro|2 - Sefaz", .valores = "1|2", .colunas = 2},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox54", .legenda = "Imprime DANFE Conferência",
-     .coluna = "IMPRIME_DANFE_CONFERENCIA", .pai = "GroupBox17"},
-    {.tipo = Tipo::Check, .nome = "CB_Imprime_NSServicoFormulario", .legenda = "Imprimir Nota Saída Serviço em Formulário",
-     .coluna = "IMPRIME_NOTA_AVULSA_PAPEL", .pai = "GroupBox17"},
-    {.tipo = Tipo::Check, .nome = "CB_IMPRIMIR_TARJA_NFE_CANCELADA", .legenda = "Imprimir Tarja de NFe Cancelada",
-     .coluna = "NFE_TARJA_CANCELADA", .pai = "GroupBox17"},
-    {.tipo = Tipo::Check, .nome = "CB_IMPRIMIR_DODUMENTO_PDF", .legenda = "Imprimir NFe - Formato PDF",
-     .coluna = "IMPRIME_DOCUMENTO_PDF", .pai = "GroupBox17"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox12", .legenda = "Não enviar grupo Transporte nas operações Intermunicipais",
-     .coluna = "NAO_ENVIAR_TRANSP_OP_INTERMUN", .pai = "GroupBox17"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox2", .legenda = "Permite utilizar contingência FSDA",
-     .coluna = "PERMITE_CONTIGENCIA_FSDA", .pai = "GroupBox17"},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit73",
+     .rotulo = "Porta",
+     .coluna = "PORTA_NFE",
+     .pai = "GroupBox17",
+     .largura = 60,
+     .mesmaLinha = true},
+    {.tipo = Tipo::Radio,
+     .nome = "cxDBRadioGroup1",
+     .legenda = "Identificação Ambiente",
+     .coluna = "IDENTIFICACAO_AMBIENTE_NFE",
+     .pai = "GroupBox17",
+     .itens = "1 - Produção|2 - Homologação",
+     .valores = "1|2",
+     .colunas = 2},
+    {.tipo = Tipo::Radio,
+     .nome = "cxDBRadioGroup2",
+     .legenda = "Formato DANFE",
+     .coluna = "FORMATO_IMPRESSAO_DANFE",
+     .pai = "GroupBox17",
+     .itens = "1 - Retrato|2 - Paisagem",
+     .valores = "1|2",
+     .colunas = 2},
+    {.tipo = Tipo::Radio,
+     .nome = "cxDBRadioGroup4",
+     .legenda = "Emissor",
+     .coluna = "TIPO_EMISSOR",
+     .pai = "GroupBox17",
+     .itens = "1 - Zavro|2 - Sefaz",
+     .valores = "1|2",
+     .colunas = 2},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox54",
+     .legenda = "Imprime DANFE Conferência",
+     .coluna = "IMPRIME_DANFE_CONFERENCIA",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Check,
+     .nome = "CB_Imprime_NSServicoFormulario",
+     .legenda = "Imprimir Nota Saída Serviço em Formulário",
+     .coluna = "IMPRIME_NOTA_AVULSA_PAPEL",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Check,
+     .nome = "CB_IMPRIMIR_TARJA_NFE_CANCELADA",
+     .legenda = "Imprimir Tarja de NFe Cancelada",
+     .coluna = "NFE_TARJA_CANCELADA",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Check,
+     .nome = "CB_IMPRIMIR_DODUMENTO_PDF",
+     .legenda = "Imprimir NFe - Formato PDF",
+     .coluna = "IMPRIME_DOCUMENTO_PDF",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox12",
+     .legenda = "Não enviar grupo Transporte nas operações Intermunicipais",
+     .coluna = "NAO_ENVIAR_TRANSP_OP_INTERMUN",
+     .pai = "GroupBox17"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox2",
+     .legenda = "Permite utilizar contingência FSDA",
+     .coluna = "PERMITE_CONTIGENCIA_FSDA",
+     .pai = "GroupBox17"},
 };
 
 constexpr Pasta kPastas[] = {{.botao = "SpeedButton35", .edit = "DBEdit69", .coluna = "PASTA_DESTINO_NFE"}};
@@ -57,15 +112,19 @@ constexpr Controle kContingencia[] = {
 
 constexpr Controle kAutorizacaoXml[] = {
     {.tipo = Tipo::Botao, .nome = "btnAdicionaAutorizacaoDownloadXML", .legenda = "Ad&iciona"},
-    {.tipo = Tipo::Botao, .nome = "btnExcluiAutorizacaoDownloadXML", .legenda = "Excl&ui", .mesmaLinha = true},
+    {.tipo = Tipo::Botao,
+     .nome = "btnExcluiAutorizacaoDownloadXML",
+     .legenda = "Excl&ui",
+     .mesmaLinha = true},
 };
 
 constexpr Consulta kQContingencia{
     .nome = "Q_NFE_Contingencia",
-    .sql = "SELECT /*PRG#4512*/\np.id_param_nfe_contingencia,\np.codigo_empresa,\np.numero_autorizacao,\n"
-           "p.data_inicio,\np.quantidade,\np.numero_inicial,\np.numero_final,\np.vencido,\n"
-           "DECODE(p.vencido,1,'Sim','Não') descricao_vencido\nFROM zavro_ven.parametros_nfe_contingencia p\n"
-           "WHERE p.codigo_empresa = :codigo_empresa",
+    .sql =
+        "SELECT /*PRG#4512*/\np.id_param_nfe_contingencia,\np.codigo_empresa,\np.numero_autorizacao,\n"
+        "p.data_inicio,\np.quantidade,\np.numero_inicial,\np.numero_final,\np.vencido,\n"
+        "DECODE(p.vencido,1,'Sim','Não') descricao_vencido\nFROM zavro_ven.parametros_nfe_contingencia p\n"
+        "WHERE p.codigo_empresa = :codigo_empresa",
     .tabela = "ZAVRO_VEN.PARAMETROS_NFE_CONTINGENCIA",
     .chave = "ID_PARAM_NFE_CONTINGENCIA",
     .naoGravadas = "DESCRICAO_VENCIDO",
@@ -73,11 +132,13 @@ constexpr Consulta kQContingencia{
 
 constexpr Consulta kQAutorizacaoXml{
     .nome = "Q_Autorizacao_Download_XML",
-    .sql = "SELECT E.CODIGO_ENTIDADE,\nE.NOME,\nSUBSTR(DECODE(E.TIPO_ENTIDADE, 'F', ZAVRO.FORMATA_CPF(E.CPF_CNPJ), 'J', "
-           "ZAVRO.FORMATA_CNPJ((E.CPF_CNPJ))), 1, 19) CPF_CNPJ,\nE.TIPO_ENTIDADE,\nP.CODIGO_EMPRESA,\n"
-           "P.ID_PARAMETROS_AUTORIZA_XML,\nP.ID_ENTIDADE\nFROM ZAVRO_VEN.PARAMETROS_AUTORIZA_XML P,\n"
-           "ZAVRO_VEN.ENTIDADE E\nWHERE P.ID_ENTIDADE = E.ID_ENTIDADE\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-           "ORDER BY E.CODIGO_ENTIDADE",
+    .sql =
+        "SELECT E.CODIGO_ENTIDADE,\nE.NOME,\nSUBSTR(DECODE(E.TIPO_ENTIDADE, 'F', "
+        "ZAVRO.FORMATA_CPF(E.CPF_CNPJ), 'J', "
+        "ZAVRO.FORMATA_CNPJ((E.CPF_CNPJ))), 1, 19) CPF_CNPJ,\nE.TIPO_ENTIDADE,\nP.CODIGO_EMPRESA,\n"
+        "P.ID_PARAMETROS_AUTORIZA_XML,\nP.ID_ENTIDADE\nFROM ZAVRO_VEN.PARAMETROS_AUTORIZA_XML P,\n"
+        "ZAVRO_VEN.ENTIDADE E\nWHERE P.ID_ENTIDADE = E.ID_ENTIDADE\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "ORDER BY E.CODIGO_ENTIDADE",
     .tabela = "ZAVRO_VEN.PARAMETROS_AUTORIZA_XML",
     .chave = "ID_PARAMETROS_AUTORIZA_XML",
     .naoGravadas = "CODIGO_ENTIDADE|NOME|CPF_CNPJ|TIPO_ENTIDADE",
@@ -85,28 +146,37 @@ constexpr Consulta kQAutorizacaoXml{
 
 constexpr Consulta kQEntidade{
     .nome = "Q_EntidadeAutorizacaoXml",
-    .sql = "SELECT CODIGO_ENTIDADE,                                                   \n"
-           "NOME,                                                                     \n"
-           "SUBSTR(DECODE(TIPO_ENTIDADE, 'F', ZAVRO.FORMATA_CPF(CPF_CNPJ), 'J', ZAVRO.FORMATA_CNPJ((CPF_CNPJ))), 1, "
-           "19) CPF_CNPJ,\n"
-           "TIPO_ENTIDADE                                                             \n"
-           "FROM ZAVRO_VEN.ENTIDADE                                                   \n"
-           "WHERE ID_ENTIDADE = :id_entidade                                          \n"
-           "ORDER BY CODIGO_ENTIDADE                                                  "};
+    .sql =
+        "SELECT CODIGO_ENTIDADE,                                                   \n"
+        "NOME,                                                                     \n"
+        "SUBSTR(DECODE(TIPO_ENTIDADE, 'F', ZAVRO.FORMATA_CPF(CPF_CNPJ), 'J', "
+        "ZAVRO.FORMATA_CNPJ((CPF_CNPJ))), 1, "
+        "19) CPF_CNPJ,\n"
+        "TIPO_ENTIDADE                                                             \n"
+        "FROM ZAVRO_VEN.ENTIDADE                                                   \n"
+        "WHERE ID_ENTIDADE = :id_entidade                                          \n"
+        "ORDER BY CODIGO_ENTIDADE                                                  "};
 
 // The buttons that write the lists at once.
-constexpr std::string_view kEscrevemJa[] = {"SpeedButton41", "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML",
-                                            "btnExcluiAutorizacaoDownloadXML"};
+constexpr std::string_view kEscrevemJa[] = {
+    "SpeedButton41", "SpeedButton39", "btnAdicionaAutorizacaoDownloadXML", "btnExcluiAutorizacaoDownloadXML"};
 
-bool vazio(const db::Variant& v) { return v.isNull() || v.asText().empty(); }
-
-void aplica(db::Dataset& d) { static_cast<db::Query&>(d).applyUpdates(); }
-
-bool confirma(const char* pergunta) {
-  return ui::messageBox(pergunta, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) == ui::MessageAnswer::Yes;
+bool vazio(const db::Variant& v) {
+  return v.isNull() || v.asText().empty();
 }
 
-std::unique_ptr<Aba> criaAbaNfe(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<AbaNfe>(editor); }
+void aplica(db::Dataset& d) {
+  static_cast<db::Query&>(d).applyUpdates();
+}
+
+bool confirma(const char* pergunta) {
+  return ui::messageBox(pergunta, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) ==
+         ui::MessageAnswer::Yes;
+}
+
+std::unique_ptr<Aba> criaAbaNfe(TF_ParametrosVendaDetalhe& editor) {
+  return std::make_unique<AbaNfe>(editor);
+}
 
 }  // namespace
 
@@ -119,7 +189,8 @@ std::string RecusaContingencia(const db::Variant& autorizacao, const db::Variant
   if (vazio(inicio)) return "É necessário informar a Data Início";
   if (vazio(numeroInicial)) return "É necessário informar o Número Inicial";
   if (vazio(numeroFinal)) return "É necessário informar o Número Final";
-  if (numeroFinal.asFloat() <= numeroInicial.asFloat()) return "O Número Inicial deve ser menor que o Número Final";
+  if (numeroFinal.asFloat() <= numeroInicial.asFloat())
+    return "O Número Inicial deve ser menor que o Número Final";
   return {};
 }
 
@@ -142,9 +213,10 @@ AbaNfe::AbaNfe(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
   ui::TabSheet& contingencia = editor.sheet("TabSheet22");
   kit.cria(contingencia, kContingencia);
   db::Query& q = editor.declaraConsulta(kQContingencia);
-  kit.gradeConsulta(contingencia, "DBGrid4", "Q_NFE_Contingencia",
-                    "NUMERO_AUTORIZACAO=Número Autorização|DATA_INICIO=Data Início|NUMERO_INICIAL=Número Inicial|"
-                    "NUMERO_FINAL=Número Final|DESCRICAO_VENCIDO=Vencido|QUANTIDADE=Quantidade");
+  kit.gradeConsulta(
+      contingencia, "DBGrid4", "Q_NFE_Contingencia",
+      "NUMERO_AUTORIZACAO=Número Autorização|DATA_INICIO=Data Início|NUMERO_INICIAL=Número Inicial|"
+      "NUMERO_FINAL=Número Final|DESCRICAO_VENCIDO=Vencido|QUANTIDADE=Quantidade");
   q.afterOpen = [](db::Dataset& d) { d.fieldByName("DATA_INICIO").setEditMask(kMascaraData); };
   q.afterInsert = [this](db::Dataset& d) {
     d.fieldByName("ID_PARAM_NFE_CONTINGENCIA")
@@ -163,7 +235,8 @@ AbaNfe::AbaNfe(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
       throw db::Abort();
     }
     d.fieldByName("QUANTIDADE")
-        .setValue(db::Variant(d.fieldByName("NUMERO_FINAL").asFloat() - d.fieldByName("NUMERO_INICIAL").asFloat() + 1));
+        .setValue(db::Variant(d.fieldByName("NUMERO_FINAL").asFloat() -
+                              d.fieldByName("NUMERO_INICIAL").asFloat() + 1));
   };
   q.afterPost = [this](db::Dataset& d) {
     aplica(d);
@@ -222,7 +295,8 @@ void AbaNfe::VerificaTipoNF() {
   const bool permitido = editor_.get<ui::CheckBox>("DBCheckBox47").checked() && producao;
   formulario.setEnabled(permitido);
   db::Field& papel = r.fieldByName("IMPRIME_NOTA_AVULSA_PAPEL");
-  if (!permitido && r.isEditing() && (papel.isNull() || papel.asFloat() != 0)) papel.setValue(db::Variant(0.0));
+  if (!permitido && r.isEditing() && (papel.isNull() || papel.asFloat() != 0))
+    papel.setValue(db::Variant(0.0));
 }
 
 // The own emitter is a one-way choice: No stores the state emitter back.
@@ -230,7 +304,8 @@ void AbaNfe::cxDBRadioGroup4Click() {
   auto& emissor = editor_.get<ui::RadioGroup>("cxDBRadioGroup4");
   if (!editor_.Pronto || emissor.value() != "1") return;
   db::Dataset& r = editor_.kit.registroEmEdicao();
-  if (confirma("Uma vez escolhido Emissor Zavro, não será possível voltar para Emissor Sefaz.\rDeseja Continuar?")) {
+  if (confirma("Uma vez escolhido Emissor Zavro, não será possível voltar para Emissor Sefaz.\rDeseja "
+               "Continuar?")) {
     r.fieldByName("TIPO_EMISSOR").setValue(db::Variant("1"));
     emissor.setEnabled(false);
   } else {
