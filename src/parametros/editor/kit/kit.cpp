@@ -141,4 +141,36 @@ ui::Control& Kit::container(ui::Control& folha, std::string_view pai) {
   return pai.empty() ? folha : editor_.get<ui::Control>(pai);
 }
 
+// Controls that write outside the record at once, closed to a user without update rights.
+void Kit::desabilitaSemDireito(std::span<const std::string_view> controles) {
+  if (!editor_.SomenteLeitura()) return;
+  for (std::string_view nome : controles) editor_.get<ui::Control>(nome).setEnabled(false);
+}
+
+bool Kit::semDireito() const { return editor_.SomenteLeitura(); }
+
+ui::DataGrid& Kit::gradeConsulta(ui::Control& folha, std::string_view nome, std::string_view consulta,
+                                 std::string_view colunas) {
+  auto& g = editor_.make<ui::DataGrid>(&folha, std::string(nome));
+  g.setAlign(ui::Align::Client);
+  g.setDataSource(&editor_.fonte(consulta));
+  g.editing = g.inserting = g.deleting = false;
+  for (const std::string& coluna : itens(colunas)) {
+    const auto igual = coluna.find('=');
+    const std::string campo = coluna.substr(0, igual);
+    editor_.make<ui::GridColumn>(g, std::string(nome) + campo, coluna.substr(igual + 1), campo);
+  }
+  return g;
+}
+
+void Kit::adicionaDigitando(db::Query& consulta, ui::DataGrid& grade) {
+  if (consulta.state() == db::DatasetState::Insert) {
+    consulta.post();
+    return;
+  }
+  consulta.append();
+  grade.editing = true;
+  grade.setFocus();
+}
+
 }  // namespace zavro::parametros::kit

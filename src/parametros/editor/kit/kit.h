@@ -133,6 +133,18 @@ class Kit {
   // revert of a discarded edit has written the column already). With the focus too.
   bool cliqueDoUsuario(const ui::CheckBox& box) const;
 
+  // ---- grids over editor queries: read-only, columns "FIELD=Title|..." named grid + field.
+  ui::DataGrid& gradeConsulta(ui::Control& folha, std::string_view nome, std::string_view consulta,
+                              std::string_view colunas);
+  // The add button of a list typed into its grid: posts a row being inserted, else
+  // appends one and opens the grid for typing (its post closes it again).
+  void adicionaDigitando(db::Query& consulta, ui::DataGrid& grade);
+
+  // ---- controls that write outside the record at once (lists of shared tables):
+  // disabled for a user without update rights; their handlers also check `semDireito`.
+  void desabilitaSemDireito(std::span<const std::string_view> controles);
+  bool semDireito() const;
+
   // ---- the record and values outside it
   db::Query& registro() const;
   // The record, put into edit when it is not being edited.
