@@ -17,6 +17,15 @@ choose PageControl4 "Nota Fiscal Eletrônica"
 expect PageControl5 page "Geral"
 expect GroupBox17 enabled "true"
 
+# The destination folder comes from the folder chooser, which starts at the folder shown.
+answer-folder "/tmp"
+click SpeedButton35
+expect-field PASTA_DESTINO_NFE "/tmp"
+answer-folder cancel
+click SpeedButton35
+expect-folder-request "/tmp" create
+expect-field PASTA_DESTINO_NFE "/tmp"
+
 # The own emitter is one-way: No keeps "2 - Sefaz".
 answer no
 expect cxDBRadioGroup4 enabled "true"
