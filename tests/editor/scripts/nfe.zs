@@ -17,9 +17,12 @@ choose PageControl4 "Nota Fiscal Eletrônica"
 expect PageControl5 page "Geral"
 expect GroupBox17 enabled "true"
 
-# The destination folder comes from the folder chooser, which starts at the folder shown.
+# The destination folder comes from the folder chooser, which starts at the folder shown;
+# cancelling it changes nothing.
+set-field PASTA_DESTINO_NFE "  /var  "
 answer-folder "/tmp"
 click SpeedButton35
+expect-folder-request "/var" create
 expect-field PASTA_DESTINO_NFE "/tmp"
 answer-folder cancel
 click SpeedButton35
