@@ -22,11 +22,17 @@ ui::MessageIcon icone(Icone i) {
   return ui::MessageIcon::Warning;
 }
 
-std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo) {
-  std::string texto(modelo);
+std::string textoDaRecusa(TF_ParametrosVendaDetalhe& editor, const Recusa& r, const db::Variant& codigo) {
+  std::string texto(r.texto);
   if (const auto at = texto.find("%s"); at != std::string::npos)
     texto.replace(at, 2, codigo.isNull() ? std::string() : codigo.asText());
+  if (const auto at = texto.find("%r"); at != std::string::npos && !r.rotulo.empty())
+    texto.replace(at, 2, editor.get<ui::Label>(r.rotulo).caption());
   return texto;
+}
+
+bool vazio(const Codigo& decl, const db::Variant& codigo) {
+  return codigo.isNull() || (decl.zeroVazio && codigo.asFloat() == 0);
 }
 
 }  // namespace
@@ -98,10 +104,15 @@ void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo)
     case Limpa::Chave:
       limpa(decl.colunaChave);
       break;
+    case Limpa::DescricaoEChave:
+      limpa(decl.colunaDescricao);
+      limpa(decl.colunaChave);
+      if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption("");
+      break;
     case Limpa::Nada:
       break;
   }
-  ui::messageBox(textoDaRecusa(r.texto, codigo), icone(r.icone));
+  ui::messageBox(textoDaRecusa(editor_, r, codigo), icone(r.icone));
   if (r.abortaSaida) throw db::Abort();
   campo.edit->setFocus();
 }
@@ -110,7 +121,8 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   db::Query& row = registro();
   if (!row.active()) return;
   const Codigo& decl = *campo.decl;
-  const db::Variant codigo = row.fieldByName(decl.coluna).value();
+  const db::Variant lido = row.fieldByName(decl.coluna).value();
+  const db::Variant codigo = vazio(decl, lido) ? db::Variant() : lido;
   if (codigo.isNull() && decl.vazio == Vazio::Ignora) return;
 
   db::Variant descricao;

@@ -68,13 +68,14 @@ struct Controle {
 enum class Operador { Iniciado = 1, Finalizado = 2, Contendo = 3 };
 
 // What is cleared before a refusal is shown.
-enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave };
+enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave, DescricaoEChave };
 
 // A refusal: its message (where "%s" stands for the typed code), icon, what it
 // clears, and whether it aborts (the focus stays in the edit) or only warns and
 // puts the focus back.
 struct Recusa {
   std::string_view texto;  // "" for none
+  std::string_view rotulo;  // a label of the editor whose caption replaces "%r" in the text
   Icone icone = Icone::Aviso;
   Limpa limpa = Limpa::Nada;
   bool abortaSaida = true;
@@ -116,6 +117,7 @@ struct Codigo {
   std::string_view colunaChave;
   std::string_view valorChave;
   Vazio vazio = Vazio::LimpaDescricao;
+  bool zeroVazio = false;  // a code 0 counts as empty
   std::string_view textoVazio;
   Recusa desconhecido;  // an unknown code
   // A check after a successful read (entity active, layout active...): false refuses with `recusaVerificacao`.
@@ -137,6 +139,7 @@ enum class Limpeza {
   NaEdicao,         // only while the record is being edited or inserted
   NoClique,         // only when the user changed the trigger control (it has the focus)
   TambemAoMostrar,  // also when the editor is shown
+  NaEdicaoTambemAoMostrar,  // while the record is being edited or inserted, the show included
 };
 
 struct Regra {
