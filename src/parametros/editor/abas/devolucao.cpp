@@ -18,7 +18,9 @@ bool semEstornoComissao(const Leitura& l) {
   const db::Variant estorno =
       session::RetornaCampo("zavro_fin.instrucao_cobranca", "gera_estorno_comissao", "codigo_instrucao_cobranca",
                             "campo_modificacao = 'A' and tipo_modificacao  = 'S' ", l.codigo);
-  return estorno.isNull() || estorno.asFloat() == 0;
+  if (estorno.isNull()) return true;
+  const std::string texto = estorno.asText();
+  return texto.find_first_not_of(' ') == std::string::npos || estorno.asFloat() == 0;
 }
 
 constexpr Recusa aviso(std::string_view texto, Limpa limpa = Limpa::CodigoEDescricao) {
