@@ -1,12 +1,11 @@
 // The sanitary certificate tab on the headless editor: its grid, buttons and menu
 // reach the editor's certificate dialog.
 
-#include "parametros/editor/abas/certificado.h"
-
 #include <gtest/gtest.h>
 
 #include "dialogs/dialogs_fixture.h"
 #include "parametros/dialogs/f_detalhe_certificado_inspecao.h"
+#include "parametros/editor/abas/certificado.h"
 #include "parametros/editor/dialogos.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
@@ -132,8 +131,9 @@ TEST_F(AbaCertificadoNovoRegistroTest, AddingToANewRecordSavesTheRecordFirst) {
   });
   EXPECT_TRUE(textosMostrados().empty());
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4"), "1");
-  EXPECT_EQ(stored("SELECT OBSERVACAO_GERAL FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 4"),
-            "Observação da filial");
+  EXPECT_EQ(
+      stored("SELECT OBSERVACAO_GERAL FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 4"),
+      "Observação da filial");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The sales returns tab on the headless editor, over the demo group, as GERENTE.
 
-#include "parametros/editor/abas/devolucao.h"
-
 #include <gtest/gtest.h>
 
 #include "dialogs/dialogs_fixture.h"
+#include "parametros/editor/abas/devolucao.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
@@ -15,7 +14,9 @@ namespace {
 
 class AbaDevolucaoTest : public testing::DialogsTest {
  protected:
-  static void mostraPagina(TF_ParametrosVendaDetalhe& e) { e.PageControl1.setActivePage(&e.sheet("TabSheet24")); }
+  static void mostraPagina(TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1.setActivePage(&e.sheet("TabSheet24"));
+  }
   std::string campo(const char* coluna) {
     const db::Field& f = lista->MainTable.fieldByName(coluna);
     return f.isNull() ? "<null>" : f.asString();
@@ -36,19 +37,20 @@ struct Digitado {
 };
 
 const Digitado kDigitados[] = {
-    {"DBEdit23", "1", "CODIGO_BAIXA_DEVOLUCAO", "1", "DESCRICAO_BAIXA_DEVOLUCAO", "LIQUIDAÇÃO NORMAL", "", "", ""},
+    {"DBEdit23", "1", "CODIGO_BAIXA_DEVOLUCAO", "1", "DESCRICAO_BAIXA_DEVOLUCAO", "LIQUIDAÇÃO NORMAL", "", "",
+     ""},
     {"DBEdit23", "77", "CODIGO_BAIXA_DEVOLUCAO", "77", "DESCRICAO_BAIXA_DEVOLUCAO", "<null>", "", "", ""},
     // An empty commission-reversal flag counts as "no reversal".
-    {"DBEdit95", "04", "INSTRUCAO_COB_CANCELAMENTO", "04", "DESC_CANC_COBRANCA_TITULO", "CONCESSÃO DE ABATIMENTO", "",
-     "", ""},
+    {"DBEdit95", "04", "INSTRUCAO_COB_CANCELAMENTO", "04", "DESC_CANC_COBRANCA_TITULO",
+     "CONCESSÃO DE ABATIMENTO", "", "", ""},
     {"DBEdit95", "02", "INSTRUCAO_COB_CANCELAMENTO", "<null>", "DESC_CANC_COBRANCA_TITULO", "<null>", "", "",
      "Essa instrução esta configurada para gerar estorno na comissão do agente. Favor Verifique!"},
     {"DBEdit95", "06", "INSTRUCAO_COB_CANCELAMENTO", "<null>", "DESC_CANC_COBRANCA_TITULO", "<null>", "", "",
      "Instrução de cobrança inválida ou não cadastrada como abatimento!"},
-    {"DBEdit96", "1", "OCORRENCIA_PAGAR_CANCELAMENTO", "1", "DESC_OCORRENCIA_CANCELAMENTO", "ABATIMENTO POR DEVOLUÇÃO",
-     "", "", ""},
-    {"DBEdit96", "2", "OCORRENCIA_PAGAR_CANCELAMENTO", "<null>", "DESC_OCORRENCIA_CANCELAMENTO", "<null>", "", "",
-     "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"},
+    {"DBEdit96", "1", "OCORRENCIA_PAGAR_CANCELAMENTO", "1", "DESC_OCORRENCIA_CANCELAMENTO",
+     "ABATIMENTO POR DEVOLUÇÃO", "", "", ""},
+    {"DBEdit96", "2", "OCORRENCIA_PAGAR_CANCELAMENTO", "<null>", "DESC_OCORRENCIA_CANCELAMENTO", "<null>", "",
+     "", "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"},
     {"DBEdit97", "COM", "codigo_especie_credito", "COM", "DESC_ESPECIE_CANCEL", "CRÉDITO DE COMISSÃO",
      "ESPECIE_COMISSAO_CANCELAMENTO", "1", ""},
     {"DBEdit97", "DEB", "codigo_especie_credito", "DEB", "DESC_ESPECIE_CANCEL", "<null>",
@@ -56,16 +58,16 @@ const Digitado kDigitados[] = {
     {"DBEDT_Conta", "778899", "CONTA_BANCARIA", "778899", "DESCRICAO_CONTA", "SICREDI - CUIABÁ",
      "CONTA_COMPENSACAO_DEV", "3", ""},
     // The head office's account is not company 2's.
-    {"DBEDT_Conta", "123456", "CONTA_BANCARIA", "<null>", "DESCRICAO_CONTA", "<null>", "CONTA_COMPENSACAO_DEV",
-     "<null>", "Conta Corrente não localizada ou não cadastrada!"},
-    {"DBEDT_Conta", "", "CONTA_BANCARIA", "<null>", "DESCRICAO_CONTA", "<null>", "CONTA_COMPENSACAO_DEV", "<null>",
-     ""},
+    {"DBEDT_Conta", "123456", "CONTA_BANCARIA", "<null>", "DESCRICAO_CONTA", "<null>",
+     "CONTA_COMPENSACAO_DEV", "<null>", "Conta Corrente não localizada ou não cadastrada!"},
+    {"DBEDT_Conta", "", "CONTA_BANCARIA", "<null>", "DESCRICAO_CONTA", "<null>", "CONTA_COMPENSACAO_DEV",
+     "<null>", ""},
     {"DBEDT_BaixaReceber", "3", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "3", "DESCRICAO_RECEBER",
      "COMPENSAÇÃO DE DEVOLUÇÃO A RECEBER", "", "", ""},
-    {"DBEDT_BaixaReceber", "4", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "<null>", "DESCRICAO_RECEBER", "<null>", "", "",
-     "Tipo de Baixa Receber não localizado ou não permitido para a Operação!"},
-    {"DBEDT_BaixaPagar", "4", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "4", "DESCRICAO_PAGAR", "COMPENSAÇÃO DE DEVOLUÇÃO A PAGAR",
-     "", "", ""},
+    {"DBEDT_BaixaReceber", "4", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "<null>", "DESCRICAO_RECEBER", "<null>", "",
+     "", "Tipo de Baixa Receber não localizado ou não permitido para a Operação!"},
+    {"DBEDT_BaixaPagar", "4", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "4", "DESCRICAO_PAGAR",
+     "COMPENSAÇÃO DE DEVOLUÇÃO A PAGAR", "", "", ""},
     {"DBEDT_BaixaPagar", "3", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "<null>", "DESCRICAO_PAGAR", "<null>", "", "",
      "Tipo de Baixa Pagar não localizado ou não permitido para operação!"},
 };
@@ -139,10 +141,12 @@ TEST_F(AbaDevolucaoTest, CancellationCodesStoredBeforeTheShowAreLocked) {
     SCOPED_TRACE(c.empresa);
     naEdicao(c.empresa, [&](TF_ParametrosVendaDetalhe& e) {
       mostraPagina(e);
-      for (const auto& [edit, botao] : {std::pair{"DBEdit95", "SpeedButton44"}, std::pair{"DBEdit96", "b_OcorrenciaPagar"},
-                                        std::pair{"DBEdit97", "b_EspeciedebitoComissao"}}) {
+      for (const auto& [edit, botao] :
+           {std::pair{"DBEdit95", "SpeedButton44"}, std::pair{"DBEdit96", "b_OcorrenciaPagar"},
+            std::pair{"DBEdit97", "b_EspeciedebitoComissao"}}) {
         EXPECT_EQ(e.get<ui::Edit>(edit).enabled(), c.livres) << edit;
-        EXPECT_EQ(e.get<ui::Edit>(edit).color(), c.livres ? ui::Color::Window : ui::Color::ButtonFace) << edit;
+        EXPECT_EQ(e.get<ui::Edit>(edit).color(), c.livres ? ui::Color::Window : ui::Color::ButtonFace)
+            << edit;
         EXPECT_EQ(e.get<ui::SpeedButton>(botao).enabled(), c.livres) << botao;
       }
       if (!c.livres) return;
@@ -184,15 +188,17 @@ TEST_F(AbaDevolucaoTest, ControlsCarryTheirCaptionsAndColumns) {
   };
   const Marcador marcadores[] = {
       {"DBCheckBox16", "Utiliza Abatimento de Título", "ABATIMENTO_TITULO_DEVOLUCAO"},
-      {"DBCheckBox43", "Incluir Número Nota Venda Na Observação do Registro de Entrada", "INCLUIR_NOTA_DEV_REG_ENTRADA"},
+      {"DBCheckBox43", "Incluir Número Nota Venda Na Observação do Registro de Entrada",
+       "INCLUIR_NOTA_DEV_REG_ENTRADA"},
       {"DBCheckBox45", "Incluir Fretes", "INCLUIR_FRETES"},
-      {"DBCheckBox77", "Manter a Rastreabilidade das Caixas Expedidas ao Refaturar", "RASTREABILIDADE_REFATURAMENTO"},
+      {"DBCheckBox77", "Manter a Rastreabilidade das Caixas Expedidas ao Refaturar",
+       "RASTREABILIDADE_REFATURAMENTO"},
       {"chkPermitirNFeNaoAutorizada", "Permitir NFe's não autorizadas", "PERMITE_NFE_NAO_AUTORIZADA_DEV"},
       {"ckbDescontoAcordoComercial",
        "Realizar Automaticamente a Devolução de Desconto do Acordo Comercial (Nota de Entrada)",
        "GERA_DESC_TIT_ACORDO_COMERCIAL"},
-      {"DBCheckBoxPermiteDevolucaoUmBoAberto", "Permite Expedir Etiquetas com um processo de Dovolução em Aberto",
-       "EXPEDIR_COM_UMA_DEV_PENDENTE"},
+      {"DBCheckBoxPermiteDevolucaoUmBoAberto",
+       "Permite Expedir Etiquetas com um processo de Dovolução em Aberto", "EXPEDIR_COM_UMA_DEV_PENDENTE"},
       {"chkIncluirBODanfe", "Incluir Número do Boletim de Ocorrência nos Dados Adicionais do DANFE",
        "ADD_BO_INFORM_ADICIONAIS_NFE"},
   };

@@ -81,28 +81,28 @@ struct Digitado {
 };
 
 const Digitado kDigitados[] = {
-    {"DBEdit21", "5101", "", "CFOP_FRETE_DE", "5101", "DESC_NATUREZA_DE", "Venda de produção do estabelecimento", "",
-     "", ""},
+    {"DBEdit21", "5101", "", "CFOP_FRETE_DE", "5101", "DESC_NATUREZA_DE",
+     "Venda de produção do estabelecimento", "", "", ""},
     {"DBEdit21", "9999", "", "CFOP_FRETE_DE", "9999", "DESC_NATUREZA_DE", "<null>", "", "", ""},
-    {"DBEdit35", "", "", "CODIGO_EMPRESA_LOCAL", "<null>", "EMPRESA_LOCAL", "A Empresa Local será a mesma do título",
-     "", "", ""},
+    {"DBEdit35", "", "", "CODIGO_EMPRESA_LOCAL", "<null>", "EMPRESA_LOCAL",
+     "A Empresa Local será a mesma do título", "", "", ""},
     {"DBEdit71", "", "", "CODIGO_EMPRESA_LOCAL_RECEBER", "<null>", "EMPRESA_LOCAL_RECEBER",
      "A Empresa Local será a mesma do título", "", "", ""},
     {"DBEdit36", "", "", "CODIGO_CATEGORIA_VIAGEM", "<null>", "DESC_CATEGORIA_VIAGEM", "<null>", "", "", ""},
-    {"DBEdit36", "3", "", "CODIGO_CATEGORIA_VIAGEM", "3", "DESC_CATEGORIA_VIAGEM", "TRANSFERÊNCIA ENTRE FILIAIS", "",
-     "", ""},
+    {"DBEdit36", "3", "", "CODIGO_CATEGORIA_VIAGEM", "3", "DESC_CATEGORIA_VIAGEM",
+     "TRANSFERÊNCIA ENTRE FILIAIS", "", "", ""},
     // Monitoring takes any expense type and keeps its sequence.
-    {"DBEdit75", "200", "", "CODIGO_DESPESA", "200", "DESCRICAO_DESPESA", "COMBUSTÍVEL", "SEQUENCIAL_TIPO_DESPESA", "5",
-     ""},
+    {"DBEdit75", "200", "", "CODIGO_DESPESA", "200", "DESCRICAO_DESPESA", "COMBUSTÍVEL",
+     "SEQUENCIAL_TIPO_DESPESA", "5", ""},
     {"DBEdit75", "", "", "CODIGO_DESPESA", "<null>", "DESCRICAO_DESPESA", "<null>", "SEQUENCIAL_TIPO_DESPESA",
      "<null>", ""},
-    {"edtDespesaDescarga", "100", "", "CODIGO_DESPESA_DESCARGA", "100", "DESCRICAO_DESPESA_DESCARGA", "DESCARGA",
-     "SEQUENCIAL_TIPO_DESPESA_DESCAR", "1", ""},
-    {"edtDespesaDescarga", "200", "", "CODIGO_DESPESA_DESCARGA", "200", "DESCRICAO_DESPESA_DESCARGA", "<null>",
-     "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>",
+    {"edtDespesaDescarga", "100", "", "CODIGO_DESPESA_DESCARGA", "100", "DESCRICAO_DESPESA_DESCARGA",
+     "DESCARGA", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "1", ""},
+    {"edtDespesaDescarga", "200", "", "CODIGO_DESPESA_DESCARGA", "200", "DESCRICAO_DESPESA_DESCARGA",
+     "<null>", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>",
      "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."},
-    {"edtDespesaDescarga", "999", "", "CODIGO_DESPESA_DESCARGA", "999", "DESCRICAO_DESPESA_DESCARGA", "<null>",
-     "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>", "Tipo Despesa inválido ou não cadastrado."},
+    {"edtDespesaDescarga", "999", "", "CODIGO_DESPESA_DESCARGA", "999", "DESCRICAO_DESPESA_DESCARGA",
+     "<null>", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>", "Tipo Despesa inválido ou não cadastrado."},
     {"edtDespesaTaxaEntrega", "101", "ckbCalcularTaxaEntregaSetor", "CODIGO_DESPESA_TAXA_ENTREGA", "101",
      "DESCRICAO_DESPESA_TAXA_ENTREGA", "TAXA DE ENTREGA", "DESPESA_TAXA_ENTREGA", "2", ""},
     {"edtDespesaTaxaEntrega", "201", "ckbCalcularTaxaEntregaSetor", "CODIGO_DESPESA_TAXA_ENTREGA", "201",
@@ -113,11 +113,12 @@ const Digitado kDigitados[] = {
      "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
     {"edtAutoTextoEmail", "10", "", "ID_AUTO_TEXTO_LOGISTICA", "10", "DESC_AUTO_TEXTO_EMAIL",
      "FECHAMENTO DE FRETE DE VENDAS", "", "", ""},
-    {"edtAutoTextoEmail", "0", "", "ID_AUTO_TEXTO_LOGISTICA", "0", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "", ""},
+    {"edtAutoTextoEmail", "0", "", "ID_AUTO_TEXTO_LOGISTICA", "0", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
+     ""},
     {"edtAutoTextoEmail", "5", "", "ID_AUTO_TEXTO_LOGISTICA", "5", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
      "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."},
-    {"edtAutoTextoEmail", "99", "", "ID_AUTO_TEXTO_LOGISTICA", "99", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
-     "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado."},
+    {"edtAutoTextoEmail", "99", "", "ID_AUTO_TEXTO_LOGISTICA", "99", "DESC_AUTO_TEXTO_EMAIL", "<null>", "",
+     "", "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado."},
     {"Edt_CategoriaEntradaFrete", "3", "CkB_ValidarFretePrevRealizado", "CATEGORIA_ENTRADA_FRETE", "3",
      "DESCRICAO_CATEGORIA_FRETE", "FRETE SOBRE COMPRAS", "", "", ""},
     {"Edt_CategoriaEntradaFrete", "99", "CkB_ValidarFretePrevRealizado", "CATEGORIA_ENTRADA_FRETE", "99",
@@ -128,35 +129,43 @@ const Digitado kDigitados[] = {
      "DESCRICAO_DESPESA_FRETE", "<null>", "TIPO_DESPESA_COMPLEMENTO", "<null>",
      "Tipo Tipo Despesa Complemento inválido ou não cadastrado."},
     // Inactive entities: an error, the code and its name stay.
-    {"DBEdit32", "503", "", "FORNECEDOR_FRETE", "503", "DESC_FORNECEDOR_FRETE", "CARVOARIA BOA VISTA LTDA", "", "",
-     "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+    {"DBEdit32", "503", "", "FORNECEDOR_FRETE", "503", "DESC_FORNECEDOR_FRETE", "CARVOARIA BOA VISTA LTDA",
+     "", "",
+     "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de "
+     "Entidades! ",
      ui::MessageIcon::Error},
     {"DBEdit33", "503", "", "FORNECEDOR_TITULO_FRETE", "503", "DESC_FORNECEDOR_TITULO_FRETE",
      "CARVOARIA BOA VISTA LTDA", "", "",
-     "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+     "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
+     "Entidades! ",
      ui::MessageIcon::Error},
     {"DBEdit53", "503", "", "FORNECEDOR_IMPORT_FRETE", "503", "DESC_FORNECEDOR_IMPORT_FRETE",
      "CARVOARIA BOA VISTA LTDA", "", "",
-     "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+     "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
+     "Entidades! ",
      ui::MessageIcon::Error},
-    {"DBEdit32", "501", "", "FORNECEDOR_FRETE", "501", "DESC_FORNECEDOR_FRETE", "SAL MINERAL GOIÁS LTDA", "", "",
+    {"DBEdit32", "501", "", "FORNECEDOR_FRETE", "501", "DESC_FORNECEDOR_FRETE", "SAL MINERAL GOIÁS LTDA", "",
+     "", ""},
+    {"DBEdit64", "33", "", "CODIGO_AGENTE_RECEBER_FRETE", "33", "NOME_AGENTE_RECEBER_FRETE",
+     "PAULO ROBERTO LIMA", "", "",
+     "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+     "Entidades! ",
+     ui::MessageIcon::Error},
+    {"DBEdit64", "31", "", "CODIGO_AGENTE_RECEBER_FRETE", "31", "NOME_AGENTE_RECEBER_FRETE",
+     "JOÃO CARLOS PEREIRA", "", "", ""},
+    {"DBEdit58", "2", "", "CATEGORIA_FRETE_SAIDA", "2", "DESC_CATEGORIA_FRETE_SAIDA", "VENDA ATACADO", "", "",
      ""},
-    {"DBEdit64", "33", "", "CODIGO_AGENTE_RECEBER_FRETE", "33", "NOME_AGENTE_RECEBER_FRETE", "PAULO ROBERTO LIMA", "",
-     "", "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-     ui::MessageIcon::Error},
-    {"DBEdit64", "31", "", "CODIGO_AGENTE_RECEBER_FRETE", "31", "NOME_AGENTE_RECEBER_FRETE", "JOÃO CARLOS PEREIRA",
+    {"DBEdit89", "3", "", "SEQUENCIAL_ESPECIE_TIT_FRETE", "3", "DESC_ESPECIE_COB_TIT_FRETE", "GUIA DE ICMS",
      "", "", ""},
-    {"DBEdit58", "2", "", "CATEGORIA_FRETE_SAIDA", "2", "DESC_CATEGORIA_FRETE_SAIDA", "VENDA ATACADO", "", "", ""},
-    {"DBEdit89", "3", "", "SEQUENCIAL_ESPECIE_TIT_FRETE", "3", "DESC_ESPECIE_COB_TIT_FRETE", "GUIA DE ICMS", "", "",
-     ""},
     // Only carriers that issue bills of lading; an unknown one warns and keeps the code.
-    {"edtEmitente", "1003", "", "CODIGO_EMITENTE", "1003", "RAZAO_EMITENTE", "FROTA PRÓPRIA BOI FORTE", "", "", ""},
+    {"edtEmitente", "1003", "", "CODIGO_EMITENTE", "1003", "RAZAO_EMITENTE", "FROTA PRÓPRIA BOI FORTE", "",
+     "", ""},
     {"edtEmitente", "1001", "", "CODIGO_EMITENTE", "1001", "RAZAO_EMITENTE", "<null>", "", "",
      "ATENÇÃO! Emitente não localizado, por favor verifique!", ui::MessageIcon::Warning, false},
-    {"edtInstCobranca", "cf", "", "CODIGO_INSTRUCAO_COBRANCA", "CF", "DESC_INSTRUCAO_COBRANCA", "COBRANÇA DE FRETE",
-     "", "", ""},
-    {"edtInstCobranca", "04", "", "CODIGO_INSTRUCAO_COBRANCA", "04", "DESC_INSTRUCAO_COBRANCA", "<null>", "", "",
-     "Instrução de Cobrança inválida ou não cadastrada.", ui::MessageIcon::Warning, false},
+    {"edtInstCobranca", "cf", "", "CODIGO_INSTRUCAO_COBRANCA", "CF", "DESC_INSTRUCAO_COBRANCA",
+     "COBRANÇA DE FRETE", "", "", ""},
+    {"edtInstCobranca", "04", "", "CODIGO_INSTRUCAO_COBRANCA", "04", "DESC_INSTRUCAO_COBRANCA", "<null>", "",
+     "", "Instrução de Cobrança inválida ou não cadastrada.", ui::MessageIcon::Warning, false},
 };
 
 TEST_F(AbaFreteTest, TypedCodesAreResolvedOrRefused) {
@@ -287,7 +296,9 @@ TEST_F(AbaFreteTest, TheCteSwitchDisablesItsGroupAndKeepsTheValues) {
 }
 
 TEST_F(AbaFreteTest, TheDeliveryFeeIsEmptiedWhenItsSwitchGoesOff) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET TAXA_ENTREGA_SETOR = 1, DESPESA_TAXA_ENTREGA = 2 WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET TAXA_ENTREGA_SETOR = 1, DESPESA_TAXA_ENTREGA = 2 WHERE CODIGO_EMPRESA "
+      "= 1");
   lista->MainTable.close();
   lista->MainTable.open();
   run([&](TF_ParametrosVendaDetalhe& e) {
@@ -301,7 +312,8 @@ TEST_F(AbaFreteTest, TheDeliveryFeeIsEmptiedWhenItsSwitchGoesOff) {
     EXPECT_TRUE(edit.readOnly());
     EXPECT_EQ(edit.color(), ui::Color::ButtonFace);
     EXPECT_FALSE(e.get<ui::SpeedButton>("btnDespesaTaxaEntrega").enabled());
-    for (const char* coluna : {"CODIGO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "DESCRICAO_DESPESA_TAXA_ENTREGA"})
+    for (const char* coluna :
+         {"CODIGO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "DESCRICAO_DESPESA_TAXA_ENTREGA"})
       EXPECT_EQ(campo(coluna), "<null>") << coluna;
     ASSERT_TRUE(ui::user::setChecked(taxa, true));
     EXPECT_EQ(campo("DESPESA_TAXA_ENTREGA"), "<null>") << "not restored";
@@ -309,25 +321,30 @@ TEST_F(AbaFreteTest, TheDeliveryFeeIsEmptiedWhenItsSwitchGoesOff) {
 }
 
 TEST_F(AbaFreteTest, AStoredDeliveryFeeWithItsSwitchOffIsEmptiedWhenOpenedForChange) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET TAXA_ENTREGA_SETOR = 0, DESPESA_TAXA_ENTREGA = 2 WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET TAXA_ENTREGA_SETOR = 0, DESPESA_TAXA_ENTREGA = 2 WHERE CODIGO_EMPRESA "
+      "= 1");
   lista->MainTable.close();
   lista->MainTable.open();
   run([&](TF_ParametrosVendaDetalhe&) {
-    for (const char* coluna : {"CODIGO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "DESCRICAO_DESPESA_TAXA_ENTREGA"})
+    for (const char* coluna :
+         {"CODIGO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "DESCRICAO_DESPESA_TAXA_ENTREGA"})
       EXPECT_EQ(campo(coluna), "<null>") << coluna;
   });
 }
 
 TEST_F(AbaFreteTest, ThePlannedFreightCheckDisablesButKeepsItsFields) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET VALIDAR_FRETE_PREV_REALIZADO = 1, CATEGORIA_ENTRADA_FRETE = 3 WHERE "
-        "CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET VALIDAR_FRETE_PREV_REALIZADO = 1, CATEGORIA_ENTRADA_FRETE = 3 WHERE "
+      "CODIGO_EMPRESA = 1");
   lista->MainTable.close();
   lista->MainTable.open();
   run([&](TF_ParametrosVendaDetalhe& e) {
     auto& validar = e.get<ui::CheckBox>("CkB_ValidarFretePrevRealizado");
     mostra(e, validar);
-    const char* alvos[] = {"Edt_CategoriaEntradaFrete", "SpB_CategoriaEntradaFrete", "Txt_CategoriaEntradaFrete",
-                           "Edit_TipoDespesaComplemento", "SpB_TipoDespesaComplemento", "Txt_TipoDespesaComplemento",
+    const char* alvos[] = {"Edt_CategoriaEntradaFrete",  "SpB_CategoriaEntradaFrete",
+                           "Txt_CategoriaEntradaFrete",  "Edit_TipoDespesaComplemento",
+                           "SpB_TipoDespesaComplemento", "Txt_TipoDespesaComplemento",
                            "CkB_AprovarFreteDivergente"};
     for (const char* alvo : alvos) EXPECT_TRUE(e.get<ui::Control>(alvo).enabled()) << alvo;
     EXPECT_EQ(e.get<ui::Edit>("Edt_CategoriaEntradaFrete").color(), ui::Color::Window);

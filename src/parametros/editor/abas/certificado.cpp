@@ -13,15 +13,31 @@ using namespace kit;
 
 constexpr Controle kImpressao[] = {
     {.tipo = Tipo::Grupo, .nome = "GroupBox16", .legenda = "Parâmetros de Impressão"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit65", .rotulo = "Série Certificado", .coluna = "SERIE_CERTIFICADO",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit65",
+     .rotulo = "Série Certificado",
+     .coluna = "SERIE_CERTIFICADO",
      .pai = "GroupBox16"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit66", .rotulo = "Graus", .coluna = "GRAUS_CERTIFICADO", .pai = "GroupBox16"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit67", .rotulo = "Nº de Vias", .coluna = "VIAS_CERTIFICADO", .pai = "GroupBox16"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox48", .legenda = "Informar número SIF", .coluna = "INFORMAR_NUMERO_SIF",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit66",
+     .rotulo = "Graus",
+     .coluna = "GRAUS_CERTIFICADO",
      .pai = "GroupBox16"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox53",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit67",
+     .rotulo = "Nº de Vias",
+     .coluna = "VIAS_CERTIFICADO",
+     .pai = "GroupBox16"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox48",
+     .legenda = "Informar número SIF",
+     .coluna = "INFORMAR_NUMERO_SIF",
+     .pai = "GroupBox16"},
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox53",
      .legenda = "Imprimir Data Produção / Validade Separada por Tipo de Conservação",
-     .coluna = "IMP_DT_PROD_VAL_TP_CONSERVACAO", .pai = "GroupBox16"},
+     .coluna = "IMP_DT_PROD_VAL_TP_CONSERVACAO",
+     .pai = "GroupBox16"},
 };
 
 struct ItemMenu {
@@ -89,7 +105,8 @@ AbaCertificado::AbaCertificado(TF_ParametrosVendaDetalhe& editor)
   editor.get<ui::GroupBox>("GroupBox16").setAlign(ui::Align::Bottom);
 
   for (const ItemMenu& item : kMenu) {
-    auto& menuItem = editor.make<ui::MenuItem>(PopupMenu4, item.nome, item.legenda, *ui::parseShortCut(item.atalho));
+    auto& menuItem =
+        editor.make<ui::MenuItem>(PopupMenu4, item.nome, item.legenda, *ui::parseShortCut(item.atalho));
     menuItem.onClick = [&editor, botao = item.botao](ui::Component&) {
       auto& b = editor.get<ui::SpeedButton>(botao);
       if (b.effectivelyEnabled()) b.click();
@@ -97,7 +114,9 @@ AbaCertificado::AbaCertificado(TF_ParametrosVendaDetalhe& editor)
   }
   DBGrid3.setPopupMenu(&PopupMenu4);
   DBGrid3.onDblClick = [this](ui::Component&) { b_ModificaObs.click(); };
-  DBGrid3.onTitleClick = [this](ui::DbGrid& g, const ui::DbGridColumn& coluna) { editor_.CliqueTitulo(g, coluna); };
+  DBGrid3.onTitleClick = [this](ui::DbGrid& g, const ui::DbGridColumn& coluna) {
+    editor_.CliqueTitulo(g, coluna);
+  };
   b_AdicionaObs.onClick = [this](ui::Component&) { b_AdicionaObsClick(); };
   b_ModificaObs.onClick = [this](ui::Component&) { b_ModificaObsClick(); };
   b_ExcluiObs.onClick = [this](ui::Component&) { b_ExcluiObsClick(); };
@@ -120,8 +139,14 @@ void AbaCertificado::habilitaBotoes() {
 }
 
 // A record still being inserted is saved first; a refused save adds nothing.
-void AbaCertificado::b_AdicionaObsClick() { editor_.dialogos().NovoCertificado(); }
-void AbaCertificado::b_ModificaObsClick() { editor_.dialogos().AlteraCertificado(); }
-void AbaCertificado::b_ExcluiObsClick() { editor_.dialogos().ExcluiCertificado(); }
+void AbaCertificado::b_AdicionaObsClick() {
+  editor_.dialogos().NovoCertificado();
+}
+void AbaCertificado::b_ModificaObsClick() {
+  editor_.dialogos().AlteraCertificado();
+}
+void AbaCertificado::b_ExcluiObsClick() {
+  editor_.dialogos().ExcluiCertificado();
+}
 
 }  // namespace zavro::parametros

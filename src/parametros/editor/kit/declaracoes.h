@@ -139,7 +139,8 @@ enum class Limpeza {
   NaEdicao,         // only while the record is being edited or inserted
   NoClique,         // only when the user changed the trigger control (it has the focus)
   TambemAoMostrar,  // also when the editor is shown
-  NaEdicaoTambemAoMostrar,  // while the record is being edited or inserted, the show included
+  // while the record is being edited or inserted, the show included
+  NaEdicaoTambemAoMostrar,
 };
 
 struct Regra {
