@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codigo_digitado.h"
 #include "dialogs/dialogs_fixture.h"
 #include "parametros/editor/abas/devolucao.h"
 #include "platform/ui/check_box.h"
@@ -24,19 +25,9 @@ class AbaDevolucaoTest : public testing::DialogsTest {
 };
 
 // Company 2's record has no cancellation code yet, so all of them can be typed.
-struct Digitado {
-  const char* edit;
-  const char* texto;
-  const char* coluna;
-  const char* codigo;
-  const char* colunaDescricao;
-  const char* descricao;
-  const char* colunaChave;  // "" : none checked
-  const char* chave;
-  const char* mensagem;  // "" : accepted
-};
+using testing::CodigoDigitado;
 
-const Digitado kDigitados[] = {
+const CodigoDigitado kDigitados[] = {
     {"DBEdit23", "1", "CODIGO_BAIXA_DEVOLUCAO", "1", "DESCRICAO_BAIXA_DEVOLUCAO", "LIQUIDAÇÃO NORMAL", "", "",
      ""},
     {"DBEdit23", "77", "CODIGO_BAIXA_DEVOLUCAO", "77", "DESCRICAO_BAIXA_DEVOLUCAO", "<null>", "", "", ""},
@@ -73,31 +64,13 @@ const Digitado kDigitados[] = {
 };
 
 TEST_F(AbaDevolucaoTest, TypedCodesAreResolvedOrRefused) {
-  for (const Digitado& d : kDigitados) {
+  for (const CodigoDigitado& d : kDigitados) {
     SCOPED_TRACE(std::string(d.edit) + " <- '" + d.texto + "'");
     screen.clearMessages();
     naEdicao(2, [&](TF_ParametrosVendaDetalhe& e) {
       mostraPagina(e);
       ASSERT_TRUE(ui::user::setChecked(e.get<ui::CheckBox>("DBCheckBox16"), true));
-      auto& edit = e.get<ui::Edit>(d.edit);
-      ASSERT_TRUE(edit.effectivelyEnabled());
-      ASSERT_TRUE(ui::user::typeText(edit, d.texto));
-      const bool recusado = *d.mensagem != '\0';
-      EXPECT_EQ(ui::user::leave(e), !recusado);
-      EXPECT_EQ(edit.focused(), recusado) << "a refusal keeps the focus";
-      EXPECT_EQ(campo(d.coluna), d.codigo);
-      EXPECT_EQ(campo(d.colunaDescricao), d.descricao);
-      if (*d.colunaChave) {
-        EXPECT_EQ(campo(d.colunaChave), d.chave);
-      }
-      if (recusado) {
-        ASSERT_FALSE(screen.messages().empty());
-        EXPECT_EQ(screen.messages().front().message.text, d.mensagem);
-        EXPECT_EQ(screen.messages().front().message.icon, ui::MessageIcon::Warning);
-        ASSERT_TRUE(ui::user::typeText(edit, ""));
-      } else {
-        EXPECT_TRUE(screen.messages().empty()) << screen.messages().front().message.text;
-      }
+      testing::verificaDigitado(e, screen, d);
     });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codigo_digitado.h"
 #include "editor_fixture.h"
 #include "parametros/editor/abas/frete.h"
 #include "platform/ui/check_box.h"
@@ -64,113 +65,136 @@ TEST_F(AbaFreteTest, TheSavePipelineFindsTheControlsItReadsByName) {
   });
 }
 
-// A code typed into a field and the field left. `liga` is a check box checked first.
+// A code typed into a field and the field left, after checking the box `liga` ("" none).
 struct Digitado {
-  const char* edit;
-  const char* texto;
   const char* liga;
-  const char* coluna;
-  const char* codigo;  // "<null>" for none
-  const char* colunaDescricao;
-  const char* descricao;
-  const char* colunaChave;  // "" : none checked
-  const char* chave;
-  const char* mensagem;  // "" : none
-  ui::MessageIcon icone = ui::MessageIcon::Warning;
-  bool aborta = true;  // a message that refuses the exit (else the focus only goes back)
+  testing::CodigoDigitado caso;
 };
 
 const Digitado kDigitados[] = {
-    {"DBEdit21", "5101", "", "CFOP_FRETE_DE", "5101", "DESC_NATUREZA_DE",
-     "Venda de produção do estabelecimento", "", "", ""},
-    {"DBEdit21", "9999", "", "CFOP_FRETE_DE", "9999", "DESC_NATUREZA_DE", "<null>", "", "", ""},
-    {"DBEdit35", "", "", "CODIGO_EMPRESA_LOCAL", "<null>", "EMPRESA_LOCAL",
-     "A Empresa Local será a mesma do título", "", "", ""},
-    {"DBEdit71", "", "", "CODIGO_EMPRESA_LOCAL_RECEBER", "<null>", "EMPRESA_LOCAL_RECEBER",
-     "A Empresa Local será a mesma do título", "", "", ""},
-    {"DBEdit36", "", "", "CODIGO_CATEGORIA_VIAGEM", "<null>", "DESC_CATEGORIA_VIAGEM", "<null>", "", "", ""},
-    {"DBEdit36", "3", "", "CODIGO_CATEGORIA_VIAGEM", "3", "DESC_CATEGORIA_VIAGEM",
-     "TRANSFERÊNCIA ENTRE FILIAIS", "", "", ""},
+    {"",
+     {"DBEdit21", "5101", "CFOP_FRETE_DE", "5101", "DESC_NATUREZA_DE", "Venda de produção do estabelecimento",
+      "", "", ""}},
+    {"", {"DBEdit21", "9999", "CFOP_FRETE_DE", "9999", "DESC_NATUREZA_DE", "<null>", "", "", ""}},
+    {"",
+     {"DBEdit35", "", "CODIGO_EMPRESA_LOCAL", "<null>", "EMPRESA_LOCAL",
+      "A Empresa Local será a mesma do título", "", "", ""}},
+    {"",
+     {"DBEdit71", "", "CODIGO_EMPRESA_LOCAL_RECEBER", "<null>", "EMPRESA_LOCAL_RECEBER",
+      "A Empresa Local será a mesma do título", "", "", ""}},
+    {"",
+     {"DBEdit36", "", "CODIGO_CATEGORIA_VIAGEM", "<null>", "DESC_CATEGORIA_VIAGEM", "<null>", "", "", ""}},
+    {"",
+     {"DBEdit36", "3", "CODIGO_CATEGORIA_VIAGEM", "3", "DESC_CATEGORIA_VIAGEM", "TRANSFERÊNCIA ENTRE FILIAIS",
+      "", "", ""}},
     // Monitoring takes any expense type and keeps its sequence.
-    {"DBEdit75", "200", "", "CODIGO_DESPESA", "200", "DESCRICAO_DESPESA", "COMBUSTÍVEL",
-     "SEQUENCIAL_TIPO_DESPESA", "5", ""},
-    {"DBEdit75", "", "", "CODIGO_DESPESA", "<null>", "DESCRICAO_DESPESA", "<null>", "SEQUENCIAL_TIPO_DESPESA",
-     "<null>", ""},
-    {"edtDespesaDescarga", "100", "", "CODIGO_DESPESA_DESCARGA", "100", "DESCRICAO_DESPESA_DESCARGA",
-     "DESCARGA", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "1", ""},
-    {"edtDespesaDescarga", "200", "", "CODIGO_DESPESA_DESCARGA", "200", "DESCRICAO_DESPESA_DESCARGA",
-     "<null>", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>",
-     "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."},
-    {"edtDespesaDescarga", "999", "", "CODIGO_DESPESA_DESCARGA", "999", "DESCRICAO_DESPESA_DESCARGA",
-     "<null>", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>", "Tipo Despesa inválido ou não cadastrado."},
-    {"edtDespesaTaxaEntrega", "101", "ckbCalcularTaxaEntregaSetor", "CODIGO_DESPESA_TAXA_ENTREGA", "101",
-     "DESCRICAO_DESPESA_TAXA_ENTREGA", "TAXA DE ENTREGA", "DESPESA_TAXA_ENTREGA", "2", ""},
-    {"edtDespesaTaxaEntrega", "201", "ckbCalcularTaxaEntregaSetor", "CODIGO_DESPESA_TAXA_ENTREGA", "201",
-     "DESCRICAO_DESPESA_TAXA_ENTREGA", "<null>", "DESPESA_TAXA_ENTREGA", "<null>",
-     "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."},
-    {"edtDespesaTaxaEntrega", "999", "ckbCalcularTaxaEntregaSetor", "CODIGO_DESPESA_TAXA_ENTREGA", "999",
-     "DESCRICAO_DESPESA_TAXA_ENTREGA", "<null>", "DESPESA_TAXA_ENTREGA", "<null>",
-     "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
-    {"edtAutoTextoEmail", "10", "", "ID_AUTO_TEXTO_LOGISTICA", "10", "DESC_AUTO_TEXTO_EMAIL",
-     "FECHAMENTO DE FRETE DE VENDAS", "", "", ""},
-    {"edtAutoTextoEmail", "0", "", "ID_AUTO_TEXTO_LOGISTICA", "0", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
-     ""},
-    {"edtAutoTextoEmail", "5", "", "ID_AUTO_TEXTO_LOGISTICA", "5", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
-     "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."},
-    {"edtAutoTextoEmail", "99", "", "ID_AUTO_TEXTO_LOGISTICA", "99", "DESC_AUTO_TEXTO_EMAIL", "<null>", "",
-     "", "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado."},
-    {"Edt_CategoriaEntradaFrete", "3", "CkB_ValidarFretePrevRealizado", "CATEGORIA_ENTRADA_FRETE", "3",
-     "DESCRICAO_CATEGORIA_FRETE", "FRETE SOBRE COMPRAS", "", "", ""},
-    {"Edt_CategoriaEntradaFrete", "99", "CkB_ValidarFretePrevRealizado", "CATEGORIA_ENTRADA_FRETE", "99",
-     "DESCRICAO_CATEGORIA_FRETE", "<null>", "", "", "Categoria de Entrada inválida ou não cadastrada."},
-    {"Edit_TipoDespesaComplemento", "200", "CkB_ValidarFretePrevRealizado", "CODIGO_DESPESA_FRETE", "200",
-     "DESCRICAO_DESPESA_FRETE", "COMBUSTÍVEL", "TIPO_DESPESA_COMPLEMENTO", "5", ""},
-    {"Edit_TipoDespesaComplemento", "999", "CkB_ValidarFretePrevRealizado", "CODIGO_DESPESA_FRETE", "999",
-     "DESCRICAO_DESPESA_FRETE", "<null>", "TIPO_DESPESA_COMPLEMENTO", "<null>",
-     "Tipo Tipo Despesa Complemento inválido ou não cadastrado."},
+    {"",
+     {"DBEdit75", "200", "CODIGO_DESPESA", "200", "DESCRICAO_DESPESA", "COMBUSTÍVEL",
+      "SEQUENCIAL_TIPO_DESPESA", "5", ""}},
+    {"",
+     {"DBEdit75", "", "CODIGO_DESPESA", "<null>", "DESCRICAO_DESPESA", "<null>", "SEQUENCIAL_TIPO_DESPESA",
+      "<null>", ""}},
+    {"",
+     {"edtDespesaDescarga", "100", "CODIGO_DESPESA_DESCARGA", "100", "DESCRICAO_DESPESA_DESCARGA", "DESCARGA",
+      "SEQUENCIAL_TIPO_DESPESA_DESCAR", "1", ""}},
+    {"",
+     {"edtDespesaDescarga", "200", "CODIGO_DESPESA_DESCARGA", "200", "DESCRICAO_DESPESA_DESCARGA", "<null>",
+      "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>",
+      "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."}},
+    {"",
+     {"edtDespesaDescarga", "999", "CODIGO_DESPESA_DESCARGA", "999", "DESCRICAO_DESPESA_DESCARGA", "<null>",
+      "SEQUENCIAL_TIPO_DESPESA_DESCAR", "<null>", "Tipo Despesa inválido ou não cadastrado."}},
+    {"ckbCalcularTaxaEntregaSetor",
+     {"edtDespesaTaxaEntrega", "101", "CODIGO_DESPESA_TAXA_ENTREGA", "101", "DESCRICAO_DESPESA_TAXA_ENTREGA",
+      "TAXA DE ENTREGA", "DESPESA_TAXA_ENTREGA", "2", ""}},
+    {"ckbCalcularTaxaEntregaSetor",
+     {"edtDespesaTaxaEntrega", "201", "CODIGO_DESPESA_TAXA_ENTREGA", "201", "DESCRICAO_DESPESA_TAXA_ENTREGA",
+      "<null>", "DESPESA_TAXA_ENTREGA", "<null>",
+      "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."}},
+    {"ckbCalcularTaxaEntregaSetor",
+     {"edtDespesaTaxaEntrega", "999", "CODIGO_DESPESA_TAXA_ENTREGA", "999", "DESCRICAO_DESPESA_TAXA_ENTREGA",
+      "<null>", "DESPESA_TAXA_ENTREGA", "<null>", "Tipo Despesa Taxa Entrega inválido ou não cadastrado."}},
+    {"",
+     {"edtAutoTextoEmail", "10", "ID_AUTO_TEXTO_LOGISTICA", "10", "DESC_AUTO_TEXTO_EMAIL",
+      "FECHAMENTO DE FRETE DE VENDAS", "", "", ""}},
+    {"",
+     {"edtAutoTextoEmail", "0", "ID_AUTO_TEXTO_LOGISTICA", "0", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
+      ""}},
+    {"",
+     {"edtAutoTextoEmail", "5", "ID_AUTO_TEXTO_LOGISTICA", "5", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
+      "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo "
+      "Logística."}},
+    {"",
+     {"edtAutoTextoEmail", "99", "ID_AUTO_TEXTO_LOGISTICA", "99", "DESC_AUTO_TEXTO_EMAIL", "<null>", "", "",
+      "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado."}},
+    {"CkB_ValidarFretePrevRealizado",
+     {"Edt_CategoriaEntradaFrete", "3", "CATEGORIA_ENTRADA_FRETE", "3", "DESCRICAO_CATEGORIA_FRETE",
+      "FRETE SOBRE COMPRAS", "", "", ""}},
+    {"CkB_ValidarFretePrevRealizado",
+     {"Edt_CategoriaEntradaFrete", "99", "CATEGORIA_ENTRADA_FRETE", "99", "DESCRICAO_CATEGORIA_FRETE",
+      "<null>", "", "", "Categoria de Entrada inválida ou não cadastrada."}},
+    {"CkB_ValidarFretePrevRealizado",
+     {"Edit_TipoDespesaComplemento", "200", "CODIGO_DESPESA_FRETE", "200", "DESCRICAO_DESPESA_FRETE",
+      "COMBUSTÍVEL", "TIPO_DESPESA_COMPLEMENTO", "5", ""}},
+    {"CkB_ValidarFretePrevRealizado",
+     {"Edit_TipoDespesaComplemento", "999", "CODIGO_DESPESA_FRETE", "999", "DESCRICAO_DESPESA_FRETE",
+      "<null>", "TIPO_DESPESA_COMPLEMENTO", "<null>",
+      "Tipo Tipo Despesa Complemento inválido ou não cadastrado."}},
     // Inactive entities: an error, the code and its name stay.
-    {"DBEdit32", "503", "", "FORNECEDOR_FRETE", "503", "DESC_FORNECEDOR_FRETE", "CARVOARIA BOA VISTA LTDA",
-     "", "",
-     "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de "
-     "Entidades! ",
-     ui::MessageIcon::Error},
-    {"DBEdit33", "503", "", "FORNECEDOR_TITULO_FRETE", "503", "DESC_FORNECEDOR_TITULO_FRETE",
-     "CARVOARIA BOA VISTA LTDA", "", "",
-     "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
-     "Entidades! ",
-     ui::MessageIcon::Error},
-    {"DBEdit53", "503", "", "FORNECEDOR_IMPORT_FRETE", "503", "DESC_FORNECEDOR_IMPORT_FRETE",
-     "CARVOARIA BOA VISTA LTDA", "", "",
-     "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
-     "Entidades! ",
-     ui::MessageIcon::Error},
-    {"DBEdit32", "501", "", "FORNECEDOR_FRETE", "501", "DESC_FORNECEDOR_FRETE", "SAL MINERAL GOIÁS LTDA", "",
-     "", ""},
-    {"DBEdit64", "33", "", "CODIGO_AGENTE_RECEBER_FRETE", "33", "NOME_AGENTE_RECEBER_FRETE",
-     "PAULO ROBERTO LIMA", "", "",
-     "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
-     "Entidades! ",
-     ui::MessageIcon::Error},
-    {"DBEdit64", "31", "", "CODIGO_AGENTE_RECEBER_FRETE", "31", "NOME_AGENTE_RECEBER_FRETE",
-     "JOÃO CARLOS PEREIRA", "", "", ""},
-    {"DBEdit58", "2", "", "CATEGORIA_FRETE_SAIDA", "2", "DESC_CATEGORIA_FRETE_SAIDA", "VENDA ATACADO", "", "",
-     ""},
-    {"DBEdit89", "3", "", "SEQUENCIAL_ESPECIE_TIT_FRETE", "3", "DESC_ESPECIE_COB_TIT_FRETE", "GUIA DE ICMS",
-     "", "", ""},
+    {"",
+     {"DBEdit32", "503", "FORNECEDOR_FRETE", "503", "DESC_FORNECEDOR_FRETE", "CARVOARIA BOA VISTA LTDA", "",
+      "",
+      "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
+      ui::MessageIcon::Error}},
+    {"",
+     {"DBEdit33", "503", "FORNECEDOR_TITULO_FRETE", "503", "DESC_FORNECEDOR_TITULO_FRETE",
+      "CARVOARIA BOA VISTA LTDA", "", "",
+      "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
+      ui::MessageIcon::Error}},
+    {"",
+     {"DBEdit53", "503", "FORNECEDOR_IMPORT_FRETE", "503", "DESC_FORNECEDOR_IMPORT_FRETE",
+      "CARVOARIA BOA VISTA LTDA", "", "",
+      "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
+      ui::MessageIcon::Error}},
+    {"",
+     {"DBEdit32", "501", "FORNECEDOR_FRETE", "501", "DESC_FORNECEDOR_FRETE", "SAL MINERAL GOIÁS LTDA", "", "",
+      ""}},
+    {"",
+     {"DBEdit64", "33", "CODIGO_AGENTE_RECEBER_FRETE", "33", "NOME_AGENTE_RECEBER_FRETE",
+      "PAULO ROBERTO LIMA", "", "",
+      "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
+      ui::MessageIcon::Error}},
+    {"",
+     {"DBEdit64", "31", "CODIGO_AGENTE_RECEBER_FRETE", "31", "NOME_AGENTE_RECEBER_FRETE",
+      "JOÃO CARLOS PEREIRA", "", "", ""}},
+    {"",
+     {"DBEdit58", "2", "CATEGORIA_FRETE_SAIDA", "2", "DESC_CATEGORIA_FRETE_SAIDA", "VENDA ATACADO", "", "",
+      ""}},
+    {"",
+     {"DBEdit89", "3", "SEQUENCIAL_ESPECIE_TIT_FRETE", "3", "DESC_ESPECIE_COB_TIT_FRETE", "GUIA DE ICMS", "",
+      "", ""}},
     // Only carriers that issue bills of lading; an unknown one warns and keeps the code.
-    {"edtEmitente", "1003", "", "CODIGO_EMITENTE", "1003", "RAZAO_EMITENTE", "FROTA PRÓPRIA BOI FORTE", "",
-     "", ""},
-    {"edtEmitente", "1001", "", "CODIGO_EMITENTE", "1001", "RAZAO_EMITENTE", "<null>", "", "",
-     "ATENÇÃO! Emitente não localizado, por favor verifique!", ui::MessageIcon::Warning, false},
-    {"edtInstCobranca", "cf", "", "CODIGO_INSTRUCAO_COBRANCA", "CF", "DESC_INSTRUCAO_COBRANCA",
-     "COBRANÇA DE FRETE", "", "", ""},
-    {"edtInstCobranca", "04", "", "CODIGO_INSTRUCAO_COBRANCA", "04", "DESC_INSTRUCAO_COBRANCA", "<null>", "",
-     "", "Instrução de Cobrança inválida ou não cadastrada.", ui::MessageIcon::Warning, false},
+    {"",
+     {"edtEmitente", "1003", "CODIGO_EMITENTE", "1003", "RAZAO_EMITENTE", "FROTA PRÓPRIA BOI FORTE", "", "",
+      ""}},
+    {"",
+     {"edtEmitente", "1001", "CODIGO_EMITENTE", "1001", "RAZAO_EMITENTE", "<null>", "", "",
+      "ATENÇÃO! Emitente não localizado, por favor verifique!", ui::MessageIcon::Warning, false}},
+    {"",
+     {"edtInstCobranca", "cf", "CODIGO_INSTRUCAO_COBRANCA", "CF", "DESC_INSTRUCAO_COBRANCA",
+      "COBRANÇA DE FRETE", "", "", ""}},
+    {"",
+     {"edtInstCobranca", "04", "CODIGO_INSTRUCAO_COBRANCA", "04", "DESC_INSTRUCAO_COBRANCA", "<null>", "", "",
+      "Instrução de Cobrança inválida ou não cadastrada.", ui::MessageIcon::Warning, false}},
 };
 
 TEST_F(AbaFreteTest, TypedCodesAreResolvedOrRefused) {
   for (const Digitado& d : kDigitados) {
-    SCOPED_TRACE(std::string(d.edit) + " <- '" + d.texto + "'");
+    SCOPED_TRACE(std::string(d.caso.edit) + " <- '" + d.caso.texto + "'");
     screen.clearMessages();
     run([&](TF_ParametrosVendaDetalhe& e) {
       if (*d.liga) {
@@ -178,26 +202,8 @@ TEST_F(AbaFreteTest, TypedCodesAreResolvedOrRefused) {
         mostra(e, box);
         ASSERT_TRUE(ui::user::setChecked(box, true));
       }
-      auto& edit = e.get<ui::Edit>(d.edit);
-      mostra(e, edit);
-      ASSERT_TRUE(ui::user::typeText(edit, d.texto));
-      const bool saiu = ui::user::leave(e);
-      const bool recusado = *d.mensagem != '\0';
-      EXPECT_EQ(saiu, !(recusado && d.aborta));
-      EXPECT_EQ(edit.focused(), recusado) << "a refusal puts the focus back";
-      EXPECT_EQ(campo(d.coluna), d.codigo);
-      EXPECT_EQ(campo(d.colunaDescricao), d.descricao);
-      if (*d.colunaChave) {
-        EXPECT_EQ(campo(d.colunaChave), d.chave);
-      }
-      if (recusado) {
-        ASSERT_FALSE(screen.messages().empty());
-        EXPECT_EQ(screen.messages().front().message.text, d.mensagem);
-        EXPECT_EQ(screen.messages().front().message.icon, d.icone);
-        ASSERT_TRUE(ui::user::typeText(edit, ""));  // so that closing is not refused again
-      } else {
-        EXPECT_TRUE(screen.messages().empty()) << screen.messages().front().message.text;
-      }
+      mostra(e, e.get<ui::Edit>(d.caso.edit));
+      testing::verificaDigitado(e, screen, d.caso);
     });
   }
 }
