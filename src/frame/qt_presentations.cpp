@@ -75,37 +75,18 @@ class ScreenshotPresentation : public HostPresentation {
     if (form.isShowing() && !form.close()) form.hide();
   }
 
-  // The editor opened as "Altera" opens it, one picture per top-level tab and one
-  // per other page of the page controls inside it (at any depth).
+  // The editor opened as "Altera" opens it, one picture per top-level tab.
   void pictureEditor(ui::Control& altera) {
     screen_.setModalHandler("TF_ParametrosVendaDetalhe", [this](ui::Form& editor) {
       if (auto* pages = editor.find<ui::PageControl>("PageControl1")) {
         for (int i = 0; i < pages->pageCount(); ++i) {
           pages->setActivePageIndex(i);
           write(editor, editor.className() + "-" + pages->page(i)->name());
-          pictureInnerPages(editor, *pages->page(i));
         }
       }
       editor.close();
     });
     ui::user::click(altera);
-  }
-
-  void pictureInnerPages(ui::Form& editor, ui::Control& container) {
-    for (ui::Control* child : container.controls()) {
-      auto* inner = dynamic_cast<ui::PageControl*>(child);
-      if (!inner) {
-        pictureInnerPages(editor, *child);
-        continue;
-      }
-      ui::TabSheet* shown = inner->activePage();
-      for (int i = 0; i < inner->pageCount(); ++i) {
-        inner->setActivePageIndex(i);
-        if (inner->page(i) != shown) write(editor, editor.className() + "-" + inner->page(i)->name());
-        pictureInnerPages(editor, *inner->page(i));
-      }
-      inner->setActivePage(shown);
-    }
   }
 
   void write(ui::Form& form, const std::string& name) {
