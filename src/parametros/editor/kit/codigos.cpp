@@ -13,12 +13,19 @@ namespace zavro::parametros::kit {
 
 namespace {
 
-std::string textoDaRecusa(std::string_view modelo, const db::Variant& codigo, const db::Variant& descricao) {
-  std::string texto(modelo);
+std::string textoDaRecusa(TF_ParametrosVendaDetalhe& editor, const Recusa& r, const db::Variant& codigo,
+                          const db::Variant& descricao) {
+  std::string texto(r.texto);
   for (const auto& [marca, valor] : {std::pair{"%s", &codigo}, std::pair{"%d", &descricao}})
     if (const auto at = texto.find(marca); at != std::string::npos)
       texto.replace(at, 2, valor->isNull() ? std::string() : valor->asText());
+  if (const auto at = texto.find("%r"); at != std::string::npos && !r.rotulo.empty())
+    texto.replace(at, 2, editor.get<ui::Label>(r.rotulo).caption());
   return texto;
+}
+
+bool vazio(const Codigo& decl, const db::Variant& codigo) {
+  return codigo.isNull() || (decl.zeroVazio && codigo.asFloat() == 0);
 }
 
 }  // namespace
@@ -93,11 +100,12 @@ void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
     case Limpa::DescricaoEChave:
       limpa(decl.colunaDescricao);
       limpa(decl.colunaChave);
+      if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption("");
       break;
     case Limpa::Nada:
       break;
   }
-  ui::messageBox(textoDaRecusa(r.texto, codigo, descricao), icone(r.icone));
+  ui::messageBox(textoDaRecusa(editor_, r, codigo, descricao), icone(r.icone));
   if (r.abortaSaida) throw db::Abort();
   campo.edit->setFocus();
 }
@@ -107,7 +115,8 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   if (!row.active()) return;
   const Codigo& decl = *campo.decl;
   if (decl.soEmEdicao && !row.isEditing()) return;
-  const db::Variant codigo = row.fieldByName(decl.coluna).value();
+  const db::Variant lido = row.fieldByName(decl.coluna).value();
+  const db::Variant codigo = vazio(decl, lido) ? db::Variant() : lido;
   if (codigo.isNull() && decl.vazio == Vazio::Ignora) return;
 
   db::Variant descricao;

@@ -77,6 +77,7 @@ enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave, DescricaoEChave };
 // puts the focus back.
 struct Recusa {
   std::string_view texto;  // "" for none
+  std::string_view rotulo;  // a label of the editor whose caption replaces "%r" in the text
   Icone icone = Icone::Aviso;
   Limpa limpa = Limpa::Nada;
   bool abortaSaida = true;
@@ -118,6 +119,7 @@ struct Codigo {
   std::string_view colunaChave;
   std::string_view valorChave;
   Vazio vazio = Vazio::LimpaDescricao;
+  bool zeroVazio = false;  // a code 0 counts as empty
   std::string_view textoVazio;
   Recusa desconhecido;  // an unknown code
   // A check after a successful read (entity active, layout active...): false refuses with `recusaVerificacao`.
@@ -142,6 +144,8 @@ enum class Limpeza {
   NaEdicao,         // only while the record is being edited or inserted
   NoClique,         // only when the user changed the trigger control (it has the focus)
   TambemAoMostrar,  // also when the editor is shown
+  // while the record is being edited or inserted, the show included
+  NaEdicaoTambemAoMostrar,
 };
 
 struct Regra {

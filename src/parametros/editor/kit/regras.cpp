@@ -93,6 +93,9 @@ void Kit::aplica(const Regra& regra, bool mostrando) {
       if (auto* gatilho = editor_.find<ui::Control>(regra.gatilho)) limpa = !mostrando && gatilho->focused();
       break;
     case Limpeza::TambemAoMostrar: limpa = true; break;
+    case Limpeza::NaEdicaoTambemAoMostrar:
+      limpa = registro().isEditing();
+      break;
   }
   if (!limpa) return;
   for (const std::string& coluna : itens(regra.limpa))
