@@ -166,9 +166,12 @@ TEST_P(GravaTest, RefusesWithItsMessageOrSaves) {
   bool aberto = false;
   std::string aba;
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
-    if (c.horaMaiorAcumuloVazia)
-      e.make<ui::Edit>(&e.sheet("tbsMaiorAcumulo"), "edtHrExec").setEditMask("!90:00;1;_");
     db::Query& registro = e.lista().MainTable;
+    if (c.horaMaiorAcumuloVazia) {  // the processing on, its hour edit enabled and empty
+      registro.fieldByName("PROCESSA_MAIOR_ACUMULO").setValue(db::Variant(1.0));
+      registro.fieldByName("DESC_HR_EXECUCAO_MAC").clear();
+      EXPECT_TRUE(e.get<ui::Edit>("edtHrExec").enabled());
+    }
     for (const auto& [col, valor] : c.valores) registro.fieldByName(col).setValue(valor);
     registro.fieldByName("PERCENTUAL_LIMITE_TROCA").setValue(db::Variant(13.0));
     grava(e);

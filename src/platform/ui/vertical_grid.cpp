@@ -129,7 +129,9 @@ std::string VGridRow::buttonUnavailable() const {
   for (const VGridRow* r = this; r; r = r->parentRow_)
     if (!r->visible_) return "it is hidden";
   if (!buttonEnabled_) return "its button is disabled";
-  if (!editing_ || readOnly_) return "it is read-only";
+  // A read-only row's text cannot be typed, but its button still works (the
+  // display rows that open a dialog); without the editing option it has no editor.
+  if (!editing_) return "it cannot be edited";
   if (!grid_->effectivelyEnabled()) return "its grid is disabled";
   if (!grid_->showing()) return "its grid is not showing";
   return {};

@@ -27,8 +27,15 @@ expect-sql "select count(*) from zavro_ven.alcada_limite_credito where valor_ini
 # The record was saved with the range.
 expect-sql "select ativar_controle_anali_credito||'/'||alcada_aprovar_avfinanceira from zavro_ven.parametros where codigo_empresa = 1" "1/1"
 
-# The first range has users: it is not deleted.
+# The first range has users: its "Usuário" button opens the lookup of the suite's users,
+# and cancelling it adds nothing.
 row Grid_Alcadas 1
+click View_UsuarioAutorizadosUSUARIO 1
+expect-form TF_PesquisaGlobalXE
+click B_Cancela
+expect-form TF_ParametrosVendaDetalhe
+expect-sql "select count(*) from zavro_ven.alcada_limite_credito_usuario" "4"
+# It is not deleted.
 click MenuItem6
 expect-message warning "Existe Usuários Autorizados Cadastrado para essa faixa."
 expect-sql "select count(*) from zavro_ven.alcada_limite_credito" "4"

@@ -55,6 +55,7 @@ expect-no-message
 expect-sql "select quantidade||'/'||vencido from zavro_ven.parametros_nfe_contingencia where codigo_empresa = 1 and numero_autorizacao = '777'" "100/0"
 
 # Leaving without saving the record keeps the authorisation (written at once).
-click B_Sair
 answer no
+click B_Sair
+expect-message confirmation "Dados alterados. Deseja gravar o registro?"
 close

@@ -147,7 +147,7 @@ class VGridView {
     item.setForeground(kCaption, text);
     item.setForeground(kValue, text);
     item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
-    if (auto* button = tree_->itemWidget(&item, kButton)) button->setEnabled(row.buttonEnabled() && editable);
+    if (auto* button = tree_->itemWidget(&item, kButton)) button->setEnabled(row.buttonUnavailable().empty());
   }
 
   void showFocusedRow() {
