@@ -28,12 +28,6 @@ ui::RowKind tipoDe(TipoLinha t) {
   return ui::RowKind::Text;
 }
 
-bool contem(std::string_view lista, const std::string& valor) {
-  for (const std::string& item : itens(lista))
-    if (item == valor) return true;
-  return false;
-}
-
 }  // namespace
 
 ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::span<const LinhaGrade> linhas) {

@@ -34,6 +34,11 @@ std::vector<std::string> itens(std::string_view lista) {
   }
 }
 
+bool contem(std::string_view lista, const std::string& valor) {
+  const auto valores = itens(lista);
+  return std::find(valores.begin(), valores.end(), valor) != valores.end();
+}
+
 ui::MessageIcon icone(Icone i) {
   switch (i) {
     case Icone::Erro: return ui::MessageIcon::Error;

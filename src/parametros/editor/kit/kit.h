@@ -43,6 +43,8 @@ namespace kit {
 
 // Splits "a|b|c" (an empty text gives no item).
 std::vector<std::string> itens(std::string_view lista);
+// Whether `valor` is one of the items of `lista`.
+bool contem(std::string_view lista, const std::string& valor);
 
 // The message box icon of a declared icon.
 ui::MessageIcon icone(Icone i);

@@ -24,11 +24,6 @@ ui::Color corDe(Cores cores, bool ligado) {
   return ui::Color::Default;
 }
 
-bool contem(std::string_view lista, const std::string& valor) {
-  const auto valores = itens(lista);
-  return std::find(valores.begin(), valores.end(), valor) != valores.end();
-}
-
 }  // namespace
 
 void Kit::regras(std::span<const Regra> regras) {
