@@ -80,7 +80,7 @@ TEST_F(ListFormTest, SelectsEveryColumnOfTheDictionaryInOrder) {
   for (const auto& c : storedColumns()) expected.emplace_back(c.name);
   for (const auto& c : derivedColumns()) expected.emplace_back(c.name);
   EXPECT_EQ(storedColumns().size(), 531u);
-  EXPECT_EQ(derivedColumns().size(), 193u);
+  EXPECT_EQ(derivedColumns().size(), 194u);
   EXPECT_EQ(names, expected);
 }
 

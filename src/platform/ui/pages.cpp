@@ -96,6 +96,12 @@ void PageControl::userChoose(std::string_view caption) {
 
 std::optional<std::string> PageControl::propertyText(std::string_view property) const {
   if (property == "page" || property == "item") return active_ ? active_->caption() : std::string();
+  if (property == "tabs") {  // the captions of the tabs shown, "|" between them
+    std::string captions;
+    for (const TabSheet* sheet : pages())
+      if (sheet->tabVisible()) captions += (captions.empty() ? "" : "|") + sheet->caption();
+    return captions;
+  }
   return Control::propertyText(property);
 }
 

@@ -793,6 +793,9 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   // "Frete"
   editor.declaraConsulta(kModalidadePadrao);
   kit.cria(editor.sheet("tbFreteGeral"), kFreteGeral, kCodigos);
+  editor.get<ui::LookupComboBox>("dblkModalidadeFrete").onCloseUp = [this](ui::Component&) {
+    editor_.passo(Passo::LayoutRoteirizacaoCloseUp);
+  };
   ui::TabSheet& modalidades = editor.sheet("tabFreteModalidade");
   kit.cria(modalidades, kFreteModalidade);
   db::Query& modalidade = editor.declaraConsulta(kModalidadeFrete);

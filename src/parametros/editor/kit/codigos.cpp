@@ -107,7 +107,7 @@ void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
   }
   ui::messageBox(textoDaRecusa(editor_, r, codigo, descricao), icone(r.icone));
   if (r.abortaSaida) throw db::Abort();
-  campo.edit->setFocus();
+  if (r.devolveFoco) campo.edit->setFocus();
 }
 
 void Kit::saidaCodigo(CampoCodigo& campo) {
@@ -138,6 +138,7 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   };
   escreve(decl.colunaDescricao, descricao);
   escreve(decl.colunaChave, chave);
+  if (codigo.isNull() && decl.vazio == Vazio::LimpaTudo) escreve(decl.coluna, db::Variant());
   if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption(descricao.isNull() ? "" : descricao.asText());
   if (desconhecido) {  // only warns: the columns are written, the focus goes back
     recusa(decl.desconhecido, campo, codigo);

@@ -31,6 +31,14 @@ ui::Label& rotulo(ui::Component& dono, ui::Control& pai, std::string nome, std::
   return label;
 }
 
+// The edit takes at most as many characters as the text column holds (the record's
+// fields exist once the list form has opened it).
+void tamanhoDaColuna(ui::Edit& edit, std::string_view coluna) {
+  const db::Dataset* registro = edit.dataSource() ? edit.dataSource()->dataSet() : nullptr;
+  const db::Field* campo = registro ? registro->findField(std::string(coluna)) : nullptr;
+  if (campo && campo->size() > 0) edit.setMaxLength(campo->size());
+}
+
 }  // namespace
 
 void Kit::cria(ui::Control& folha, std::span<const Controle> controles, std::span<const Codigo> codigos,
@@ -80,7 +88,9 @@ void Kit::criaControle(ui::Control& pai, const Controle& c, std::span<const Codi
       if (!c.coluna.empty()) {
         edit.bind(registro, std::string(c.coluna));
         if (!c.formato.empty()) editor_.lista().MainTable.fieldByName(c.coluna).setDisplayFormat(std::string(c.formato));
+        if (c.tamanhoDaColuna) tamanhoDaColuna(edit, c.coluna);
       }
+      if (c.senha) edit.setPasswordChar(U'*');
       feito = &edit;
       break;
     }
@@ -93,9 +103,12 @@ void Kit::criaControle(ui::Control& pai, const Controle& c, std::span<const Codi
       feito = &combo;
       break;
     }
-    case Tipo::Rotulo:
-      feito = &rotulo(dono, pai, nome, c.legenda);
+    case Tipo::Rotulo: {
+      ui::Label& label = rotulo(dono, pai, nome, c.legenda);
+      if (!c.coluna.empty()) label.bind(registro, std::string(c.coluna));
+      feito = &label;
       break;
+    }
     case Tipo::Grupo:
       feito = &dono.make<ui::GroupBox>(&pai, nome);
       feito->setCaption(std::string(c.legenda));

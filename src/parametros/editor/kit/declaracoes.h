@@ -7,7 +7,7 @@
 // Binds. Statements of lookups, descriptions and lists name their values as
 // binds, never as text: a bind named after a column of the record takes that
 // column's value (":CODIGO_EMPRESA" is the record's company); ":EMPRESA_SESSAO"
-// takes the session's company.
+// takes the session's company, ":USUARIO_SESSAO" the session's database user.
 
 #include <optional>
 #include <string_view>
@@ -34,7 +34,7 @@ enum class Tipo {
   Edit,       // bound edit (`mascara`, `formato`, `unidade`)
   Memo,       // bound memo
   Lookup,     // bound lookup combo listing an editor query (`lista`: query|key|list column)
-  Rotulo,     // a fixed label (`legenda`)
+  Rotulo,     // a fixed label (`legenda`), or with `coluna` a label showing that column
   Grupo,      // a group box holding the rows that name it as `pai`
   Painel,     // a plain panel, likewise
   Codigo,     // the code field of the same name (its row of the tab's Codigo table)
@@ -61,6 +61,8 @@ struct Controle {
   bool mesmaLinha = false;    // laid out beside the previous control
   bool desabilitado = false;  // starts disabled, with the button-face colour
   bool somenteLeitura = false;
+  bool senha = false;            // an edit showing "*" for each character (copy and cut are off)
+  bool tamanhoDaColuna = false;  // an edit taking at most as many characters as its column holds
 };
 
 // ---- code fields
@@ -81,6 +83,7 @@ struct Recusa {
   Icone icone = Icone::Aviso;
   Limpa limpa = Limpa::Nada;
   bool abortaSaida = true;
+  bool devolveFoco = true;  // without aborting: the focus goes back to the edit (else it moves on)
 };
 
 // What the exit does with an empty code.
@@ -89,6 +92,7 @@ enum class Vazio {
   Ignora,          // nothing
   Executa,         // runs the read and the check as for any code
   TextoFixo,       // writes `textoVazio` as the description
+  LimpaTudo,       // clears the description (and the stored key) and the code itself (a 0 becomes empty)
 };
 
 // What a check after a successful read sees.

@@ -14,6 +14,7 @@ namespace zavro::parametros::kit {
 namespace {
 
 constexpr std::string_view kEmpresaSessao = "EMPRESA_SESSAO";
+constexpr std::string_view kUsuarioSessao = "USUARIO_SESSAO";
 
 db::Variant abreDialogoDaBiblioteca(const PedidoPesquisa& p) {
   if (!forms::F_PesquisaGlobalXE) return {};
@@ -81,6 +82,8 @@ std::vector<forms::ParametroPesquisa> Kit::vinculos(std::string_view sql,
       valores.emplace_back(nome, extra->second);
     else if (ui::sameName(nome, kEmpresaSessao))
       valores.emplace_back(nome, session::RetornaEmpresa());
+    else if (ui::sameName(nome, kUsuarioSessao))
+      valores.emplace_back(nome, db::Variant(session::RetornaUsuario()));
     else
       valores.emplace_back(nome, registro().fieldByName(nome).value());
   }

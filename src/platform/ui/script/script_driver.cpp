@@ -5,6 +5,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/menus.h"
@@ -185,11 +186,25 @@ std::optional<std::string> partProperty(const Component& c, std::string_view pro
   return std::nullopt;
 }
 
+// A control's property as the user reads it: a password edit shows its mask only,
+// so no secret reaches the script's output.
+const Edit* passwordEdit(const Control& c) {
+  auto* edit = dynamic_cast<const Edit*>(&c);
+  return edit && edit->passwordChar() ? edit : nullptr;
+}
+
+std::optional<std::string> controlProperty(const Control& c, std::string_view property) {
+  const Edit* password = passwordEdit(c);
+  if (password && (property == "text" || property == "caption")) return password->displayText();
+  return c.propertyText(property);
+}
+
 std::string dumpLine(const Control& c) {
-  auto prop = [&](const char* p) { return c.propertyText(p).value_or(""); };
+  auto prop = [&](const char* p) { return controlProperty(c, p).value_or(""); };
   std::ostringstream line;
-  line << c.name() << " " << c.className() << " " << quoted(c.text()) << " enabled=" << prop("enabled")
-       << " visible=" << prop("visible");
+  line << c.name() << " " << c.className() << " "
+       << quoted(passwordEdit(c) ? passwordEdit(c)->displayText() : c.text())
+       << " enabled=" << prop("enabled") << " visible=" << prop("visible");
   if (!c.boundColumn().empty()) line << " column=" << c.boundColumn();
   return line.str();
 }
@@ -323,7 +338,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          if (part && !dynamic_cast<Control*>(part)) {
            value = partProperty(*part, a[2]);
          } else {
-           value = controlNamed(form, a[1]).propertyText(a[2]);
+           value = controlProperty(controlNamed(form, a[1]), a[2]);
          }
          if (!value) throw ScriptFailure(a[1] + " has no property " + a[2]);
          if (*value != a[3]) d.fail(a[1] + " " + a[2] + " " + quoted(a[3]), quoted(*value));
