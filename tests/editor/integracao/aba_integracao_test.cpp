@@ -153,9 +153,13 @@ TEST_F(AbaIntegracaoTest, TheCombosTheMonitoringPageAndTheFreightModeRunTheRouti
 
     // So does the invoicing tab's freight mode.
     editor->kit.registroEmEdicao().fieldByName("LAYOUT_INTEGRACAO").setValue(db::Variant("T"));
+    for (const char* pagina : {"TabSheet5", "tbFrete", "tbFreteGeral"}) {
+      ui::TabSheet& folha = editor->sheet(pagina);
+      dynamic_cast<ui::PageControl*>(folha.parent())->setActivePage(&folha);
+    }
     auto& modalidade = control<ui::LookupComboBox>("dblkModalidadeFrete");
     ASSERT_FALSE(modalidade.listItems().empty());
-    ASSERT_TRUE(ui::user::choose(modalidade, modalidade.listItems().front()));
+    ASSERT_TRUE(ui::user::choose(modalidade, modalidade.listItems().back()));
     EXPECT_EQ(visiveis(kPaginasMonitoramento), "tbsTrafegus");
   });
 }

@@ -105,6 +105,7 @@ TEST_F(AbaPreCadastroTest, TheServiceTypeFillsItsItemsAndTheChannelFollowsBothTy
 }
 
 TEST_F(AbaPreCadastroTest, AZeroInTheItemRowLeavesThatFieldEmpty) {
+  admin("INSERT INTO ZAVRO_FIN.CLIENTE_NIVEIS (ID_CLIENTE_NIVEIS, DESCRICAO) VALUES (0, 'Nenhum')");
   admin(
       "UPDATE ZAVRO_VEN.TIPO_ATENDIMENTO_ITEM SET ID_CLIENTE_NIVEIS = 0, ID_CLIENTE_METRAGEM = NULL "
       "WHERE ID_TIPO_ATENDIMENTO = 2");
@@ -211,7 +212,9 @@ TEST_F(AbaPreCadastroTest, TheMemoryBelongsToOneEditorAndStartsFromItsRecord) {
 }
 
 TEST_F(AbaPreCadastroTest, TheItemButtonsNeedAServiceTypeAndListOnlyItsValues) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET ID_TIPO_ATENDIMENTO = NULL WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET ID_TIPO_ATENDIMENTO = NULL, ID_CLIENTE_METRAGEM = NULL, "
+      "ID_CLIENTE_FUNCIONARIOS = NULL, ID_CLIENTE_NIVEIS = NULL WHERE CODIGO_EMPRESA = 1");
   abreComPesquisa();
   naPagina([&] {
     for (const char* botao : {"btnMetragem", "btnFuncionarios", "btnNivel"}) {
@@ -264,34 +267,52 @@ TEST_F(AbaPreCadastroTest, TheRegionListDependsOnTheUsersPermissionAndOnTheAgent
   }
 }
 
+// Each exit of the agent and the region: what stays, what is emptied, what is reported.
+struct AgenteOuRegiao {
+  const char* edit;
+  const char* texto;
+  const char* coluna;
+  const char* codigo;
+  const char* colunaDescricao;
+  const char* descricao;
+  const char* mensagem;  // "" none; a report lets the focus move on
+};
+
+const AgenteOuRegiao kAgentesERegioes[] = {
+    {"dbregiaovendaprecad", "2", "SEQUENCIAL_REGIAO_VENDA", "2", "DESCRICAO_REGIAO_VENDA", "SUDOESTE GOIANO",
+     ""},
+    {"DBEditagente", "32", "CODIGO_REPRESENTANTE", "32", "NOME_FANTASIA_AGENTE", "MARIA REPRESENTAÇÕES", ""},
+    // Region 5 is the agent's, but not granted to the user.
+    {"dbregiaovendaprecad", "5", "SEQUENCIAL_REGIAO_VENDA", "5", "DESCRICAO_REGIAO_VENDA", "<null>",
+     "ATENÇÃO! Região de Venda não localizado. Por favor verifique."},
+    {"dbregiaovendaprecad", "3", "SEQUENCIAL_REGIAO_VENDA", "3", "DESCRICAO_REGIAO_VENDA", "BAIXADA CUIABANA",
+     ""},
+    {"DBEditagente", "77", "CODIGO_REPRESENTANTE", "77", "NOME_FANTASIA_AGENTE", "<null>",
+     "ATENÇÃO! Agente não localizado. Por favor verifique."},
+    {"DBEditagente", "0", "CODIGO_REPRESENTANTE", "0", "NOME_FANTASIA_AGENTE", "<null>", ""},
+};
+
 TEST_F(AbaPreCadastroTest, ARegionOrAgentNotFoundIsReportedAndOnlyItsNameEmptied) {
   admin("UPDATE ZAVRO_RH.FUNCIONARIO SET VISUALIZAR_REGIOES = 0 WHERE USERNAME = 'GERENTE'");
   abre();
   naPagina([&] {
-    EXPECT_TRUE(digita("dbregiaovendaprecad", "2"));
-    EXPECT_EQ(valor("DESCRICAO_REGIAO_VENDA"), "SUDOESTE GOIANO");
-    ASSERT_TRUE(digita("DBEditagente", "32"));
-    EXPECT_EQ(valor("NOME_FANTASIA_AGENTE"), "MARIA REPRESENTAÇÕES");
-    // Region 5 is the agent's, but not granted to the user.
-    EXPECT_TRUE(digita("dbregiaovendaprecad", "5"));
-    EXPECT_FALSE(control<ui::Edit>("dbregiaovendaprecad").focused());
-    EXPECT_EQ(valor("SEQUENCIAL_REGIAO_VENDA"), "5");
-    EXPECT_EQ(valor("DESCRICAO_REGIAO_VENDA"), "<null>");
-    EXPECT_TRUE(digita("DBEditagente", "77"));
-    EXPECT_FALSE(control<ui::Edit>("DBEditagente").focused());
-    EXPECT_EQ(valor("CODIGO_REPRESENTANTE"), "77");
-    EXPECT_EQ(valor("NOME_FANTASIA_AGENTE"), "<null>");
-    EXPECT_TRUE(digita("DBEditagente", "0"));
-    EXPECT_EQ(valor("NOME_FANTASIA_AGENTE"), "<null>");
-  });
-  EXPECT_EQ(mensagens(),
-            (std::vector<std::string>{"ATENÇÃO! Região de Venda não localizado. Por favor verifique.",
-                                      "ATENÇÃO! Agente não localizado. Por favor verifique."}));
-  for (const auto& m : screen.messages()) {
-    if (m.message.text.starts_with("ATENÇÃO")) {
-      EXPECT_EQ(m.message.icon, ui::MessageIcon::Error);
+    for (const AgenteOuRegiao& a : kAgentesERegioes) {
+      SCOPED_TRACE(std::string(a.edit) + " <- '" + a.texto + "'");
+      ASSERT_TRUE(ui::user::typeText(control<ui::Edit>(a.edit), a.texto));
+      screen.clearMessages();  // what the edit left before reported
+      EXPECT_TRUE(ui::user::leave(*editor));
+      EXPECT_FALSE(control<ui::Edit>(a.edit).focused());
+      EXPECT_EQ(valor(a.coluna), a.codigo);
+      EXPECT_EQ(valor(a.colunaDescricao), a.descricao);
+      if (*a.mensagem) {
+        ASSERT_EQ(screen.messages().size(), 1u);
+        EXPECT_EQ(screen.messages()[0].message.text, a.mensagem);
+        EXPECT_EQ(screen.messages()[0].message.icon, ui::MessageIcon::Error);
+      } else {
+        EXPECT_TRUE(screen.messages().empty());
+      }
     }
-  }
+  });
 }
 
 TEST_F(AbaPreCadastroTest, TheRegistrationTypeListsTheUsersTypesAndItsNameFollowsTheCode) {

@@ -1,6 +1,6 @@
 #include "parametros/editor/abas/integracao.h"
 
-#include <optional>
+#include <limits>
 
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/format.h"
@@ -383,6 +383,8 @@ constexpr PainelPorChave kPaineisPorChave[] = {
 constexpr std::string_view kCaminhoImportacao[] = {
     "lblCaminhoArqivoImportacao", "edtCaminhoArquivoImportacao", "btnCaminhoArquivoImportacao"};
 
+constexpr double kSemChave = std::numeric_limits<double>::quiet_NaN();
+
 constexpr char32_t kCopia = 3, kApaga = 8, kCola = 22, kRecorta = 24;
 
 std::unique_ptr<Aba> criaAbaIntegracao(TF_ParametrosVendaDetalhe& editor) {
@@ -437,8 +439,9 @@ void AbaIntegracao::cbxLayoutIntegracaoCloseUp() {
   const db::Field& layout = editor_.kit.registro().fieldByName("LAYOUT_INTEGRACAO");
   const std::string monitoramento = layout.isNull() ? std::string() : layout.asString();
   const db::Variant& valor = editor_.get<ui::LookupComboBox>("cbxLayoutIntegracao").keyValue();
-  const std::optional<double> chave = valor.isNull() ? std::nullopt : db::textToFloat(valor.asText());
-  auto chaveE = [&](int n) { return chave && *chave == n; };
+  // An empty key compares unequal to every number.
+  const double chave = valor.isNull() ? kSemChave : db::textToFloat(valor.asText()).value_or(kSemChave);
+  auto chaveE = [&](int n) { return chave == n; };
 
   for (const PaginaMonitoramento& escolhida : kPaginasMonitoramento) {
     if (escolhida.layout != monitoramento) continue;
