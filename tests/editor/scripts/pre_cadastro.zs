@@ -2,11 +2,17 @@
 # before any customer type is refused with the focus on the customer type, a refused
 # customer type is refused again when the edit is left a second time, and a service
 # type fills its items and the sales channel, stored with the record.
-exec-sql "update zavro_ven.parametros set sequencial_tipo_cliente = null, id_tipo_atendimento = null, id_canal_vendas = null where codigo_empresa = 1"
 click btnAltera
 expect-form TF_ParametrosVendaDetalhe
 choose PageControl1 "Integração"
 choose PageControl8 "Integração Pré Cadastro Cliente"
+expect txtCanal caption "Varejo"
+
+# Clearing the customer type clears the channel.
+type edtTipoCliente ""
+leave
+expect txtTipoCliente caption ""
+expect txtCanal caption ""
 
 type edtTipoAtendimento "2"
 leave
