@@ -2,6 +2,8 @@
 // preview first: navigation keys do what the widget does only when the model left
 // them alone, and Tab, Enter and Esc typed into a grid cell's editor reach the grid.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTableView>
 #include <functional>
@@ -97,6 +99,41 @@ TEST_F(KeysTest, ArrowsInAnEditMoveTheCaretOnlyWhenTheModelLeftThemAlone) {
   EXPECT_EQ(line->cursorPosition(), 0);
   EXPECT_EQ(edit.selStart(), 0);
   EXPECT_EQ(seen, (std::vector<int>{vk::Left, vk::Left, vk::Home}));
+}
+
+// What the clipboard holds after copy or cut in a plain and in a password edit.
+TEST_F(KeysTest, APasswordEditKeepsItsTextOutOfTheClipboard) {
+  auto& plain = form->make<Edit>(form.get(), "edtUsuario");
+  plain.setText("usuario");
+  auto& password = form->make<Edit>(form.get(), "edtSenha");
+  password.setPasswordChar(U'*');
+  password.setText("segredo");
+  showForm();
+  QCoreApplication::processEvents();  // the window is rebuilt with the new edits
+  struct Case {
+    Edit* edit;
+    QKeySequence::StandardKey key;
+    QString clipboard;  // afterwards
+    std::string text;   // afterwards
+  };
+  const Case cases[] = {
+      {&password, QKeySequence::Copy, "before", "segredo"},
+      {&password, QKeySequence::Cut, "before", "segredo"},
+      {&plain, QKeySequence::Copy, "usuario", "usuario"},
+      {&plain, QKeySequence::Cut, "usuario", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit->name() + " " + std::to_string(static_cast<int>(c.key)));
+    QApplication::clipboard()->setText("before");
+    ASSERT_TRUE(user::focus(*c.edit));
+    c.edit->selectAll();
+    auto* line = widget<QLineEdit>(*c.edit);
+    ASSERT_NE(line, nullptr);
+    const QKeySequence sequence(c.key);
+    press(line, sequence[0].key(), sequence[0].keyboardModifiers());
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(c.edit->text(), c.text);
+  }
 }
 
 struct CellKeyCase {
