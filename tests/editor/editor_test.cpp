@@ -210,6 +210,8 @@ TEST_F(EditorTest, ChangeStartsWithTheSelectorDisabledAndSavesThroughGrava) {
 }
 
 TEST_F(EditorTest, EveryTabSheetExistsWithItsCaptionAndCanBeChosen) {
+  // Without a monitoring layout every monitoring page keeps its tab.
+  admin("UPDATE ZAVRO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = NULL WHERE CODIGO_EMPRESA = 1");
   open();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     EXPECT_EQ(e.PageControl1.pageCount(), 12);

@@ -115,7 +115,7 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
     });
   };
   const char* const pages[] = {"-TabSheet10", "-tabRoteirizacao", "-TabSheet5-TabSheet20-TabSheet21",
-                               "-tabRoteirizacao-TabSheet4-tbsApisul", "-TabSheet9-tbsAnaliseCredito"};
+                               "-tabRoteirizacao-TabSheet4-tbsRavex", "-TabSheet9-tbsAnaliseCredito"};
   for (const char* page : pages) EXPECT_TRUE(pictured(page)) << page;
 }
 #endif
