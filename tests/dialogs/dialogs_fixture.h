@@ -16,6 +16,7 @@
 #include "parametros/parametros_fixture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/pages.h"
 #include "platform/ui/user_input.h"
 
 namespace zavro::parametros::testing {
@@ -111,6 +112,13 @@ class DialogsTest : public ParametrosTest {
       ui::user::selectRow(pesquisa->DBGrid1, escolhida);
       ui::user::click(pesquisa->B_OK);
     });
+  }
+
+  // Makes every tab sheet around `c` the active page of its page control, so that
+  // the user can reach it.
+  static void mostra(ui::Control& c) {
+    for (ui::Control* p = c.parent(); p; p = p->parent())
+      if (auto* folha = dynamic_cast<ui::TabSheet*>(p)) folha->pageControl().setActivePage(folha);
   }
 
   std::string stored(const std::string& sql) {
