@@ -120,7 +120,7 @@ TEST_F(ExcecoesHorarioTest, SavingRunsTheQueryChecksAndKeepsTheDialogOpen) {
       EXPECT_TRUE(ui::user::typeText(d.edtUsuario, "AUDITOR"));
       EXPECT_TRUE(ui::user::typeText(d.edtHoraInicial, "0800"));
       EXPECT_TRUE(ui::user::typeText(d.edtHoraFinal, "0800"));
-      EXPECT_TRUE(ui::user::click(d.B_Grava));
+      EXPECT_FALSE(ui::user::click(d.B_Grava)) << "the save is refused";
       EXPECT_TRUE(d.isShowing()) << "a refused row stays in the dialog";
       ASSERT_EQ(screen.messages().size(), 1u);
       EXPECT_EQ(screen.messages()[0].message.text,

@@ -74,7 +74,7 @@ TEST_F(ModalidadeFreteTest, ARefusedCodeKeepsTheDialogOpenAndWritesNothing) {
       EXPECT_TRUE(ui::user::typeText(d.edtCodigo, "5"));
       EXPECT_TRUE(ui::user::typeText(d.edtDescricao, "Outra"));
       d.rdgTipoTransporte.userChoose("Terceiro");
-      EXPECT_TRUE(ui::user::click(d.B_Grava));
+      EXPECT_FALSE(ui::user::click(d.B_Grava)) << "the save is refused";
       EXPECT_TRUE(d.isShowing());
       ASSERT_EQ(screen.messages().size(), 1u);
       EXPECT_EQ(screen.messages()[0].message.text,
