@@ -49,6 +49,7 @@ TF_ParametrosVendaDetalheExcecoesHorario::TF_ParametrosVendaDetalheExcecoesHorar
       excecoes_(excecoes),
       pesquisa_(std::move(pesquisa)) {
   setCaption("Detalhe Exceções");
+  setSize(420, 170);
   edtUsuario.bind(&excecoes, "USUARIO");
   edtUsuario.setSize(200, 21);
   btnUsuario.setBesidePrevious(true);

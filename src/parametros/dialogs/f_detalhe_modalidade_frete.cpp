@@ -24,14 +24,15 @@ TF_ParametrosVendaDetalheModalidadeFrete::TF_ParametrosVendaDetalheModalidadeFre
       lblCodigo(rotulo(*this, "lblCodigo", "Código")),
       edtCodigo(edit(*this, "edtCodigo", modalidades, "CODIGO_MODALIDADE_FRETE", 60)),
       lblDescricao(rotulo(*this, "lblDescricao", "Descrição")),
-      edtDescricao(edit(*this, "edtDescricao", modalidades, "DESCRICAO", 400)),
+      edtDescricao(edit(*this, "edtDescricao", modalidades, "DESCRICAO", 420)),
       rdgTipoTransporte(make<ui::RadioGroup>(this, "rdgTipoTransporte", "TDBRadioGroup")) {
   setCaption("Detalhes Modalidade Frete");
+  setSize(520, 190);
   rdgTipoTransporte.setCaption("Tipo Transporte");
   rdgTipoTransporte.setItems({"Próprio", "Terceiro", "-"});
   rdgTipoTransporte.setValues({"P", "T", "X"});
   rdgTipoTransporte.setColumns(3);
-  rdgTipoTransporte.setSize(400, 40);
+  rdgTipoTransporte.setSize(490, 40);
   rdgTipoTransporte.bind(&modalidades, "TIPO_TRANSPORTE");
   onShow = [this](ui::Component&) { FormShow(); };
 }

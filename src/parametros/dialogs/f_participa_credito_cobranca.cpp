@@ -48,12 +48,14 @@ TF_ParametrosVendaDetalheParticipaCreditoCobranca::TF_ParametrosVendaDetalhePart
       cxGrid1(make<ui::DataGrid>(this, "cxGrid1")),
       cxGrid1Incluir(criaColunas(*this, cxGrid1)) {
   setCaption("Participa Crédito e Cobrança");
+  setSize(640, 320);
   Q_EmpresaFilial.setName("Q_EmpresaFilial");
   Q_EmpresaFilial.setSql(kEmpresaFilialSql);
   Q_EmpresaFilial.setCachedUpdates(true);
 
   cxGrid1.setAlign(ui::Align::Client);
   cxGrid1.groupByBox = false;
+  cxGrid1.fitColumns = true;
   cxGrid1.inserting = false;
   cxGrid1.deleting = false;
   cxGrid1.setDataSource(&DS_EmpresaFilial);

@@ -77,6 +77,7 @@ ReprocessarCliente::ReprocessarCliente(std::string classe, std::string nome, Pes
       dataLocal(hojeNaEstacao),
       pesquisa_(std::move(pesquisa)) {
   ToolBar1().moveToFront(B_OK);
+  setSize(460, 170);
   edtClienteMac.setDisplayFormat("0");
   edtClienteMac.setSize(80, 21);
   edtClienteMac.setText("0");
@@ -90,6 +91,7 @@ ReprocessarCliente::ReprocessarCliente(std::string classe, std::string nome, Pes
   pnlReprocesso.setCaption("Reprocessando, aguarde...");
   pnlReprocesso.setFontBold(true);
   pnlReprocesso.setSize(300, 41);
+  pnlReprocesso.setAlign(ui::Align::Bottom);
   pnlReprocesso.setVisible(false);
 
   B_OK.onClick = [this](ui::Component&) { B_OKClick(); };
