@@ -28,14 +28,6 @@ class ExcecoesHorarioTest : public testing::DialogsTest {
   void noDialogoExcecoes(std::function<void(Dialogo&)> drive) {
     noDialogo<Dialogo>(kDialogo, std::move(drive));
   }
-  // Clicks one of the tab's buttons as the user does.
-  static bool clica(TF_ParametrosVendaDetalhe& e, const char* botao) {
-    auto& b = e.get<ui::SpeedButton>(botao);
-    mostra(b);
-    bool clicado = false;
-    ui::dispatchEvent([&] { clicado = ui::user::click(b); });
-    return clicado;
-  }
   std::string excecaoDe(const std::string& usuario, const std::string& coluna = "TO_CHAR(HORARIO_INICIAL, 'HH24:MI') || '-' || TO_CHAR(HORARIO_FINAL, 'HH24:MI')") {
     return stored("SELECT " + coluna + " FROM ZAVRO_VEN.USUARIO_EXCECAO_HORARIO WHERE CODIGO_EMPRESA = 1 AND USUARIO = '" +
                   usuario + "'");

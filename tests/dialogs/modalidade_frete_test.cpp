@@ -23,13 +23,6 @@ class ModalidadeFreteTest : public testing::DialogsTest {
   void noDialogoModalidade(std::function<void(Dialogo&)> drive) {
     noDialogo<Dialogo>("TF_ParametrosVendaDetalheModalidadeFrete", std::move(drive));
   }
-  static bool clica(TF_ParametrosVendaDetalhe& e, const char* botao) {
-    auto& b = e.get<ui::SpeedButton>(botao);
-    mostra(b);
-    bool clicado = false;
-    ui::dispatchEvent([&] { clicado = ui::user::click(b); });
-    return clicado;
-  }
   std::string modalidade9() {
     return stored("SELECT DESCRICAO || '/' || TIPO_TRANSPORTE FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE "
                   "CODIGO_MODALIDADE_FRETE = '9'");

@@ -23,13 +23,6 @@ class ParticipacaoTest : public testing::DialogsTest {
           "CODIGO_EMPRESA = 1");
     lista->btnLocalizaClick();
   }
-  static bool clica(TF_ParametrosVendaDetalhe& e, const char* botao) {
-    auto& b = e.get<ui::SpeedButton>(botao);
-    mostra(b);
-    bool clicado = false;
-    ui::dispatchEvent([&] { clicado = ui::user::click(b); });
-    return clicado;
-  }
   std::string participa(int empresa) {
     return stored("SELECT NVL(TO_CHAR(PARTICIPA_CREDITO_COBRANCA), 'null') FROM ZAVRO_FIS.EMPRESA WHERE "
                   "CODIGO_EMPRESA = " +

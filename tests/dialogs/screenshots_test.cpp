@@ -66,9 +66,7 @@ TEST_F(DialogsScreenshotsTest, EachDialogAsItsButtonOpensIt) {
         screen.queueAnswer(ui::MessageAnswer::No);
         f.close();
       });
-      auto& b = e.get<ui::SpeedButton>(c.botao);
-      mostra(b);
-      EXPECT_TRUE(ui::dispatchEvent([&] { ui::user::click(b); })) << c.botao;
+      EXPECT_TRUE(clica(e, c.botao)) << c.botao;
     }
   });
   EXPECT_EQ(mostrados, 5);
