@@ -14,8 +14,10 @@
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/pages.h"
 #include "platform/ui/user_input.h"
 
 namespace zavro::parametros::testing {
@@ -111,6 +113,23 @@ class DialogsTest : public ParametrosTest {
       ui::user::selectRow(pesquisa->DBGrid1, escolhida);
       ui::user::click(pesquisa->B_OK);
     });
+  }
+
+  // Makes every tab sheet around `c` the active page of its page control, so that
+  // the user can reach it.
+  static void mostra(ui::Control& c) {
+    for (ui::Control* p = c.parent(); p; p = p->parent())
+      if (auto* folha = dynamic_cast<ui::TabSheet*>(p)) folha->pageControl().setActivePage(folha);
+  }
+
+  // Clicks a button of the editor as the user does, its page shown first; true when
+  // the click ran to its end.
+  static bool clica(TF_ParametrosVendaDetalhe& e, const char* botao) {
+    auto& b = e.get<ui::SpeedButton>(botao);
+    mostra(b);
+    bool clicado = false;
+    ui::dispatchEvent([&] { clicado = ui::user::click(b); });
+    return clicado;
   }
 
   std::string stored(const std::string& sql) {

@@ -50,19 +50,35 @@ check chkRetencaoICMSFrete off
 expect-field RETENCAO_ICMS_FRETE_ALIQUOTA ""
 expect-field RETENCAO_ICMS_FRETE_CFOP ""
 
-# A freight modality code must be one of 0, 1, 2, 3, 4 and 9.
+# A freight modality is added through its dialog; its code must be one of 0, 1, 2, 3, 4
+# and 9, and it is written when the dialog saves it.
 choose pgFrete "Modalidade"
 exec-sql "delete from zavro_fis.modalidade_frete_nfe where codigo_modalidade_frete = '9'"
 click btnAdicionaModalidade
-set-field Q_ModalidadeFrete CODIGO_MODALIDADE_FRETE "5"
-set-field Q_ModalidadeFrete DESCRICAO "SEM FRETE"
-set-field Q_ModalidadeFrete TIPO_TRANSPORTE "X"
-click btnAdicionaModalidade
+expect-form TF_ParametrosVendaDetalheModalidadeFrete
+expect F_ParametrosVendaDetalheModalidadeFrete caption "Detalhes Modalidade Frete"
+type edtCodigo "5"
+type edtDescricao "SEM FRETE"
+choose rdgTipoTransporte "-"
+click B_Grava
 expect-message error "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"
-set-field Q_ModalidadeFrete CODIGO_MODALIDADE_FRETE "9"
-click btnAdicionaModalidade
+expect-form TF_ParametrosVendaDetalheModalidadeFrete
+type edtCodigo "9"
+click B_Grava
 expect-no-message
+expect-form TF_ParametrosVendaDetalhe
 expect-sql "select descricao||'/'||tipo_transporte from zavro_fis.modalidade_frete_nfe where codigo_modalidade_frete = '9'" "SEM FRETE/X"
+expect-cell cxGridModalidade 6 "Tipo Transporte" "-"
+# Deleting asks first; the row goes at once.
+row cxGridModalidade 6
+answer no
+click btnExcluiModalidade
+expect-message confirmation "Deseja excluir registro?" buttons yes-no
+expect-sql "select count(*) from zavro_fis.modalidade_frete_nfe where codigo_modalidade_frete = '9'" "1"
+answer yes
+click btnExcluiModalidade
+expect-message confirmation "Deseja excluir registro?" buttons yes-no
+expect-sql "select count(*) from zavro_fis.modalidade_frete_nfe where codigo_modalidade_frete = '9'" "0"
 
 click B_Grava
 expect-no-message

@@ -398,6 +398,13 @@ AbaDataEntrega::AbaDataEntrega(TF_ParametrosVendaDetalhe& editor)
   editor.get<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").onClick = [this](ui::Component&) {
     btnExcluirExcecaoRegiaoVendaClick();
   };
+  const std::pair<const char*, void (AbaDataEntrega::*)()> excecoesHorario[] = {
+      {"btnAdicionarHorarioPedido", &AbaDataEntrega::btnAdicionarHorarioPedidoClick},
+      {"btnAtualizaHorarioPedido", &AbaDataEntrega::btnAtualizaHorarioPedidoClick},
+      {"btnExcluirHorarioPedido", &AbaDataEntrega::btnExcluirHorarioPedidoClick},
+  };
+  for (const auto& [botao, acao] : excecoesHorario)
+    editor.get<ui::Control>(botao).onClick = [this, acao](ui::Component&) { (this->*acao)(); };
   editor.passos.registra(Passo::HabilitaValidacaoDataEntrega, [this] { HabilitaValidacaoDataEntrega(); });
   editor.passos.registra(Passo::HabilitaTipoValidacaoDataEntrega,
                          [this] { HabilitaTipoValidacaoDataEntrega(); });
@@ -564,6 +571,41 @@ void AbaDataEntrega::verificaExcecaoHorario(db::Dataset& d) {
   if (ate == de)
     recusa("Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!",
            ui::MessageIcon::Error);
+}
+
+// Each operation makes its dialog and releases it; the list is read again after it.
+void AbaDataEntrega::editaExcecaoHorario(const std::function<void(TF_ParametrosVendaDetalheExcecoesHorario&)>& operacao) {
+  auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheExcecoesHorario>(editor_.fonte("Q_ExcecoesUsuarioPedidos"),
+                                                                        editor_.kit.pesquisaDosDialogos());
+  try {
+    operacao(*dialogo);
+  } catch (...) {
+    reabreExcecoesHorario();
+    throw;
+  }
+  reabreExcecoesHorario();
+}
+
+void AbaDataEntrega::reabreExcecoesHorario() {
+  Q_ExcecoesUsuarioPedidos.close();
+  Q_ExcecoesUsuarioPedidos.open();
+}
+
+// A new record is saved first: its exceptions need it stored.
+void AbaDataEntrega::btnAdicionarHorarioPedidoClick() {
+  if (editor_.SomenteLeitura()) return;
+  if (editor_.kit.registro().state() == db::DatasetState::Insert) editor_.kit.gravaEEdita();
+  editaExcecaoHorario([this](auto& d) { d.NovoRegistro(Q_ExcecoesUsuarioPedidos); });
+}
+
+void AbaDataEntrega::btnAtualizaHorarioPedidoClick() {
+  if (!Q_ExcecoesUsuarioPedidos.active() || Q_ExcecoesUsuarioPedidos.isEmpty()) return;
+  editaExcecaoHorario([this](auto& d) { d.AlteraRegistro(Q_ExcecoesUsuarioPedidos); });
+}
+
+void AbaDataEntrega::btnExcluirHorarioPedidoClick() {
+  if (editor_.SomenteLeitura() || !Q_ExcecoesUsuarioPedidos.active() || Q_ExcecoesUsuarioPedidos.isEmpty()) return;
+  editaExcecaoHorario([this](auto& d) { d.ExcluiRegistro(Q_ExcecoesUsuarioPedidos, true); });
 }
 
 // In a transaction of its own; any failure is rolled back, the list reopened, and

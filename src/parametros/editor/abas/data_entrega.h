@@ -10,8 +10,10 @@
 // "Geral", regions by name, lines by description; the week grid forces the "after"
 // hour to the cut-off hour and its days to the days + 1.
 
+#include <functional>
 #include <string>
 
+#include "parametros/dialogs/f_detalhe_excecoes_horario.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/editor/kit/aba.h"
 #include "parametros/editor/kit/kit.h"
@@ -35,6 +37,10 @@ class AbaDataEntrega : public Aba {
   void btnAdicionarExcecaoRegiaoVendaClick();
   void btnExcluirExcecaoRegiaoVendaClick();
   void adicionaUsuarioFormaExpedicao();
+  // The user time exceptions, through the "Detalhe Exceções" dialog.
+  void btnAdicionarHorarioPedidoClick();
+  void btnAtualizaHorarioPedidoClick();
+  void btnExcluirHorarioPedidoClick();
 
   db::Query& Q_TabelaHorariosDataEntrega;
   db::Query& Q_DescricaoAbaDataEntrega;
@@ -48,6 +54,8 @@ class AbaDataEntrega : public Aba {
   double sequencialDaAba() const;
   void aoPostarHorario(db::Dataset& d);
   void verificaExcecaoHorario(db::Dataset& d);
+  void editaExcecaoHorario(const std::function<void(TF_ParametrosVendaDetalheExcecoesHorario&)>& operacao);
+  void reabreExcecoesHorario();
 
   TF_ParametrosVendaDetalhe& editor_;
   std::vector<double> sequenciais_;  // of the tabs, in order

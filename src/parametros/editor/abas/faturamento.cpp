@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "parametros/dialogs/f_detalhe_modalidade_frete.h"
 #include "parametros/editor/dialogos.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/save/save_context.h"
@@ -1116,21 +1117,22 @@ void AbaFaturamento::ExcluiVolumeProduto() {
   AbreVolumeProduto(q, 0, 1);
 }
 
-// A new modality is typed into the list; its post checks it and writes it at once.
+// A modality is added and removed through its dialog; the query's post checks it
+// and writes it at once.
 void AbaFaturamento::AdicionaModalidade() {
   if (editor_.kit.semDireito()) return;
-  editor_.kit.adicionaDigitando(editor_.query("Q_ModalidadeFrete"),
-                                editor_.get<ui::DataGrid>("cxGridModalidade"));
+  db::Query& q = editor_.query("Q_ModalidadeFrete");
+  auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheModalidadeFrete>(editor_.fonte("Q_ModalidadeFrete"));
+  dialogo->NovoRegistro(q);
+  q.close();
+  q.open();
 }
 
 void AbaFaturamento::ExcluiModalidade() {
   if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_ModalidadeFrete");
   if (!q.active() || q.isEmpty()) return;
-  if (ui::messageBox("Deseja excluir registro?", ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) !=
-      ui::MessageAnswer::Yes)
-    return;
-  q.deleteRecord();
+  ui::makeForm<TF_ParametrosVendaDetalheModalidadeFrete>(editor_.fonte("Q_ModalidadeFrete"))->ExcluiRegistro(q, true);
 }
 
 std::string RecusaModalidadeFrete(const db::Variant& codigo, const db::Variant& descricao,

@@ -62,6 +62,16 @@ void aplicaJa(db::Query& q) {
 
 Kit::Kit(TF_ParametrosVendaDetalhe& editor) : pesquisa(abreDialogoDaBiblioteca), editor_(editor) {}
 
+PesquisaDialogo Kit::pesquisaDosDialogos() {
+  return [this](const PedidoPesquisaDialogo& pedido) {
+    return pesquisa({.sql = pedido.sql,
+                     .colunaResultado = pedido.colunaResultado,
+                     .colunaPesquisa = pedido.colunaPesquisa,
+                     .operador = static_cast<int>(pedido.operador),
+                     .parametros = pedido.parametros});
+  };
+}
+
 db::Query& Kit::registro() const { return editor_.lista().MainTable; }
 
 db::Dataset& Kit::registroEmEdicao() const {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "forms/pesquisa_global.h"
+#include "parametros/dialogs/pesquisa_dialogo.h"
 #include "parametros/editor/kit/declaracoes.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
@@ -90,6 +91,8 @@ class Kit {
   // The lookup dialog (the library's by default; tests and tools may replace it).
   // Returns the chosen row's result column, or Null.
   std::function<db::Variant(const PedidoPesquisa&)> pesquisa;
+  // The same lookup, as the auxiliary dialogs ask for it.
+  PesquisaDialogo pesquisaDosDialogos();
 
   // ---- controls, code fields and hour edits, made in the order of `controles`.
   void cria(ui::Control& folha, std::span<const Controle> controles, std::span<const Codigo> codigos = {},

@@ -212,6 +212,15 @@ std::string dumpLine(const Control& c) {
 }  // namespace
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
+  // The first value of a statement on the run's session.
+  static constexpr auto valueOf = [](ScriptDriver& d, const std::string& statement) {
+    if (!d.context_) throw ScriptFailure("no session in this run (no script context)");
+    try {
+      return d.context_->queryText(statement);
+    } catch (const std::exception& e) {
+      throw ScriptFailure(std::string("the statement failed: ") + e.what());
+    }
+  };
   static const std::vector<Command> table{
       {"click", 1, 2, "click NAME [ROW]",
        [](ScriptDriver& d, const Args& a) {
@@ -368,13 +377,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
        }},
       {"expect-sql", 2, 2, "expect-sql \"STATEMENT\" \"VALUE\"",
        [](ScriptDriver& d, const Args& a) {
-         if (!d.context_) throw ScriptFailure("no session in this run (no script context)");
-         std::string found;
-         try {
-           found = d.context_->queryText(a[1]);
-         } catch (const std::exception& e) {
-           throw ScriptFailure(std::string("the statement failed: ") + e.what());
-         }
+         const std::string found = valueOf(d, a[1]);
          if (found != a[2]) d.fail(quoted(a[2]), quoted(found));
        }},
       {"set-field", 2, 3, "set-field [QUERY] COLUMN \"VALUE\"",
@@ -391,6 +394,10 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          } catch (const std::exception& e) {
            throw ScriptFailure("set-field " + a[col] + " failed: " + e.what());
          }
+       }},
+      {"type-sql", 2, 2, "type-sql NAME \"STATEMENT\"",
+       [](ScriptDriver& d, const Args& a) {
+         user::typeText(controlNamed(d.activeForm(), a[1]), valueOf(d, a[2]));
        }},
       {"exec-sql", 1, 1, "exec-sql \"STATEMENT\"",
        [](ScriptDriver& d, const Args& a) {

@@ -31,6 +31,8 @@
 //   expect-form CLASS|none    the active form's class, or no form showing
 //   expect-field [QUERY] COLUMN "VALUE" | set-field [QUERY] COLUMN "VALUE"
 //   expect-sql "STATEMENT" "VALUE" | exec-sql "STATEMENT" | dump
+//   type-sql NAME "STATEMENT" types the statement's value (a date of the server's
+//                             clock, say), as type does
 //
 // A command that opens a modal form runs the following commands inside that modal
 // run until the form closes. Every message box is printed as "message ICON: TEXT".
