@@ -18,8 +18,8 @@ void check(const HostOptions& o) {
   if (o.settingsFile.empty() == o.database.empty())
     throw std::invalid_argument("give either --settings FILE or --database FILE with --user");
   if (o.company && !isCompanyCode(*o.company))
-    throw std::invalid_argument("--company takes a company code (a whole number from 1), not \"" + *o.company +
-                                "\"");
+    throw std::invalid_argument("--company takes a company code (a whole number from 1), not \"" +
+                                *o.company + "\"");
   if (!o.database.empty() && o.user.empty()) throw std::invalid_argument("--database needs --user");
 }
 
@@ -38,9 +38,10 @@ std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args
   HostOptions o;
   o.plugin = defaultPlugin;
   bool modeless = false;
-  CLI::App program("Opens the sales parameters screen of the plug-in: in a window, headless under a script, "
-                   "or as PNG pictures.",
-                   "zavro-host");
+  CLI::App program(
+      "Opens the sales parameters screen of the plug-in: in a window, headless under a script, "
+      "or as PNG pictures.",
+      "zavro-host");
   command_line::prepare(program);
   program.footer(kRolePasswordNote);
   program.add_option("--settings", o.settingsFile,
@@ -48,12 +49,14 @@ std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args
   program.add_option("--database", o.database, "the suite database file; with --user and --password");
   program.add_option("--user", o.user, "the database user");
   program.add_option("--password", o.password, "the user's password")->envname("ZAVRO_PASSWORD");
-  program.add_option("--company", o.company, "the company to select (default: the settings' DEFAULT COMPANY)");
+  program.add_option("--company", o.company,
+                     "the company to select (default: the settings' DEFAULT COMPANY)");
   program.add_flag("--modeless", modeless, "open the screen without modality");
-  CLI::Option* script =
-      program.add_option("--script", o.scriptFile, "run the screen headless under the script; exit 0 when it "
-                                                   "succeeds");
-  program.add_option("--screenshot", o.screenshotDir, "write PNG pictures of the screen into DIR (offscreen)")
+  CLI::Option* script = program.add_option("--script", o.scriptFile,
+                                           "run the screen headless under the script; exit 0 when it "
+                                           "succeeds");
+  program
+      .add_option("--screenshot", o.screenshotDir, "write PNG pictures of the screen into DIR (offscreen)")
       ->excludes(script);
   program.add_option("--plugin", o.plugin, "the plug-in library to load (default: " + defaultPlugin + ")");
   if (auto answered = command_line::parse(program, args, out, err)) return *answered;

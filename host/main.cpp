@@ -125,16 +125,20 @@ class Run {
     int status = session(plugin, s);
     plugin.LibExit();
     plugin.ZavroHost_Control(&s, ZAVRO_HOST_DETACH);
-    if (status == 0 && s.errors > 0) status = fail(std::string("the screen reported an error: ") + s.lastError);
+    if (status == 0 && s.errors > 0)
+      status = fail(std::string("the screen reported an error: ") + s.lastError);
     return status;
   }
 
  private:
   int presentation() const {
     switch (options_.presentation) {
-      case host::Presentation::Script: return ZAVRO_PRESENT_SCRIPT;
-      case host::Presentation::Screenshots: return ZAVRO_PRESENT_SCREENSHOTS;
-      case host::Presentation::Windows: break;
+      case host::Presentation::Script:
+        return ZAVRO_PRESENT_SCRIPT;
+      case host::Presentation::Screenshots:
+        return ZAVRO_PRESENT_SCREENSHOTS;
+      case host::Presentation::Windows:
+        break;
     }
     return ZAVRO_PRESENT_WINDOWS;
   }
@@ -164,7 +168,8 @@ class Run {
       if (s.scriptResult != 0) return fail(s.lastError);
     }
     if (options_.presentation == host::Presentation::Screenshots)
-      std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir << "\n";
+      std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir
+                << "\n";
     return 0;
   }
 

@@ -98,8 +98,9 @@ TEST_F(HostTest, ScreenshotsShowTheListThenTheEditorWithEachTopLevelTab) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
   const std::string folder = dir.file("pictures");
   std::filesystem::create_directories(folder);
-  const Outcome o = host("env -u XDG_RUNTIME_DIR " + quoted(kHost) + " " + databaseArgs() + " --screenshot " +
-                         quoted(folder), "");
+  const Outcome o = host(
+      "env -u XDG_RUNTIME_DIR " + quoted(kHost) + " " + databaseArgs() + " --screenshot " + quoted(folder),
+      "");
   ASSERT_EQ(o.status, 0) << o.output;
   // Qt's notices about the offscreen platform and the runtime folder are not the user's business.
   EXPECT_EQ(o.output, "zavro-host: 13 picture(s) written to " + folder + "\n");
@@ -213,12 +214,12 @@ TEST_F(HostTest, AWrongCommandLineIsRefusedWithItsReason) {
       {"--user GERENTE",
        "zavro-host: give either --settings FILE or --database FILE with --user\n"
        "Run zavro-host --help for the options.\n"},
-      {"--database x.db",
-       "zavro-host: --database needs --user\nRun zavro-host --help for the options.\n"},
+      {"--database x.db", "zavro-host: --database needs --user\nRun zavro-host --help for the options.\n"},
       {"--database x.db --user GERENTE --script a.zs --screenshot pictures",
        "zavro-host: --screenshot excludes --script\nRun zavro-host --help for the options.\n"},
       {"--database x.db --user GERENTE --janela",
-       "zavro-host: The following argument was not expected: --janela\nRun zavro-host --help for the options.\n"},
+       "zavro-host: The following argument was not expected: --janela\nRun zavro-host --help for the "
+       "options.\n"},
   };
   for (const Case& c : cases) {
     const Outcome o = host(c.arguments);
@@ -240,8 +241,9 @@ TEST_F(HostTest, AnswersVersionAndHelp) {
 }
 
 TEST_F(HostTest, OptionsTakeTheirValueAfterAnEqualsSign) {
-  const Outcome o = host("--database=" + quoted(dir.file("demo.db")) + " --user=GERENTE --company=1 --password=" +
-                         quoted(kPassword) + " --script=" + quoted(dir.file("open-close.zs")));
+  const Outcome o = host("--database=" + quoted(dir.file("demo.db")) +
+                         " --user=GERENTE --company=1 --password=" + quoted(kPassword) +
+                         " --script=" + quoted(dir.file("open-close.zs")));
   EXPECT_EQ(o.status, 0) << o.output;
   EXPECT_NE(o.output.find("script succeeded"), std::string::npos) << o.output;
 }
@@ -252,7 +254,8 @@ TEST_F(HostTest, AMissingDatabaseFileIsNamed) {
   const Outcome o = host("--database " + quoted(missing) + " --user GERENTE --company 1" + script());
   EXPECT_EQ(o.status, 1) << o.output;
   EXPECT_NE(o.output.find("connecting to the database failed: ORA-12154: TNS:could not resolve the connect "
-                          "identifier specified (" + missing + ": no such database file)"),
+                          "identifier specified (" +
+                          missing + ": no such database file)"),
             std::string::npos)
       << o.output;
 }

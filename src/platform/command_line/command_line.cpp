@@ -23,7 +23,9 @@ std::string commandPath(const CLI::App& program) {
 
 }  // namespace
 
-const char* version() { return ZAVRO_VERSION; }
+const char* version() {
+  return ZAVRO_VERSION;
+}
 
 void prepare(CLI::App& program) {
   program.set_version_flag("--version", program.get_name() + " " + version(), "print the version and exit");
@@ -54,7 +56,8 @@ void wipeOptionValues(int argc, char** argv, std::initializer_list<std::string_v
     for (std::string_view option : options) {
       if (argument == option && i + 1 < argc)
         wipe(argv[++i]);
-      else if (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '=')
+      else if (argument.size() > option.size() && argument.starts_with(option) &&
+               argument[option.size()] == '=')
         wipe(argv[i] + option.size() + 1);
       else
         continue;

@@ -130,9 +130,9 @@ TEST_F(SuitedbOnDemo, SqlPrintsAHeaderAndTabSeparatedRowsWithNullEmpty) {
 }
 
 TEST_F(SuitedbOnDemo, OptionsTakeTheirValueAfterAnEqualsSign) {
-  const CliResult r =
-      runCli({"sql", file_, "--user=gerente", std::string("--password=") + kTestUsersPassword,
-              std::string("--role-password=") + kTestRolePassword, "-cSELECT COUNT(*) N FROM ZAVRO_FIS.EMPRESA"});
+  const CliResult r = runCli({"sql", file_, "--user=gerente", std::string("--password=") + kTestUsersPassword,
+                              std::string("--role-password=") + kTestRolePassword,
+                              "-cSELECT COUNT(*) N FROM ZAVRO_FIS.EMPRESA"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "N\n4\n");
 }
@@ -145,7 +145,8 @@ TEST_F(SuitedbOnDemo, SqlErrorsNameTheFailingStatement) {
   EXPECT_EQ(command.out, "A\n1\nB\n2\n");
   EXPECT_EQ(command.err, "statement 2 (line 1): ORA-00942: table or view does not exist\n");
 
-  const CliResult input = sql({}, "SELECT 1 A FROM DUAL;\n\nSELECT NAO_EXISTE\n  FROM DUAL;\nSELECT 2 B FROM DUAL;\n");
+  const CliResult input =
+      sql({}, "SELECT 1 A FROM DUAL;\n\nSELECT NAO_EXISTE\n  FROM DUAL;\nSELECT 2 B FROM DUAL;\n");
   EXPECT_EQ(input.status, 1);
   EXPECT_EQ(input.out, "A\n1\nB\n2\n");
   EXPECT_EQ(input.err, "statement 2 (line 3): ORA-00904: \"NAO_EXISTE\": invalid identifier\n");
@@ -322,7 +323,8 @@ TEST(SuitedbCommandLine, UsageErrorsExitWithTwoNamingTheCommandAndTheReason) {
   const Case cases[] = {
       {{}, "suitedb: A subcommand is required\nRun suitedb --help for the options.\n"},
       {{"desconhecido"},
-       "suitedb: The following argument was not expected: desconhecido\nRun suitedb --help for the options.\n"},
+       "suitedb: The following argument was not expected: desconhecido\nRun suitedb --help for the "
+       "options.\n"},
       {{"sql"}, "suitedb sql: FILE is required\nRun suitedb sql --help for the options.\n"},
       {{"sql", "a.db"}, "suitedb sql: --user is required\nRun suitedb sql --help for the options.\n"},
       {{"jobs", "a.db", "--rodar"},
@@ -356,8 +358,9 @@ TEST(SuitedbCommandLine, AnswersVersionAndHelpOfEachCommand) {
     std::vector<const char*> shown;
   };
   const Case cases[] = {
-      {{"--help"}, {"Usage: suitedb [OPTIONS] SUBCOMMAND", "init", "sql", "jobs", "user", "clock", "--version",
-                    "Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead."}},
+      {{"--help"},
+       {"Usage: suitedb [OPTIONS] SUBCOMMAND", "init", "sql", "jobs", "user", "clock", "--version",
+        "Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead."}},
       {{"init", "--help"}, {"Usage: suitedb init [OPTIONS] FILE", "--demo", "--role-password"}},
       {{"sql", "-h"}, {"Usage: suitedb sql [OPTIONS] FILE", "--user", "-c", "(else SUITEDB_PASSWORD)"}},
       {{"jobs", "--help"}, {"Usage: suitedb jobs [OPTIONS] FILE", "--run"}},

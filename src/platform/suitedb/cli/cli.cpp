@@ -20,9 +20,10 @@ CLI::Option* addDatabaseFile(CLI::App& command, std::string& path) {
 }
 
 int run(const std::vector<std::string>& args, Io& io) {
-  CLI::App program("The substitute suite database: creates database files, runs statements, jobs and "
-                   "keeps users.",
-                   "suitedb");
+  CLI::App program(
+      "The substitute suite database: creates database files, runs statements, jobs and "
+      "keeps users.",
+      "suitedb");
   zavro::command_line::prepare(program);
   program.require_subcommand(1);
   program.footer("Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead.");

@@ -25,10 +25,12 @@ int clock(const ClockOptions& options, Io& io) {
 
 Command addClock(CLI::App& program, Io& io) {
   auto options = std::make_shared<ClockOptions>();
-  CLI::App* clock = program.add_subcommand("clock", "Shows the database's clock, or sets how far it runs "
-                                                    "ahead of (or behind) the machine's.");
+  CLI::App* clock = program.add_subcommand("clock",
+                                           "Shows the database's clock, or sets how far it runs "
+                                           "ahead of (or behind) the machine's.");
   addDatabaseFile(*clock, options->path);
-  clock->add_option("--offset", options->offsetHours, "hours the database's clock is set ahead (negative: behind)");
+  clock->add_option("--offset", options->offsetHours,
+                    "hours the database's clock is set ahead (negative: behind)");
   return {clock, [options, &io] { return cli::clock(*options, io); }};
 }
 

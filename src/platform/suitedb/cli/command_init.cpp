@@ -67,7 +67,8 @@ int init(const InitOptions& options, Io& io) {
 Command addInit(CLI::App& program, Io& io) {
   auto options = std::make_shared<InitOptions>();
   CLI::App* init = program.add_subcommand(
-      "init", "Creates a database file with the suite's schemas; passwords not given are generated and shown once.");
+      "init",
+      "Creates a database file with the suite's schemas; passwords not given are generated and shown once.");
   addDatabaseFile(*init, options->path)->description("the database file to create");
   init->add_flag("--demo", options->demo, "load the demo company group and its users");
   init->add_option("--password", options->password, "the demo users' password (else SUITEDB_PASSWORD)");

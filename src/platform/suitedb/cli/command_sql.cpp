@@ -93,8 +93,9 @@ int sql(const SqlOptions& options, Io& io) {
 Command addSql(CLI::App& program, Io& io) {
   auto options = std::make_shared<SqlOptions>();
   CLI::App* sql = program.add_subcommand(
-      "sql", "Runs statements as a user: those of -c, else those read from the input (\";\" ends a statement, "
-             "a line \"/\" a PL/SQL block); prints the rows tab-separated.");
+      "sql",
+      "Runs statements as a user: those of -c, else those read from the input (\";\" ends a statement, "
+      "a line \"/\" a PL/SQL block); prints the rows tab-separated.");
   addDatabaseFile(*sql, options->path);
   sql->add_option("--user", options->user, "the user to log on as")->required();
   sql->add_option("--password", options->password, "the user's password (else SUITEDB_PASSWORD)");

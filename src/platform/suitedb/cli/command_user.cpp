@@ -157,7 +157,8 @@ void addGrantOptions(CLI::App& action, UserOptions& options) {
 
 Command addUser(CLI::App& program, Io& io) {
   auto options = std::make_shared<UserOptions>();
-  CLI::App* user = program.add_subcommand("user", "Creates users, sets their passwords and grants them companies.");
+  CLI::App* user =
+      program.add_subcommand("user", "Creates users, sets their passwords and grants them companies.");
   addDatabaseFile(*user, options->path);
   user->require_subcommand(1);
   CLI::App* addCommand = addAction(*user, "add", "Creates a user, then grants as grant does.", *options);
