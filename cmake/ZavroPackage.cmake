@@ -1,7 +1,12 @@
 # Installation (cmake --install) and the Debian package (cpack): the plug-in, the host that
-# loads it and the suitedb command line.
+# loads it and the suitedb command line. Both take what the build made (cmake --build first):
+# installing never builds the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS parametros_venda LIBRARY DESTINATION ${ZAVRO_PLUGIN_DIR})
-install(TARGETS zavro-host suitedb_tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zavro-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET suitedb_tool)  # not in a build of the engine alone (ZAVRO_SKIP_SUITEDB_SCHEMA)
+  install(TARGETS suitedb_tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)

@@ -44,21 +44,31 @@ std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args
       "zavro-host");
   command_line::prepare(program);
   program.footer(kRolePasswordNote);
-  program.add_option("--settings", o.settingsFile,
-                     "the connection settings text (SERVER NAME=, USER NAME=, PASSWORD=, DEFAULT COMPANY=)");
-  program.add_option("--database", o.database, "the suite database file; with --user and --password");
-  program.add_option("--user", o.user, "the database user");
-  program.add_option("--password", o.password, "the user's password")->envname("ZAVRO_PASSWORD");
-  program.add_option("--company", o.company,
-                     "the company to select (default: the settings' DEFAULT COMPANY)");
+  program
+      .add_option("--settings", o.settingsFile,
+                  "the connection settings text (SERVER NAME=, USER NAME=, PASSWORD=, DEFAULT COMPANY=)")
+      ->type_name("FILE");
+  program.add_option("--database", o.database, "the suite database file; with --user and --password")
+      ->type_name("FILE");
+  program.add_option("--user", o.user, "the database user")->type_name("USER");
+  program.add_option("--password", o.password, "the user's password")
+      ->type_name("PASSWORD")
+      ->envname("ZAVRO_PASSWORD");
+  program
+      .add_option("--company", o.company, "the company to select (default: the settings' DEFAULT COMPANY)")
+      ->type_name("N");
   program.add_flag("--modeless", modeless, "open the screen without modality");
-  CLI::Option* script = program.add_option("--script", o.scriptFile,
-                                           "run the screen headless under the script; exit 0 when it "
-                                           "succeeds");
+  CLI::Option* script = program
+                            .add_option("--script", o.scriptFile,
+                                        "run the screen headless under the script; exit 0 when it "
+                                        "succeeds")
+                            ->type_name("FILE");
   program
       .add_option("--screenshot", o.screenshotDir, "write PNG pictures of the screen into DIR (offscreen)")
+      ->type_name("DIR")
       ->excludes(script);
-  program.add_option("--plugin", o.plugin, "the plug-in library to load (default: " + defaultPlugin + ")");
+  program.add_option("--plugin", o.plugin, "the plug-in library to load (default: " + defaultPlugin + ")")
+      ->type_name("PATH");
   if (auto answered = command_line::parse(program, args, out, err)) return *answered;
 
   o.modal = !modeless;

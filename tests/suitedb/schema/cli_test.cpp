@@ -251,6 +251,9 @@ TEST_F(SuitedbChangingDemo, ClockCommandStoresTheOffset) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Clock offset: 3 hours"), std::string::npos) << r.out;
   EXPECT_EQ(Database::open(file_)->clockOffsetSeconds(), 3 * 3600);
+  const CliResult behind = runCli({"clock", file_, "--offset", "-1.5"});
+  ASSERT_EQ(behind.status, 0) << behind.err;
+  EXPECT_NE(behind.out.find("Clock offset: -1.5 hours"), std::string::npos) << behind.out;
   EXPECT_EQ(runCli({"clock", file_, "--offset", "tres"}).status, 2);
 }
 
@@ -321,7 +324,7 @@ TEST(SuitedbCommandLine, UsageErrorsExitWithTwoNamingTheCommandAndTheReason) {
     const char* err;
   };
   const Case cases[] = {
-      {{}, "suitedb: A subcommand is required\nRun suitedb --help for the options.\n"},
+      {{}, "suitedb: give a command: init, sql, jobs, user or clock\nRun suitedb --help for the options.\n"},
       {{"desconhecido"},
        "suitedb: The following argument was not expected: desconhecido\nRun suitedb --help for the "
        "options.\n"},
@@ -337,7 +340,7 @@ TEST(SuitedbCommandLine, UsageErrorsExitWithTwoNamingTheCommandAndTheReason) {
       {{"clock", "a.db", "--offset=tres"},
        "suitedb clock: Could not convert: --offset = tres\nRun suitedb clock --help for the options.\n"},
       {{"user", "a.db", "grant", "NOVO", "--no-delete=2"},
-       "suitedb user grant: --no-delete: Value 2 not in range [0 - 1]\nRun suitedb user grant --help for the "
+       "suitedb user grant: --no-delete: Value 2 not in range 0 to 1\nRun suitedb user grant --help for the "
        "options.\n"},
   };
   for (const Case& c : cases) {
@@ -401,7 +404,7 @@ TEST(SuitedbCommandLine, PasswordValuesAreWipedFromTheArguments) {
 TEST(SuitedbCommandLine, AMissingDatabaseFileIsNamed) {
   TempDir dir;
   const std::string missing = dir.file("nenhum.db");
-  std::ofstream(dir.file("texto.db")) << "not a database\n";
+  std::ofstream(dir.file("vazio.db")).flush();
   struct Case {
     std::string file;
     std::string err;
@@ -409,8 +412,8 @@ TEST(SuitedbCommandLine, AMissingDatabaseFileIsNamed) {
   const Case cases[] = {
       {missing, "ORA-12154: TNS:could not resolve the connect identifier specified (" + missing +
                     ": no such database file)\n"},
-      {dir.file("texto.db"), "ORA-12154: TNS:could not resolve the connect identifier specified (" +
-                                 dir.file("texto.db") + ": the file cannot be opened as a database)\n"},
+      {dir.file("vazio.db"), "ORA-12154: TNS:could not resolve the connect identifier specified (" +
+                                 dir.file("vazio.db") + ": the file is not a database of the suite)\n"},
   };
   for (const Case& c : cases) {
     const CliResult r = runCli({"jobs", c.file});

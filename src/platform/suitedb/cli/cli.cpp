@@ -25,7 +25,6 @@ int run(const std::vector<std::string>& args, Io& io) {
       "keeps users.",
       "suitedb");
   zavro::command_line::prepare(program);
-  program.require_subcommand(1);
   program.footer("Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead.");
   const Command commands[] = {addInit(program, io), addSql(program, io), addJobs(program, io),
                               addUser(program, io), addClock(program, io)};
@@ -47,7 +46,8 @@ int run(const std::vector<std::string>& args, Io& io) {
       return 1;
     }
   }
-  return zavro::command_line::kRefused;  // not reached: one command is required
+  io.err << "suitedb: give a command: init, sql, jobs, user or clock\nRun suitedb --help for the options.\n";
+  return zavro::command_line::kRefused;
 }
 
 }  // namespace suitedb::cli
