@@ -216,7 +216,7 @@ TEST_F(HostTest, AWrongCommandLineIsRefusedWithItsReason) {
        "Run zavro-host --help for the options.\n"},
       {"--database x.db", "zavro-host: --database needs --user\nRun zavro-host --help for the options.\n"},
       {"--database x.db --user GERENTE --script a.zs --screenshot pictures",
-       "zavro-host: --screenshot excludes --script\nRun zavro-host --help for the options.\n"},
+       "zavro-host: --script excludes --screenshot\nRun zavro-host --help for the options.\n"},
       {"--database x.db --user GERENTE --janela",
        "zavro-host: The following argument was not expected: --janela\nRun zavro-host --help for the "
        "options.\n"},
