@@ -362,7 +362,7 @@ TEST(SuitedbCommandLine, AnswersVersionAndHelpOfEachCommand) {
   };
   const Case cases[] = {
       {{"--help"},
-       {"Usage: suitedb [OPTIONS] SUBCOMMAND", "init", "sql", "jobs", "user", "clock", "--version",
+       {"Usage: suitedb [OPTIONS] [SUBCOMMAND]", "init", "sql", "jobs", "user", "clock", "--version",
         "Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead."}},
       {{"init", "--help"}, {"Usage: suitedb init [OPTIONS] FILE", "--demo", "--role-password"}},
       {{"sql", "-h"}, {"Usage: suitedb sql [OPTIONS] FILE", "--user", "-c", "(else SUITEDB_PASSWORD)"}},
