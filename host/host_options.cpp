@@ -1,22 +1,29 @@
 #include "host/host_options.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <ostream>
 #include <stdexcept>
 
-namespace zavro::host {
+#include "platform/command_line/command_line.h"
 
-const char* usageText() {
-  return "usage: zavro-host (--settings FILE | --database FILE --user USER [--password PASSWORD])\n"
-         "                  [--company N] [--modeless] [--script FILE | --screenshot DIR] [--plugin PATH]\n"
-         "  --settings FILE    the connection settings text (SERVER NAME=, USER NAME=, PASSWORD=, DEFAULT COMPANY=)\n"
-         "  --database FILE    the suite database file; with --user and --password (or ZAVRO_PASSWORD)\n"
-         "  --company N        the company to select (default: the settings' DEFAULT COMPANY)\n"
-         "  --modeless         open the screen without modality\n"
-         "  --script FILE      run the screen headless under the script; exit 0 when it succeeds\n"
-         "  --screenshot DIR   write a PNG picture of the screen into DIR (offscreen)\n"
-         "The role password comes from ZAVRO_ROLE_PASSWORD or ~/.config/zavro/role-password.\n";
+namespace zavro::host {
+namespace {
+
+constexpr const char* kRolePasswordNote =
+    "The role password comes from ZAVRO_ROLE_PASSWORD, else from the file named by ZAVRO_ROLE_PASSWORD_FILE, "
+    "else from $XDG_CONFIG_HOME/zavro/role-password (~/.config/zavro/role-password); the file must be "
+    "readable only by its owner.";
+
+// What CLI11 cannot check alone; throws std::invalid_argument with the reason.
+void check(const HostOptions& o) {
+  if (o.settingsFile.empty() == o.database.empty())
+    throw std::invalid_argument("give either --settings FILE or --database FILE with --user");
+  if (o.company && !isCompanyCode(*o.company))
+    throw std::invalid_argument("--company takes a company code (a whole number from 1), not \"" +
+                                *o.company + "\"");
+  if (!o.database.empty() && o.user.empty()) throw std::invalid_argument("--database needs --user");
 }
+
+}  // namespace
 
 bool isCompanyCode(const std::string& text) {
   if (text.empty() || text.size() > 9) return false;
@@ -25,52 +32,53 @@ bool isCompanyCode(const std::string& text) {
   return std::stol(text) > 0;
 }
 
-void wipePasswordArguments(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--password") == 0) {
-      // Volatile writes: the compiler may not drop them as dead stores.
-      for (volatile char* p = argv[i + 1]; *p; ++p) *p = 'x';
-      ++i;
-    }
-}
-
-HostOptions parseOptions(const std::vector<std::string>& args, const std::string& defaultPlugin) {
+std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args,
+                                            const std::string& defaultPlugin, std::ostream& out,
+                                            std::ostream& err) {
   HostOptions o;
   o.plugin = defaultPlugin;
-  auto valueOf = [&](size_t& i) -> std::string {
-    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--settings") o.settingsFile = valueOf(i);
-    else if (a == "--database") o.database = valueOf(i);
-    else if (a == "--user") o.user = valueOf(i);
-    else if (a == "--password") o.password = valueOf(i);
-    else if (a == "--company") o.company = valueOf(i);
-    else if (a == "--modeless") o.modal = false;
-    else if (a == "--plugin") o.plugin = valueOf(i);
-    else if (a == "--script") {
-      o.scriptFile = valueOf(i);
-      o.presentation = Presentation::Script;
-    } else if (a == "--screenshot") {
-      o.screenshotDir = valueOf(i);
-      o.presentation = Presentation::Screenshots;
-    } else if (a == "--help" || a == "-h") o.help = true;
-    else throw std::invalid_argument("unknown option " + a);
-  }
-  if (o.help) return o;
-  if (!o.scriptFile.empty() && !o.screenshotDir.empty())
-    throw std::invalid_argument("--script and --screenshot exclude each other");
-  if (o.settingsFile.empty() == o.database.empty())
-    throw std::invalid_argument("give either --settings FILE or --database FILE with --user");
-  if (o.company && !isCompanyCode(*o.company))
-    throw std::invalid_argument("--company takes a company code (a whole number from 1), not \"" +
-                                *o.company + "\"");
-  if (!o.database.empty()) {
-    if (o.user.empty()) throw std::invalid_argument("--database needs --user");
-    if (o.password.empty())
-      if (const char* p = std::getenv("ZAVRO_PASSWORD")) o.password = p;
+  bool modeless = false;
+  CLI::App program(
+      "Opens the sales parameters screen of the plug-in: in a window, headless under a script, "
+      "or as PNG pictures.",
+      "zavro-host");
+  command_line::prepare(program);
+  program.footer(kRolePasswordNote);
+  program
+      .add_option("--settings", o.settingsFile,
+                  "the connection settings text (SERVER NAME=, USER NAME=, PASSWORD=, DEFAULT COMPANY=)")
+      ->type_name("FILE");
+  program.add_option("--database", o.database, "the suite database file; with --user and --password")
+      ->type_name("FILE");
+  program.add_option("--user", o.user, "the database user")->type_name("USER");
+  program.add_option("--password", o.password, "the user's password")
+      ->type_name("PASSWORD")
+      ->envname("ZAVRO_PASSWORD");
+  program
+      .add_option("--company", o.company, "the company to select (default: the settings' DEFAULT COMPANY)")
+      ->type_name("N");
+  program.add_flag("--modeless", modeless, "open the screen without modality");
+  CLI::Option* script = program
+                            .add_option("--script", o.scriptFile,
+                                        "run the screen headless under the script; exit 0 when it "
+                                        "succeeds")
+                            ->type_name("FILE");
+  program
+      .add_option("--screenshot", o.screenshotDir, "write PNG pictures of the screen into DIR (offscreen)")
+      ->type_name("DIR")
+      ->excludes(script);
+  program.add_option("--plugin", o.plugin, "the plug-in library to load (default: " + defaultPlugin + ")")
+      ->type_name("PATH");
+  if (auto answered = command_line::parse(program, args, out, err)) return *answered;
+
+  o.modal = !modeless;
+  if (!o.scriptFile.empty()) o.presentation = Presentation::Script;
+  if (!o.screenshotDir.empty()) o.presentation = Presentation::Screenshots;
+  try {
+    check(o);
+  } catch (const std::invalid_argument& e) {
+    err << "zavro-host: " << e.what() << "\nRun zavro-host --help for the options.\n";
+    return command_line::kRefused;
   }
   return o;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The command line of zavro-host.
 
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zavro::host {
@@ -10,30 +12,26 @@ namespace zavro::host {
 enum class Presentation { Windows, Script, Screenshots };
 
 struct HostOptions {
-  std::string plugin;          // path of libparametros_venda.so
-  std::string settingsFile;    // --settings FILE
-  std::string database;        // --database FILE
-  std::string user;            // --user U
-  std::string password;        // --password P, else the variable ZAVRO_PASSWORD
+  std::string plugin;                  // path of libparametros_venda.so
+  std::string settingsFile;            // --settings FILE
+  std::string database;                // --database FILE
+  std::string user;                    // --user U
+  std::string password;                // --password P, else the variable ZAVRO_PASSWORD
   std::optional<std::string> company;  // --company N
-  bool modal = true;           // --modeless clears it
+  bool modal = true;                   // --modeless clears it
   Presentation presentation = Presentation::Windows;
-  std::string scriptFile;      // --script FILE
-  std::string screenshotDir;   // --screenshot DIR
-  bool help = false;
+  std::string scriptFile;     // --script FILE
+  std::string screenshotDir;  // --screenshot DIR
 };
 
-// Parses the arguments (without the program name). Throws std::invalid_argument
-// with a message for the user on a wrong command line.
-HostOptions parseOptions(const std::vector<std::string>& args, const std::string& defaultPlugin);
-
-const char* usageText();
+// Reads the arguments (without the program name). Returns the options to run with, or the
+// exit status when the line was answered (--help, --version: 0) or refused (2), the answer
+// written to `out` or the reason to `err`.
+std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args,
+                                            const std::string& defaultPlugin, std::ostream& out,
+                                            std::ostream& err);
 
 // A company code as the command line and the settings give it: digits, from 1.
 bool isCompanyCode(const std::string& text);
-
-// Overwrites the value of every --password in the process's arguments, so that it
-// no longer shows in the process list once it has been read.
-void wipePasswordArguments(int argc, char** argv);
 
 }  // namespace zavro::host

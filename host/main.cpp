@@ -13,11 +13,13 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "frame/settings_text.h"
 #include "host/host_options.h"
 #include "host/plugin.h"
+#include "platform/command_line/command_line.h"
 #include "platform/ui/script/script_driver.h"
 #include "session/secret_text.h"
 
@@ -123,16 +125,20 @@ class Run {
     int status = session(plugin, s);
     plugin.LibExit();
     plugin.ZavroHost_Control(&s, ZAVRO_HOST_DETACH);
-    if (status == 0 && s.errors > 0) status = fail(std::string("the screen reported an error: ") + s.lastError);
+    if (status == 0 && s.errors > 0)
+      status = fail(std::string("the screen reported an error: ") + s.lastError);
     return status;
   }
 
  private:
   int presentation() const {
     switch (options_.presentation) {
-      case host::Presentation::Script: return ZAVRO_PRESENT_SCRIPT;
-      case host::Presentation::Screenshots: return ZAVRO_PRESENT_SCREENSHOTS;
-      case host::Presentation::Windows: break;
+      case host::Presentation::Script:
+        return ZAVRO_PRESENT_SCRIPT;
+      case host::Presentation::Screenshots:
+        return ZAVRO_PRESENT_SCREENSHOTS;
+      case host::Presentation::Windows:
+        break;
     }
     return ZAVRO_PRESENT_WINDOWS;
   }
@@ -162,7 +168,8 @@ class Run {
       if (s.scriptResult != 0) return fail(s.lastError);
     }
     if (options_.presentation == host::Presentation::Screenshots)
-      std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir << "\n";
+      std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir
+                << "\n";
     return 0;
   }
 
@@ -175,26 +182,26 @@ class Run {
   const std::string& secret_;
 };
 
-#ifndef ZAVRO_PLUGIN_PATH
-#define ZAVRO_PLUGIN_PATH "libparametros_venda.so"
-#endif
+// The plug-in beside an installed host (ZAVRO_INSTALLED_PLUGIN, relative to the host's
+// folder), else the one built with it.
+std::string defaultPlugin() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = self.parent_path() / ZAVRO_INSTALLED_PLUGIN;
+    if (std::filesystem::exists(installed, error)) return installed.lexically_normal().string();
+  }
+  return ZAVRO_BUILT_PLUGIN;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  host::HostOptions options;
-  try {
-    options = host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), ZAVRO_PLUGIN_PATH);
-    host::wipePasswordArguments(argc, argv);
-  } catch (const std::invalid_argument& e) {
-    host::wipePasswordArguments(argc, argv);
-    std::cerr << "zavro-host: " << e.what() << "\n" << host::usageText();
-    return 2;
-  }
-  if (options.help) {
-    std::cout << host::usageText();
-    return 0;
-  }
+  const auto parsed = host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), defaultPlugin(),
+                                         std::cout, std::cerr);
+  command_line::wipeOptionValues(argc, argv, {"--password"});
+  if (const int* answered = std::get_if<int>(&parsed)) return *answered;
+  const host::HostOptions& options = std::get<host::HostOptions>(parsed);
   try {
     return Run(options, options.password)();
   } catch (const std::exception& e) {

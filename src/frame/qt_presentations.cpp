@@ -13,6 +13,7 @@
 #include "platform/ui/headless_interaction.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/qt/application.h"
+#include "platform/ui/qt/message_filter.h"
 #include "platform/ui/qt/png_render.h"
 #include "platform/ui/qt/qt_interaction.h"
 #include "platform/ui/user_input.h"
@@ -26,6 +27,7 @@ class QtApplication {
  public:
   QtApplication() {
     if (!QApplication::instance()) {
+      ui::qt::installMessageFilter();
       owned_ = std::make_unique<QApplication>(argc_, argv_);
       ui::qt::setupApplication(*owned_);
     }

@@ -65,9 +65,10 @@ class HostTest : public ::testing::Test {
     return path;
   }
 
-  Outcome host(const std::string& arguments) {
+  // Runs the host with the arguments; `program` may put a command (env …) before it.
+  Outcome host(const std::string& arguments, const std::string& program = quoted(kHost) + " ") {
     Outcome o;
-    FILE* pipe = popen((quoted(kHost) + " " + arguments + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((program + arguments + " 2>&1").c_str(), "r");
     if (!pipe) return o;
     std::array<char, 512> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) o.output.append(buffer.data(), n);
@@ -97,8 +98,12 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
   const std::string folder = dir.file("pictures");
   std::filesystem::create_directories(folder);
-  const Outcome o = host(databaseArgs() + " --screenshot " + quoted(folder));
+  const Outcome o = host(
+      "env -u XDG_RUNTIME_DIR " + quoted(kHost) + " " + databaseArgs() + " --screenshot " + quoted(folder),
+      "");
   ASSERT_EQ(o.status, 0) << o.output;
+  // Qt's notices about the offscreen platform and the runtime folder are not the user's business.
+  EXPECT_EQ(o.output, "zavro-host: 13 picture(s) written to " + folder + "\n");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
@@ -209,10 +214,59 @@ TEST_F(HostTest, AClickTheUserCouldNotMakeFailsTheScriptNamingWhy) {
   }
 }
 
-TEST_F(HostTest, WrongCommandLineShowsTheUsage) {
-  const Outcome o = host("--user GERENTE");
-  EXPECT_EQ(o.status, 2);
-  EXPECT_NE(o.output.find("usage: zavro-host"), std::string::npos) << o.output;
+TEST_F(HostTest, AWrongCommandLineIsRefusedWithItsReason) {
+  struct Case {
+    std::string arguments;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"--user GERENTE",
+       "zavro-host: give either --settings FILE or --database FILE with --user\n"
+       "Run zavro-host --help for the options.\n"},
+      {"--database x.db", "zavro-host: --database needs --user\nRun zavro-host --help for the options.\n"},
+      {"--database x.db --user GERENTE --script a.zs --screenshot pictures",
+       "zavro-host: --script excludes --screenshot\nRun zavro-host --help for the options.\n"},
+      {"--database x.db --user GERENTE --janela",
+       "zavro-host: The following argument was not expected: --janela\nRun zavro-host --help for the "
+       "options.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = host(c.arguments);
+    EXPECT_EQ(o.status, 2) << c.arguments;
+    EXPECT_EQ(o.output, c.output) << c.arguments;
+  }
+}
+
+TEST_F(HostTest, AnswersVersionAndHelp) {
+  const Outcome version = host("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "zavro-host 1.0.0\n");
+  const Outcome help = host("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* shown : {"Usage: zavro-host [OPTIONS]", "--settings", "--database", "--user", "--password",
+                            "Env:ZAVRO_PASSWORD", "--company", "--modeless", "--script", "--screenshot",
+                            "--plugin", "ZAVRO_ROLE_PASSWORD", "ZAVRO_ROLE_PASSWORD_FILE", "--version"})
+    EXPECT_NE(help.output.find(shown), std::string::npos) << shown << "\n" << help.output;
+}
+
+TEST_F(HostTest, OptionsTakeTheirValueAfterAnEqualsSign) {
+  const Outcome o = host("--database=" + quoted(dir.file("demo.db")) +
+                         " --user=GERENTE --company=1 --password=" + quoted(kPassword) +
+                         " --script=" + quoted(dir.file("open-close.zs")));
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("script succeeded"), std::string::npos) << o.output;
+}
+
+TEST_F(HostTest, AMissingDatabaseFileIsNamed) {
+  setenv("ZAVRO_PASSWORD", kPassword, 1);
+  const std::string missing = dir.file("nenhum.db");
+  const Outcome o = host("--database " + quoted(missing) + " --user GERENTE --company 1" + script());
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find("connecting to the database failed: ORA-12154: TNS:could not resolve the connect "
+                          "identifier specified (" +
+                          missing + ": no such database file)"),
+            std::string::npos)
+      << o.output;
 }
 
 // Runs that cannot do what was asked stop with a clear message and a non-zero exit.
@@ -315,32 +369,42 @@ TEST_F(HostTest, AReadOnlyDatabaseCanBeRead) {
   chmod(dir.file("").c_str(), 0700);
 }
 
-// A password given on the command line is read, then overwritten in the process's
-// arguments: the process list no longer shows it while the host runs.
+// A password given on the command line ("--password P" or "--password=P") is read, then
+// overwritten in the process's arguments: the process list no longer shows it while the host runs.
 TEST_F(HostTest, APasswordArgumentIsWipedFromTheProcessList) {
-  const std::string fifo = dir.file("script.fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string host = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
   const std::string database = dir.file("demo.db");
-  const char* argv[] = {host.c_str(), "--database", database.c_str(), "--user",
-                        "GERENTE",    "--password", kPassword,        "--company",
-                        "1",          "--script",   fifo.c_str(),     nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, host.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
-  // The host blocks reading the script: its arguments were read before.
-  std::ofstream script(fifo);
-  std::string cmdline;
-  for (int attempt = 0; attempt < 100 && cmdline.find("--script") == std::string::npos; ++attempt) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    cmdline.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::vector<std::string> forms[] = {{"--password", kPassword},
+                                            {std::string("--password=") + kPassword}};
+  for (const std::vector<std::string>& form : forms) {
+    SCOPED_TRACE(form[0]);
+    const std::string fifo = dir.file("script.fifo");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> arguments = {host, "--database", database, "--user", "GERENTE"};
+    arguments.insert(arguments.end(), form.begin(), form.end());
+    for (const char* more : {"--company", "1", "--script"}) arguments.push_back(more);
+    arguments.push_back(fifo);
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, host.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    // The host blocks reading the script: its arguments were read before.
+    std::ofstream script(fifo);
+    std::string cmdline;
+    for (int attempt = 0; attempt < 100 && cmdline.find("--script") == std::string::npos; ++attempt) {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+      cmdline.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    script << "expect-form TF_ParametrosVenda\nclose\n";
+    script.close();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_NE(cmdline.find("--password"), std::string::npos) << cmdline;
+    EXPECT_EQ(cmdline.find(kPassword), std::string::npos) << cmdline;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  script << "expect-form TF_ParametrosVenda\nclose\n";
-  script.close();
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_NE(cmdline.find("--password"), std::string::npos) << cmdline;
-  EXPECT_EQ(cmdline.find(kPassword), std::string::npos) << cmdline;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -5,40 +5,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/calendar/day_count.h"
+
 namespace zavro::db {
 
 namespace {
-
-constexpr int64_t kUnixEpochSerial = 25569;  // 1970-01-01 as a day count since 1899-12-30
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void civilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
-}
-
-bool validDate(int y, int m, int d) {
-  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -195,8 +166,7 @@ std::string formatFloat(std::string_view format, double v) {
 }
 
 DateTime encodeDate(int year, int month, int day) {
-  return DateTime{static_cast<double>(
-      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochSerial)};
+  return DateTime{static_cast<double>(calendar::dayNumber(year, month, day))};
 }
 
 DateTime encodeDateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -211,7 +181,10 @@ DateParts decodeDateTime(DateTime v) {
     day += 1;
     ms -= 86400000;
   }
-  civilFromDays(static_cast<int64_t>(day) - kUnixEpochSerial, p.year, p.month, p.day);
+  const calendar::CivilDate date = calendar::dateOf(static_cast<int64_t>(day));
+  p.year = date.year;
+  p.month = date.month;
+  p.day = date.day;
   p.hour = static_cast<int>(ms / 3600000);
   p.minute = static_cast<int>(ms / 60000 % 60);
   p.second = static_cast<int>(ms / 1000 % 60);
@@ -329,7 +302,7 @@ std::optional<double> parseDate(std::string_view s) {
     previous = (lc == 'd' || lc == 'm' || lc == 'y') ? lc : 0;
   }
   if (year < 100) year += year < 50 ? 2000 : 1900;
-  if (!validDate(year, month, day)) return std::nullopt;
+  if (!calendar::isValidDate(year, month, day)) return std::nullopt;
   return encodeDate(year, month, day).days;
 }
 

@@ -99,7 +99,7 @@ class Database {
  public:
   virtual ~Database() = default;
 
-  // Opens an existing database file; ORA-12154-like error when it is missing.
+  // Opens an existing database file; ORA-12154 naming the file when it is missing or no database.
   static std::shared_ptr<Database> open(const std::string& path);
   // Creates an empty database file holding only the engine's own dictionary.
   static std::shared_ptr<Database> create(const std::string& path);

@@ -28,10 +28,10 @@ std::shared_ptr<detail::DatabaseImpl> makeDatabase(const std::string& path, deta
 }  // namespace
 
 std::shared_ptr<Database> Database::open(const std::string& path) {
-  if (!fileExists(path)) throw Error(12154, "TNS:could not resolve the connect identifier specified");
+  if (!fileExists(path)) detail::throwUnresolvedDatabase(path, "no such database file");
   auto control = detail::openConnection(path, false);
   if (!detail::hasDictionary(control.get()))
-    throw Error(12154, "TNS:could not resolve the connect identifier specified");
+    detail::throwUnresolvedDatabase(path, "the file is not a database of the suite");
   return makeDatabase(path, std::move(control));
 }
 

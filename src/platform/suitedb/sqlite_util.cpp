@@ -54,6 +54,10 @@ std::string immutableUri(const std::string& path) {
 
 void throwSqliteError(sqlite3* db, int rc) { throwMapped(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
 
+void throwUnresolvedDatabase(const std::string& path, const std::string& why) {
+  throw Error(12154, "TNS:could not resolve the connect identifier specified (" + path + ": " + why + ")");
+}
+
 ConnectionPtr openConnection(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
   const bool immutable = !create && unwritableAndQuiet(path);
@@ -63,7 +67,7 @@ ConnectionPtr openConnection(const std::string& path, bool create) {
   ConnectionPtr db(raw);
   if (rc != SQLITE_OK) {
     if (!create && (rc == SQLITE_CANTOPEN || rc == SQLITE_NOTADB))
-      throw Error(12154, "TNS:could not resolve the connect identifier specified");
+      throwUnresolvedDatabase(path, "the file cannot be opened as a database");
     throwSqliteError(db.get(), rc);
   }
   sqlite3_extended_result_codes(db.get(), 1);

@@ -28,6 +28,9 @@ using StmtPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // no double-quoted string literals, case-sensitive LIKE, Oracle SQL functions.
 ConnectionPtr openConnection(const std::string& path, bool create);
 
+// ORA-12154, as a connect identifier the client cannot resolve, naming the file and why.
+[[noreturn]] void throwUnresolvedDatabase(const std::string& path, const std::string& why);
+
 void exec(sqlite3* db, const char* sql);
 StmtPtr prepareRaw(sqlite3* db, std::string_view sql, bool persistent = false);
 

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/command_line/command_line.h"
 #include "platform/suitedb/error.h"
 #include "schema_fixture.h"
 
@@ -128,6 +129,29 @@ TEST_F(SuitedbOnDemo, SqlPrintsAHeaderAndTabSeparatedRowsWithNullEmpty) {
   EXPECT_EQ(r.err.find(kTestRolePassword), std::string::npos);
 }
 
+TEST_F(SuitedbOnDemo, OptionsTakeTheirValueAfterAnEqualsSign) {
+  const CliResult r = runCli({"sql", file_, "--user=gerente", std::string("--password=") + kTestUsersPassword,
+                              std::string("--role-password=") + kTestRolePassword,
+                              "-cSELECT COUNT(*) N FROM ZAVRO_FIS.EMPRESA"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "N\n4\n");
+}
+
+// A failing statement is named by its number and line; the others still run.
+TEST_F(SuitedbOnDemo, SqlErrorsNameTheFailingStatement) {
+  const CliResult command =
+      sql({"-c", "SELECT 1 A FROM DUAL; SELECT 1 FROM ZAVRO_FIS.NAO_EXISTE; SELECT 2 B FROM DUAL"});
+  EXPECT_EQ(command.status, 1);
+  EXPECT_EQ(command.out, "A\n1\nB\n2\n");
+  EXPECT_EQ(command.err, "statement 2 (line 1): ORA-00942: table or view does not exist\n");
+
+  const CliResult input =
+      sql({}, "SELECT 1 A FROM DUAL;\n\nSELECT NAO_EXISTE\n  FROM DUAL;\nSELECT 2 B FROM DUAL;\n");
+  EXPECT_EQ(input.status, 1);
+  EXPECT_EQ(input.out, "A\n1\nB\n2\n");
+  EXPECT_EQ(input.err, "statement 2 (line 3): ORA-00904: \"NAO_EXISTE\": invalid identifier\n");
+}
+
 TEST_F(SuitedbOnDemo, SqlReadsStatementsAndBlocksFromItsInput) {
   const CliResult r = sql({},
                           "SELECT 1 A FROM DUAL;\nBEGIN\n  ZAVRO.PKG_ZAVRO.SET_EMPRESA(4);\nEND;\n/\n"
@@ -160,7 +184,7 @@ TEST_F(SuitedbOnDemo, SqlAnswersDatesFunctionsAndQueryFormsAsTheSuitesDatabase) 
   }
   const CliResult refused = sql({"-c", "SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "ORA-00933: SQL command not properly ended\n");
+  EXPECT_EQ(refused.err, "statement 1 (line 1): ORA-00933: SQL command not properly ended\n");
 }
 
 TEST_F(SuitedbOnDemo, SqlErrorsPrintTheOracleMessageAndFail) {
@@ -176,14 +200,14 @@ TEST_F(SuitedbOnDemo, SqlErrorsPrintTheOracleMessageAndFail) {
     SCOPED_TRACE(c.message);
     const CliResult r = sql(c.args);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(std::string("statement 1 (line 1): ") + c.message, 0), 0u) << r.err;
     EXPECT_EQ(r.out, "");
   }
   // Without the role the suite's objects are refused; with a wrong password there is no logon.
   CliResult noRole = runCli({"sql", file_, "--user", "GERENTE", "-c", "SELECT 1 FROM ZAVRO_FIS.EMPRESA"},
                             {{"SUITEDB_PASSWORD", kTestUsersPassword}});
   EXPECT_EQ(noRole.status, 1);
-  EXPECT_EQ(noRole.err.rfind("ORA-01031", 0), 0u) << noRole.err;
+  EXPECT_EQ(noRole.err.rfind("statement 1 (line 1): ORA-01031", 0), 0u) << noRole.err;
   CliResult wrong =
       runCli({"sql", file_, "--user", "GERENTE", "--password", "errada", "-c", "SELECT 1 FROM DUAL"});
   EXPECT_EQ(wrong.status, 1);
@@ -203,8 +227,8 @@ TEST_F(SuitedbChangingDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
   };
   EXPECT_EQ(grants("primeira-senha"), (std::vector<std::string>{"4", "1"}));
 
-  ASSERT_EQ(runCli({"user", file_, "grant", "NOVO", "--company", "1", "--company", "2", "--revoke-company",
-                    "4", "--no-update", "0"})
+  ASSERT_EQ(runCli({"user", file_, "grant", "NOVO", "--company", "1", "--company=2", "--revoke-company=4",
+                    "--no-update", "0"})
                 .status,
             0);
   EXPECT_EQ(grants("primeira-senha"), (std::vector<std::string>{"1", "2", "0"}));
@@ -223,10 +247,13 @@ TEST_F(SuitedbChangingDemo, UserCommandsManageUsersCompaniesAndRestrictions) {
 }
 
 TEST_F(SuitedbChangingDemo, ClockCommandStoresTheOffset) {
-  const CliResult r = runCli({"clock", file_, "--offset", "3"});
+  const CliResult r = runCli({"clock", file_, "--offset=3"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Clock offset: 3 hours"), std::string::npos) << r.out;
   EXPECT_EQ(Database::open(file_)->clockOffsetSeconds(), 3 * 3600);
+  const CliResult behind = runCli({"clock", file_, "--offset", "-1.5"});
+  ASSERT_EQ(behind.status, 0) << behind.err;
+  EXPECT_NE(behind.out.find("Clock offset: -1.5 hours"), std::string::npos) << behind.out;
   EXPECT_EQ(runCli({"clock", file_, "--offset", "tres"}).status, 2);
 }
 
@@ -291,12 +318,108 @@ TEST(SuitedbJobs, DueJobRunsAndIsRescheduledToTomorrowAtItsHour) {
   EXPECT_EQ(second, "JOB\tRESULT\tERROR\n");
 }
 
-TEST(SuitedbCommandLine, UsageErrorsExitWithTwo) {
-  EXPECT_EQ(runCli({}).status, 2);
-  EXPECT_EQ(runCli({"desconhecido"}).status, 2);
-  EXPECT_EQ(runCli({"sql"}).status, 2);
-  EXPECT_EQ(runCli({"jobs", "a.db", "--rodar"}).status, 2);
-  EXPECT_EQ(runCli({"init"}).status, 2);
+TEST(SuitedbCommandLine, UsageErrorsExitWithTwoNamingTheCommandAndTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{}, "suitedb: give a command: init, sql, jobs, user or clock\nRun suitedb --help for the options.\n"},
+      {{"desconhecido"},
+       "suitedb: The following argument was not expected: desconhecido\nRun suitedb --help for the "
+       "options.\n"},
+      {{"sql"}, "suitedb sql: FILE is required\nRun suitedb sql --help for the options.\n"},
+      {{"sql", "a.db"}, "suitedb sql: --user is required\nRun suitedb sql --help for the options.\n"},
+      {{"jobs", "a.db", "--rodar"},
+       "suitedb jobs: The following argument was not expected: --rodar\nRun suitedb jobs --help for the "
+       "options.\n"},
+      {{"init"}, "suitedb init: FILE is required\nRun suitedb init --help for the options.\n"},
+      {{"init", "novo.db", "--password=x"},
+       "suitedb init: --password sets the demo users' password: add --demo\nRun suitedb init --help for the "
+       "options.\n"},
+      {{"clock", "a.db", "--offset=tres"},
+       "suitedb clock: Could not convert: --offset = tres\nRun suitedb clock --help for the options.\n"},
+      {{"user", "a.db", "grant", "NOVO", "--no-delete=2"},
+       "suitedb user grant: --no-delete: Value 2 not in range 0 to 1\nRun suitedb user grant --help for the "
+       "options.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(SuitedbCommandLine, AnswersVersionAndHelpOfEachCommand) {
+  const CliResult version = runCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "suitedb 1.0.0\n");
+
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<const char*> shown;
+  };
+  const Case cases[] = {
+      {{"--help"},
+       {"Usage: suitedb [OPTIONS] [SUBCOMMAND]", "init", "sql", "jobs", "user", "clock", "--version",
+        "Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead."}},
+      {{"init", "--help"}, {"Usage: suitedb init [OPTIONS] FILE", "--demo", "--role-password"}},
+      {{"sql", "-h"}, {"Usage: suitedb sql [OPTIONS] FILE", "--user", "-c", "(else SUITEDB_PASSWORD)"}},
+      {{"jobs", "--help"}, {"Usage: suitedb jobs [OPTIONS] FILE", "--run"}},
+      {{"user", "--help"}, {"Usage: suitedb user [OPTIONS] FILE SUBCOMMAND", "add", "passwd", "grant"}},
+      {{"user", "a.db", "grant", "--help"}, {"Usage: suitedb user grant [OPTIONS] NAME", "--revoke-company"}},
+      {{"clock", "--help"}, {"Usage: suitedb clock [OPTIONS] FILE", "--offset"}},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+    for (const char* text : c.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  }
+}
+
+// Passwords on the command line are overwritten once read, in both forms; nothing else is.
+TEST(SuitedbCommandLine, PasswordValuesAreWipedFromTheArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> wiped;
+  };
+  const Case cases[] = {
+      {{"suitedb", "sql", "a.db", "--password", "abc", "-c", "abc"},
+       {"suitedb", "sql", "a.db", "--password", "xxx", "-c", "abc"}},
+      {{"suitedb", "sql", "a.db", "--password=abc", "--role-password=R1"},
+       {"suitedb", "sql", "a.db", "--password=xxx", "--role-password=xx"}},
+      {{"suitedb", "init", "a.db", "--passwords=abc", "--role-password"},
+       {"suitedb", "init", "a.db", "--passwords=abc", "--role-password"}},
+  };
+  for (Case c : cases) {
+    std::vector<char*> argv;
+    for (std::string& a : c.args) argv.push_back(a.data());
+    zavro::command_line::wipeOptionValues(static_cast<int>(argv.size()), argv.data(),
+                                          {"--password", "--role-password"});
+    EXPECT_EQ(c.args, c.wiped);
+  }
+}
+
+TEST(SuitedbCommandLine, AMissingDatabaseFileIsNamed) {
+  TempDir dir;
+  const std::string missing = dir.file("nenhum.db");
+  std::ofstream(dir.file("vazio.db")).flush();
+  struct Case {
+    std::string file;
+    std::string err;
+  };
+  const Case cases[] = {
+      {missing, "ORA-12154: TNS:could not resolve the connect identifier specified (" + missing +
+                    ": no such database file)\n"},
+      {dir.file("vazio.db"), "ORA-12154: TNS:could not resolve the connect identifier specified (" +
+                                 dir.file("vazio.db") + ": the file is not a database of the suite)\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = runCli({"jobs", c.file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 }  // namespace

@@ -2,39 +2,11 @@
 
 #include <ostream>
 
+#include "platform/command_line/command_line.h"
 #include "platform/suitedb/cli/commands.h"
-#include "platform/suitedb/cli/options.h"
 #include "platform/suitedb/error.h"
 
 namespace suitedb::cli {
-namespace {
-
-struct Command {
-  std::string_view name;
-  int (*run)(const std::vector<std::string>&, Io&);
-  std::string_view usage;
-};
-
-constexpr Command kCommands[] = {
-    {"init", runInit, "init FILE [--demo] [--password P] [--role-password R]"},
-    {"sql", runSql, "sql FILE --user U [--password P] [--role-password R] [-c STATEMENT]"},
-    {"jobs", runJobs, "jobs FILE [--run]"},
-    {"user", runUser,
-     "user FILE add NAME [--password P] [--company N]... [--all-companies] [--no-insert 0|1] "
-     "[--no-update 0|1] [--no-delete 0|1]\n"
-     "       suitedb user FILE passwd NAME [--password P]\n"
-     "       suitedb user FILE grant NAME [--company N]... [--all-companies] [--revoke-company N]... "
-     "[--no-insert 0|1] [--no-update 0|1] [--no-delete 0|1]"},
-    {"clock", runClock, "clock FILE [--offset HOURS]"},
-};
-
-void printUsage(std::ostream& out) {
-  out << "usage:\n";
-  for (const Command& c : kCommands) out << "  suitedb " << c.usage << "\n";
-  out << "Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead.\n";
-}
-
-}  // namespace
 
 std::optional<std::string> passwordFrom(const std::optional<std::string>& option, const char* variable,
                                         Io& io) {
@@ -43,29 +15,39 @@ std::optional<std::string> passwordFrom(const std::optional<std::string>& option
   return std::nullopt;
 }
 
+CLI::Option* addDatabaseFile(CLI::App& command, std::string& path) {
+  return command.add_option("FILE", path, "the database file")->required();
+}
+
 int run(const std::vector<std::string>& args, Io& io) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    printUsage(args.empty() ? io.err : io.out);
-    return args.empty() ? 2 : 0;
-  }
-  for (const Command& c : kCommands) {
-    if (c.name != args[0]) continue;
+  CLI::App program(
+      "The substitute suite database: creates database files, runs statements, jobs and "
+      "keeps users.",
+      "suitedb");
+  zavro::command_line::prepare(program);
+  program.footer("Passwords may be given in SUITEDB_PASSWORD and SUITEDB_ROLE_PASSWORD instead.");
+  const Command commands[] = {addInit(program, io), addSql(program, io), addJobs(program, io),
+                              addUser(program, io), addClock(program, io)};
+  if (auto answered = zavro::command_line::parse(program, args, io.out, io.err)) return *answered;
+
+  for (const Command& c : commands) {
+    if (!c.app->parsed()) continue;
+    const std::string name = "suitedb " + c.app->get_name();
     try {
-      return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+      return c.run();
     } catch (const UsageError& e) {
-      io.err << "suitedb " << c.name << ": " << e.what() << "\nusage: suitedb " << c.usage << "\n";
-      return 2;
+      io.err << name << ": " << e.what() << "\nRun " << name << " --help for the options.\n";
+      return zavro::command_line::kRefused;
     } catch (const Error& e) {
       io.err << e.what() << "\n";
       return 1;
     } catch (const std::exception& e) {
-      io.err << "suitedb " << c.name << ": " << e.what() << "\n";
+      io.err << name << ": " << e.what() << "\n";
       return 1;
     }
   }
-  io.err << "suitedb: unknown command " << args[0] << "\n";
-  printUsage(io.err);
-  return 2;
+  io.err << "suitedb: give a command: init, sql, jobs, user or clock\nRun suitedb --help for the options.\n";
+  return zavro::command_line::kRefused;
 }
 
 }  // namespace suitedb::cli

@@ -1,7 +1,7 @@
 #pragma once
-// The suitedb command line:
+// The suitedb command line (suitedb --help, suitedb COMMAND --help):
 //   suitedb init FILE [--demo] [--password P] [--role-password R]
-//   suitedb sql FILE --user U --password P [--role-password R] [-c STATEMENT]
+//   suitedb sql FILE --user U [--password P] [--role-password R] [-c STATEMENT]
 //   suitedb jobs FILE [--run]
 //   suitedb user FILE add|passwd|grant NAME …
 //   suitedb clock FILE [--offset HOURS]
@@ -25,8 +25,9 @@ struct Io {
   std::function<std::optional<std::string>(std::string_view name)> env;
 };
 
-// Runs one command line (without the program name). Returns the exit status: 0 done,
-// 1 the command failed (a database error, printed as ORA-nnnnn: text), 2 usage error.
+// Runs one command line (without the program name). Returns the exit status: 0 done (or the
+// help or the version printed), 1 the command failed (a database error, printed as
+// ORA-nnnnn: text), 2 usage error.
 int run(const std::vector<std::string>& args, Io& io);
 
 }  // namespace suitedb::cli

@@ -1,18 +1,21 @@
 // suitedb jobs FILE [--run]
+#include <memory>
 #include <ostream>
 
 #include "platform/suitedb/cli/commands.h"
-#include "platform/suitedb/cli/options.h"
 #include "platform/suitedb/cli/result_printer.h"
 
 namespace suitedb::cli {
+namespace {
 
-int runJobs(const std::vector<std::string>& args, Io& io) {
-  Options options = Options::parse(args, {{"--run"}});
-  if (options.positional().size() != 1) throw UsageError("give exactly one database file");
-  auto db = Database::open(options.positional()[0]);
+struct JobsOptions {
+  std::string path;
+  bool run = false;
+};
 
-  if (!options.has("--run")) {
+int jobs(const JobsOptions& options, Io& io) {
+  auto db = Database::open(options.path);
+  if (!options.run) {
     auto session = db->adminSession();
     auto st = session->prepare(
         "SELECT JOB, LOG_USER, NEXT_DATE, INTERVAL, LAST_DATE, BROKEN, FAILURES, WHAT FROM DBA_JOBS ORDER BY "
@@ -28,6 +31,16 @@ int runJobs(const std::vector<std::string>& args, Io& io) {
     allGood = allGood && run.succeeded;
   }
   return allGood ? 0 : 1;
+}
+
+}  // namespace
+
+Command addJobs(CLI::App& program, Io& io) {
+  auto options = std::make_shared<JobsOptions>();
+  CLI::App* jobs = program.add_subcommand("jobs", "Lists the job queue, or runs the jobs that are due.");
+  addDatabaseFile(*jobs, options->path);
+  jobs->add_flag("--run", options->run, "run the jobs that are due (exit 1 when one fails)");
+  return {jobs, [options, &io] { return cli::jobs(*options, io); }};
 }
 
 }  // namespace suitedb::cli

@@ -5,26 +5,36 @@
 //           (--revoke-company N) and sets the restrictions --no-insert/--no-update/--no-delete
 //           (0 or 1) read by the suite's screens.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <memory>
 #include <ostream>
 
 #include "platform/suitedb/cli/commands.h"
-#include "platform/suitedb/cli/options.h"
 
 namespace suitedb::cli {
 namespace {
 
-const std::vector<OptionSpec> kGrantOptions = {
-    {"--company", true, true}, {"--all-companies"},   {"--revoke-company", true, true},
-    {"--no-insert", true},     {"--no-update", true}, {"--no-delete", true}};
-
 // Restriction options and the columns of ZAVRO.USUARIO_PERMISSAO they set.
 struct Restriction {
-  std::string_view option;
+  const char* option;
   std::string_view column;
+  const char* help;
 };
 constexpr Restriction kRestrictions[] = {
-    {"--no-insert", "NO_INSERT"}, {"--no-update", "NO_UPDATE"}, {"--no-delete", "NO_DELETE"}};
+    {"--no-insert", "NO_INSERT", "1: the user may not insert in the suite's screens, 0: may"},
+    {"--no-update", "NO_UPDATE", "1: the user may not change records, 0: may"},
+    {"--no-delete", "NO_DELETE", "1: the user may not delete records, 0: may"}};
+
+struct UserOptions {
+  std::string path;
+  std::string user;
+  std::optional<std::string> password;
+  std::vector<long long> companies;
+  bool allCompanies = false;
+  std::vector<long long> revokedCompanies;
+  std::array<std::optional<int>, std::size(kRestrictions)> restrictions;
+};
 
 std::string upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -38,16 +48,16 @@ void execute(Session& session, const std::string& sql,
   st->step();
 }
 
-void grantCompanies(Session& session, const std::string& user, const Options& options) {
-  for (const std::string& company : options.values("--company")) {
+void grantCompanies(Session& session, const std::string& user, const UserOptions& options) {
+  for (long long company : options.companies) {
     execute(session,
             "INSERT INTO ZAVRO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) "
             "SELECT :U, E.CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E "
             "AND NOT EXISTS (SELECT 1 FROM ZAVRO.USUARIO_EMPRESA X WHERE X.USERNAME = :U AND "
             "X.CODIGO_EMPRESA = :E)",
-            {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(parseInteger("--company", company)))}});
+            {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(company))}});
   }
-  if (options.has("--all-companies")) {
+  if (options.allCompanies) {
     execute(session,
             "INSERT INTO ZAVRO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) "
             "SELECT :U, E.CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA E "
@@ -55,32 +65,29 @@ void grantCompanies(Session& session, const std::string& user, const Options& op
             "X.CODIGO_EMPRESA = E.CODIGO_EMPRESA)",
             {{"U", Value(user)}});
   }
-  for (const std::string& company : options.values("--revoke-company")) {
-    execute(
-        session, "DELETE FROM ZAVRO.USUARIO_EMPRESA WHERE USERNAME = :U AND CODIGO_EMPRESA = :E",
-        {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(parseInteger("--revoke-company", company)))}});
+  for (long long company : options.revokedCompanies) {
+    execute(session, "DELETE FROM ZAVRO.USUARIO_EMPRESA WHERE USERNAME = :U AND CODIGO_EMPRESA = :E",
+            {{"U", Value(user)}, {"E", Value(static_cast<int64_t>(company))}});
   }
 }
 
-void setRestrictions(Session& session, const std::string& user, const Options& options) {
-  for (const Restriction& r : kRestrictions) {
-    auto text = options.value(r.option);
-    if (!text) continue;
-    long long flag = parseInteger(r.option, *text);
-    if (flag != 0 && flag != 1) throw UsageError(std::string(r.option) + " takes 0 or 1");
-    const std::string column(r.column);
+void setRestrictions(Session& session, const std::string& user, const UserOptions& options) {
+  for (size_t i = 0; i < std::size(kRestrictions); ++i) {
+    const std::optional<int>& flag = options.restrictions[i];
+    if (!flag) continue;
+    const std::string column(kRestrictions[i].column);
     auto update =
         session.prepare("UPDATE ZAVRO.USUARIO_PERMISSAO SET " + column + " = :V WHERE USERNAME = :U");
-    update->bind("V", Value(static_cast<int64_t>(flag)));
+    update->bind("V", Value(static_cast<int64_t>(*flag)));
     update->bind("U", Value(user));
     update->step();
     if (update->rowsAffected() == 0)
       execute(session, "INSERT INTO ZAVRO.USUARIO_PERMISSAO (USERNAME, " + column + ") VALUES (:U, :V)",
-              {{"U", Value(user)}, {"V", Value(static_cast<int64_t>(flag))}});
+              {{"U", Value(user)}, {"V", Value(static_cast<int64_t>(*flag))}});
   }
 }
 
-void grant(Database& db, const std::string& user, const Options& options) {
+void grant(Database& db, const std::string& user, const UserOptions& options) {
   auto session = db.adminSession();
   session->startTransaction();
   try {
@@ -93,47 +100,82 @@ void grant(Database& db, const std::string& user, const Options& options) {
   }
 }
 
-std::string requiredPassword(const Options& options, Io& io) {
-  auto password = passwordFrom(options.value("--password"), "SUITEDB_PASSWORD", io);
+std::string requiredPassword(const UserOptions& options, Io& io) {
+  auto password = passwordFrom(options.password, "SUITEDB_PASSWORD", io);
   if (!password || password->empty())
     throw UsageError("give the password with --password or SUITEDB_PASSWORD");
   return *password;
 }
 
+int add(const UserOptions& options, Io& io) {
+  const std::string user = upper(options.user);
+  const std::string password = requiredPassword(options, io);
+  auto db = Database::open(options.path);
+  db->createUser(user, password);
+  grant(*db, user, options);
+  io.out << "User " << user << " created.\n";
+  return 0;
+}
+
+int passwd(const UserOptions& options, Io& io) {
+  const std::string user = upper(options.user);
+  const std::string password = requiredPassword(options, io);
+  Database::open(options.path)->setPassword(user, password);
+  io.out << "Password of " << user << " changed.\n";
+  return 0;
+}
+
+int grantOnly(const UserOptions& options, Io& io) {
+  const std::string user = upper(options.user);
+  grant(*Database::open(options.path), user, options);
+  io.out << "Grants of " << user << " updated.\n";
+  return 0;
+}
+
+CLI::App* addAction(CLI::App& user, const char* name, const char* description, UserOptions& options) {
+  CLI::App* action = user.add_subcommand(name, description);
+  action->add_option("NAME", options.user, "the user's name")->required();
+  return action;
+}
+
+void addPasswordOption(CLI::App& action, UserOptions& options) {
+  action.add_option("--password", options.password, "the user's password (else SUITEDB_PASSWORD)");
+}
+
+void addGrantOptions(CLI::App& action, UserOptions& options) {
+  action.add_option("--company", options.companies, "gives the user this company (repeatable)")
+      ->allow_extra_args(false);
+  action.add_flag("--all-companies", options.allCompanies, "gives the user every company");
+  action.add_option("--revoke-company", options.revokedCompanies, "takes this company away (repeatable)")
+      ->allow_extra_args(false);
+  for (size_t i = 0; i < std::size(kRestrictions); ++i)
+    action.add_option(kRestrictions[i].option, options.restrictions[i], kRestrictions[i].help)
+        ->check(CLI::Range(0, 1));
+}
+
 }  // namespace
 
-int runUser(const std::vector<std::string>& args, Io& io) {
-  if (args.size() < 3) throw UsageError("give the database file, the action and the user name");
-  const std::string& path = args[0];
-  const std::string& action = args[1];
-  const std::string user = upper(args[2]);
-  std::vector<std::string> rest(args.begin() + 3, args.end());
+Command addUser(CLI::App& program, Io& io) {
+  auto options = std::make_shared<UserOptions>();
+  CLI::App* user =
+      program.add_subcommand("user", "Creates users, sets their passwords and grants them companies.");
+  addDatabaseFile(*user, options->path);
+  user->require_subcommand(1);
+  CLI::App* addCommand = addAction(*user, "add", "Creates a user, then grants as grant does.", *options);
+  addPasswordOption(*addCommand, *options);
+  addGrantOptions(*addCommand, *options);
+  CLI::App* passwdCommand = addAction(*user, "passwd", "Sets a user's password.", *options);
+  addPasswordOption(*passwdCommand, *options);
+  CLI::App* grantCommand = addAction(
+      *user, "grant", "Gives or takes away companies and sets the restrictions the suite's screens read.",
+      *options);
+  addGrantOptions(*grantCommand, *options);
 
-  if (action == "add") {
-    std::vector<OptionSpec> specs = kGrantOptions;
-    specs.push_back({"--password", true});
-    Options options = Options::parse(rest, specs);
-    if (!options.positional().empty()) throw UsageError("unexpected argument " + options.positional()[0]);
-    const std::string password = requiredPassword(options, io);
-    auto db = Database::open(path);
-    db->createUser(user, password);
-    grant(*db, user, options);
-    io.out << "User " << user << " created.\n";
-  } else if (action == "passwd") {
-    Options options = Options::parse(rest, {{"--password", true}});
-    if (!options.positional().empty()) throw UsageError("unexpected argument " + options.positional()[0]);
-    const std::string password = requiredPassword(options, io);
-    Database::open(path)->setPassword(user, password);
-    io.out << "Password of " << user << " changed.\n";
-  } else if (action == "grant") {
-    Options options = Options::parse(rest, kGrantOptions);
-    if (!options.positional().empty()) throw UsageError("unexpected argument " + options.positional()[0]);
-    grant(*Database::open(path), user, options);
-    io.out << "Grants of " << user << " updated.\n";
-  } else {
-    throw UsageError("unknown action " + action + " (add, passwd or grant)");
-  }
-  return 0;
+  return {user, [=, &io] {
+            if (addCommand->parsed()) return add(*options, io);
+            if (passwdCommand->parsed()) return passwd(*options, io);
+            return grantOnly(*options, io);
+          }};
 }
 
 }  // namespace suitedb::cli

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/command_line/command_line.h"
 #include "platform/suitedb/cli/cli.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
                         if (!value) return std::nullopt;
                         return std::string(value);
                       }};
-  return suitedb::cli::run(std::vector<std::string>(argv + 1, argv + argc), io);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  zavro::command_line::wipeOptionValues(argc, argv, {"--password", "--role-password"});
+  return suitedb::cli::run(args, io);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/calendar/day_count.h"
 #include "platform/suitedb/calendar.h"
 #include "platform/suitedb/sql/calendar_names.h"
 #include "platform/suitedb/sql/lexer.h"
@@ -22,20 +23,13 @@ struct DateParts {
   int secondsOfDay = 0;
 };
 
-int64_t dayNumber(int y, int m, int d) {
-  return static_cast<int64_t>(std::floor(toDayCount({y, m, d})));
-}
-
-// Whole days since 1899-12-30, which was a Saturday: 1 = Sunday.
-int weekdayOf(int64_t day) {
-  return static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
-}
+using zavro::calendar::dayNumber;
 
 DateParts split(double days) {
   DateParts p;
   p.civil = fromDayCount(days);
   p.day = dayNumber(p.civil.year, p.civil.month, p.civil.day);
-  p.weekday = weekdayOf(p.day);
+  p.weekday = zavro::calendar::weekdayNumber(p.day);
   p.dayOfYear = static_cast<int>(p.day - dayNumber(p.civil.year, 1, 1)) + 1;
   p.secondsOfDay = p.civil.hour * 3600 + p.civil.minute * 60 + p.civil.second;
   const int isoWeekday = (p.weekday + 5) % 7 + 1;  // Monday = 1
