@@ -1,7 +1,7 @@
 // Page controls (a tab widget whose pages scroll, its tabs in one row or in rows
-// that wrap) and tab controls (a tab bar over one set of controls). Choosing a tab goes to the model, which may refuse (the
-// exit of the focused control on the old page); the widget then shows the model's
-// active page.
+// that wrap) and tab controls (a tab bar over one set of controls). Choosing a tab
+// goes to the model, which may refuse (the exit of the focused control on the old
+// page); the widget then shows the model's active page.
 
 #include <QScrollArea>
 #include <QTabBar>
