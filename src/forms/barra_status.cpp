@@ -13,9 +13,13 @@ std::string& empresa() {
 
 }  // namespace
 
-void DefineEmpresaDaBarraStatus(std::string texto) { empresa() = std::move(texto); }
+void DefineEmpresaDaBarraStatus(std::string texto) {
+  empresa() = std::move(texto);
+}
 
-const std::string& EmpresaDaBarraStatus() { return empresa(); }
+const std::string& EmpresaDaBarraStatus() {
+  return empresa();
+}
 
 ui::StatusBar& CriaBarraStatus(ui::Form& form, bool comEstado) {
   auto& barra = form.make<ui::StatusBar>(&form, "StatusBar1", comEstado ? 2 : 1);
@@ -26,9 +30,12 @@ ui::StatusBar& CriaBarraStatus(ui::Form& form, bool comEstado) {
 std::string EstadoDoRegistro(const db::Dataset* registro, bool somenteConsulta) {
   if (!registro || somenteConsulta) return "Consultando";
   switch (registro->state()) {
-    case db::DatasetState::Insert: return "Incluindo";
-    case db::DatasetState::Edit: return "Alterando";
-    default: return "Consultando";
+    case db::DatasetState::Insert:
+      return "Incluindo";
+    case db::DatasetState::Edit:
+      return "Alterando";
+    default:
+      return "Consultando";
   }
 }
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <sstream>
 
+#include "forms/barra_status.h"
 #include "frame/export_guard.h"
 #include "frame/library.h"
 #include "frame/parametros_screen.h"
 #include "frame/settings_text.h"
-#include "forms/barra_status.h"
 #include "session/global_library.h"
 #include "session/helpers.h"
 #include "session/secret_text.h"

@@ -41,8 +41,9 @@ TEST(HostScriptTest, StatusBarAndPageKeysOfTheWindows) {
 
 // A user without update rights only looks at the record.
 TEST(HostScriptTest, StatusBarShowsConsultandoToAUserWithoutUpdateRights) {
-  const auto run = test_support::runHostScript(std::string(ZAVRO_SOURCE_DIR) + "/tests/parametros/consulta.zs",
-                                               testing::kUsersPassword, testing::kRolePassword, "AUDITOR");
+  const auto run =
+      test_support::runHostScript(std::string(ZAVRO_SOURCE_DIR) + "/tests/parametros/consulta.zs",
+                                  testing::kUsersPassword, testing::kRolePassword, "AUDITOR");
   EXPECT_TRUE(succeeded(run)) << run.output;
 }
 

@@ -79,7 +79,8 @@ TEST_F(MultiLineTabs, TabsWrapIntoRowsAsTheWidthShrinks) {
 TEST_F(MultiLineTabs, AClickOnATabInALowerRowChoosesItsPage) {
   TabRows* tabRows = rows();
   ASSERT_NE(tabRows, nullptr);
-  tabRows->resize(tabRows->minimumSizeHint().width(), tabRows->heightForWidth(tabRows->minimumSizeHint().width()));
+  tabRows->resize(tabRows->minimumSizeHint().width(),
+                  tabRows->heightForWidth(tabRows->minimumSizeHint().width()));
   ASSERT_EQ(tabRows->rowCount(), 3);
   const QPoint lastRow(5, tabRows->height() - 5);
   ASSERT_EQ(tabRows->tabAt(lastRow), 2);

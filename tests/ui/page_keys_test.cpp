@@ -53,7 +53,7 @@ class PageKeys : public UiTest {
 
 struct PageKeyCase {
   const char* key;
-  const char* from;  // name of the focused control
+  const char* from;   // name of the focused control
   const char* pages;  // outer page / inner page afterwards
 };
 
@@ -64,23 +64,22 @@ TEST_P(PageKeyTable, SwitchesTheInnermostPageControlHoldingTheFocus) {
   EXPECT_EQ(press(form->get<Control>(c.from), c.key), c.pages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PageKeyTable,
-    ::testing::Values(
-        // Outside every page control: the form's first (the outer one).
-        PageKeyCase{"Ctrl+Tab", "EditTop", "TabSheet2/TabSheetA"},
-        PageKeyCase{"Ctrl+PgDn", "EditTop", "TabSheet2/TabSheetA"},
-        PageKeyCase{"Ctrl+Shift+Tab", "EditTop", "TabSheet3/TabSheetA"},
-        PageKeyCase{"Ctrl+PgUp", "EditTop", "TabSheet3/TabSheetA"},
-        // On the outer page but not inside the inner control.
-        PageKeyCase{"Ctrl+Tab", "EditFirst", "TabSheet2/TabSheetA"},
-        // Inside the inner control: it is the one switched, and goes round.
-        PageKeyCase{"Ctrl+Tab", "EditA", "TabSheet1/TabSheetB"},
-        PageKeyCase{"Ctrl+PgUp", "EditA", "TabSheet1/TabSheetB"},
-        // Keys that are not page keys leave the pages alone.
-        PageKeyCase{"Ctrl+Shift+PgDn", "EditTop", "TabSheet1/TabSheetA"},
-        PageKeyCase{"Ctrl+Alt+Tab", "EditTop", "TabSheet1/TabSheetA"},
-        PageKeyCase{"PgDn", "EditTop", "TabSheet1/TabSheetA"}));
+INSTANTIATE_TEST_SUITE_P(Keys, PageKeyTable,
+                         ::testing::Values(
+                             // Outside every page control: the form's first (the outer one).
+                             PageKeyCase{"Ctrl+Tab", "EditTop", "TabSheet2/TabSheetA"},
+                             PageKeyCase{"Ctrl+PgDn", "EditTop", "TabSheet2/TabSheetA"},
+                             PageKeyCase{"Ctrl+Shift+Tab", "EditTop", "TabSheet3/TabSheetA"},
+                             PageKeyCase{"Ctrl+PgUp", "EditTop", "TabSheet3/TabSheetA"},
+                             // On the outer page but not inside the inner control.
+                             PageKeyCase{"Ctrl+Tab", "EditFirst", "TabSheet2/TabSheetA"},
+                             // Inside the inner control: it is the one switched, and goes round.
+                             PageKeyCase{"Ctrl+Tab", "EditA", "TabSheet1/TabSheetB"},
+                             PageKeyCase{"Ctrl+PgUp", "EditA", "TabSheet1/TabSheetB"},
+                             // Keys that are not page keys leave the pages alone.
+                             PageKeyCase{"Ctrl+Shift+PgDn", "EditTop", "TabSheet1/TabSheetA"},
+                             PageKeyCase{"Ctrl+Alt+Tab", "EditTop", "TabSheet1/TabSheetA"},
+                             PageKeyCase{"PgDn", "EditTop", "TabSheet1/TabSheetA"}));
 
 TEST_F(PageKeys, CtrlTabGoesRoundTheVisibleTabsAndRunsTheChangeHandlerEachTime) {
   form->second.setTabVisible(false);

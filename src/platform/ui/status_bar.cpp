@@ -6,7 +6,8 @@
 namespace zavro::ui {
 
 StatusBar::StatusBar(Control* parent, std::string name, int panels, std::string className)
-    : Control(std::move(className), parent, std::move(name)), panels_(static_cast<std::size_t>(std::max(panels, 0))) {
+    : Control(std::move(className), parent, std::move(name)),
+      panels_(static_cast<std::size_t>(std::max(panels, 0))) {
   setAlign(Align::Bottom);
 }
 
@@ -15,7 +16,8 @@ std::string StatusBar::panelText(int panel) const {
 }
 
 void StatusBar::setPanelText(int panel, std::string text) {
-  if (panel < 0 || panel >= panelCount()) throw std::logic_error(name() + " has no panel " + std::to_string(panel));
+  if (panel < 0 || panel >= panelCount())
+    throw std::logic_error(name() + " has no panel " + std::to_string(panel));
   std::string& slot = panels_[static_cast<std::size_t>(panel)];
   if (slot == text) return;
   slot = std::move(text);

@@ -139,14 +139,17 @@ QWidget* makeStatusBar(Renderer& r, Control& c, QWidget* parent) {
     auto* label = new QLabel(bar);
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(4, 0, 4, 0);
-    if (i == 0) bar->addWidget(label, 1);
-    else bar->addPermanentWidget(label);
+    if (i == 0)
+      bar->addWidget(label, 1);
+    else
+      bar->addPermanentWidget(label);
     panels.push_back(label);
   }
   Binding& b = r.bind(c, bar, nullptr);
   b.sync = [panels, &model](Property p) {
     if (p != Property::Text) return;
-    for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->setText(qs(model.panelText(static_cast<int>(i))));
+    for (std::size_t i = 0; i < panels.size(); ++i)
+      panels[i]->setText(qs(model.panelText(static_cast<int>(i))));
   };
   return bar;
 }

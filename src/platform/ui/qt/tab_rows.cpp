@@ -64,7 +64,9 @@ std::vector<std::vector<TabRows::Placed>> TabRows::rowsFor(int width) const {
   return rows;
 }
 
-int TabRows::rowCount() const { return static_cast<int>(rowsFor(width()).size()); }
+int TabRows::rowCount() const {
+  return static_cast<int>(rowsFor(width()).size());
+}
 
 int TabRows::heightForWidth(int width) const {
   auto rows = rowsFor(width);
@@ -109,13 +111,14 @@ void TabRows::paintEvent(QPaintEvent*) {
       option.rect = tab.rect;
       option.text = source_->tabText(tab.index);
       option.row = 0;
-      option.position = row.size() == 1    ? QStyleOptionTab::OnlyOneTab
-                        : i == 0           ? QStyleOptionTab::Beginning
+      option.position = row.size() == 1       ? QStyleOptionTab::OnlyOneTab
+                        : i == 0              ? QStyleOptionTab::Beginning
                         : i + 1 == row.size() ? QStyleOptionTab::End
                                               : QStyleOptionTab::Middle;
       option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
       if (tab.index == current) option.state |= QStyle::State_Selected;
-      if (tab.rect.contains(mapFromGlobal(QCursor::pos())) && underMouse()) option.state |= QStyle::State_MouseOver;
+      if (tab.rect.contains(mapFromGlobal(QCursor::pos())) && underMouse())
+        option.state |= QStyle::State_MouseOver;
       painter.drawControl(QStyle::CE_TabBarTab, option);
       if (tab.index == current && hasFocus()) {
         QStyleOptionFocusRect focus;

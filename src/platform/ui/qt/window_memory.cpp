@@ -23,7 +23,9 @@ std::unique_ptr<QSettings> windowSettings() {
 
 }  // namespace
 
-bool windowPlacesKept() { return windowSettings() != nullptr; }
+bool windowPlacesKept() {
+  return windowSettings() != nullptr;
+}
 
 bool restoreWindow(QWidget& window, const std::string& formClass) {
   std::unique_ptr<QSettings> settings = windowSettings();
