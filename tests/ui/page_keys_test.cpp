@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/pages.h"
 #include "platform/ui/user_input.h"
+#include "platform/ui/vertical_grid.h"
 #include "ui_fixture.h"
 
 namespace zavro::ui {
@@ -103,6 +104,12 @@ TEST_F(PageKeys, ARefusedExitKeepsThePageAndTheFocus) {
   EXPECT_EQ(press(form->editFirst, "Ctrl+Tab"), "TabSheet1/TabSheetA");
   EXPECT_TRUE(form->editFirst.focused());
   EXPECT_TRUE(changes.empty());
+}
+
+// A vertical grid keeps Tab and Enter for its rows, but not Ctrl+Tab.
+TEST_F(PageKeys, CtrlTabLeavesAVerticalGridForTheNextPage) {
+  auto& grid = form->make<VerticalGrid>(&form->innerA, "DBVerticalGrid1");
+  EXPECT_EQ(press(grid, "Ctrl+Tab"), "TabSheet1/TabSheetB");
 }
 
 TEST_F(PageKeys, ADisabledPageControlKeepsItsPage) {
