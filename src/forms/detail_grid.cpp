@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "session/helpers.h"
+#include "forms/barra_status.h"
 #include "forms/sql_clauses.h"
 #include "platform/db/abort.h"
 #include "platform/ui/edits.h"
@@ -43,6 +44,7 @@ TCF_DetailGridXE::TCF_DetailGridXE(std::string className, std::string name)
                                       {"Exclui1", "&Exclui", "Ctrl+Del"}})) {
   setSize(624, 379);
   setPopupMenu(&Detail_PopupMenu);
+  barraStatus_ = &CriaBarraStatus(*this, true);
   B_Novo.onClick = [this](ui::Component&) { B_NovoClick(); };
   B_Grava.onClick = [this](ui::Component&) { B_GravaClick(); };
   B_Sair.onClick = [this](ui::Component&) { B_SairClick(); };
@@ -149,6 +151,7 @@ void TCF_DetailGridXE::ConsultaRegistro(db::Query& MTable) {
   B_Novo.setEnabled(false);
   grava1.setEnabled(false);
   novo1.setEnabled(false);
+  mostraEstado(true);
   showModal();
 }
 
@@ -159,9 +162,19 @@ db::Query& TCF_DetailGridXE::mainTable() const {
   return *MainTable;
 }
 
-void TCF_DetailGridXE::Novo() { mainTable().insert(); }
+void TCF_DetailGridXE::Novo() {
+  mainTable().insert();
+  mostraEstado(false);
+}
 
-void TCF_DetailGridXE::Altera() { mainTable().edit(); }
+void TCF_DetailGridXE::Altera() {
+  mainTable().edit();
+  mostraEstado(somenteLeitura_);
+}
+
+void TCF_DetailGridXE::mostraEstado(bool somenteConsulta) {
+  barraStatus_->setPanelText(1, EstadoDoRegistro(MainTable, somenteConsulta));
+}
 
 void TCF_DetailGridXE::Cancela() { mainTable().cancelUpdates(); }
 

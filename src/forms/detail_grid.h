@@ -24,6 +24,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/status_bar.h"
 
 namespace zavro::forms {
 
@@ -104,10 +105,13 @@ class TCF_DetailGridXE : public TCF_Global_FormXE {
   void restoreSavedControls();
   void saveAndDisableControls();
   void showAndSettle();
+  // Shows in the status bar what is being done to the record.
+  void mostraEstado(bool somenteConsulta);
   db::Connection& connectionOf(db::Query& table) const;
   db::Query& mainTable() const;
 
   std::vector<TSavedObject> savedObjects_;
+  ui::StatusBar* barraStatus_ = nullptr;
   bool somenteLeitura_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "forms/entry_grid.h"
 
+#include "forms/barra_status.h"
+
 namespace zavro::forms {
 
 namespace {
@@ -55,6 +57,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(db::Connection& connection, std::string classNa
   qryEmpresa.setSql(kQryEmpresaSql);
   btnPesquisa.setVisible(false);
   cxButton1.setVisible(false);
+  CriaBarraStatus(*this, false);
 
   btnSair.onClick = [this](ui::Component&) { btnSairClick(); };
   MainTable.afterOpen = [this](db::Dataset& d) { MainTableAfterOpen(d); };

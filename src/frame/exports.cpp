@@ -3,12 +3,15 @@
 #include "frame/exports.h"
 
 #include <functional>
+#include <sstream>
 
+#include "forms/barra_status.h"
 #include "frame/export_guard.h"
 #include "frame/library.h"
 #include "frame/parametros_screen.h"
 #include "frame/settings_text.h"
 #include "session/global_library.h"
+#include "session/helpers.h"
 #include "session/secret_text.h"
 #include "session/transient_query.h"
 
@@ -42,6 +45,12 @@ void selectCompany(double company) {
   session::TransientQuery q{"BEGIN ZAVRO.PKG_ZAVRO.SET_EMPRESA(:empresa); END;"};
   q.paramByName("empresa").setAsFloat(company);
   q.execSql();
+  const db::Variant nome =
+      session::RetornaCampo("ZAVRO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", db::Variant(company));
+  std::ostringstream texto;
+  texto << "Empresa " << company;
+  if (!nome.isNull()) texto << " - " << nome.asText();
+  forms::DefineEmpresaDaBarraStatus(texto.str());
 }
 
 // The exports that need the library's objects make them on first use.

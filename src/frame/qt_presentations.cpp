@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class WindowPresentation : public HostPresentation {
 };
 
 class ScreenshotPresentation : public HostPresentation {
+  // Windows as they show on a common desktop screen.
+  static constexpr QSize kPictureSize{1280, 800};
+
  public:
   explicit ScreenshotPresentation(ZavroHostSession& s) : HostPresentation(s), folder_(s.folder ? s.folder : ".") {
     screen_.setModalHandler("TF_ParametrosVenda", [this](ui::Form& form) { picture(form); });
@@ -118,7 +122,7 @@ class ScreenshotPresentation : public HostPresentation {
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
     const std::string path = folder_ + "/" + number + "-" + name + ".png";
     std::string error;
-    if (ui::qt::renderToPng(form, path, &error)) ++session_.screenshots;
+    if (ui::qt::renderToPng(form, path, &error, kPictureSize)) ++session_.screenshots;
     else fail("cannot write " + path + ": " + error);
   }
 

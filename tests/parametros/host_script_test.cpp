@@ -34,6 +34,19 @@ TEST(HostScriptTest, SaveRefusalsAndTheEditorsGravaCheck) {
   EXPECT_NE(run.output.find("message information: Tipo Cadastro não encontrado!"), std::string::npos) << run.output;
 }
 
+TEST(HostScriptTest, StatusBarAndPageKeysOfTheWindows) {
+  const auto run = runScript("janela.zs");
+  EXPECT_TRUE(succeeded(run)) << run.output;
+}
+
+// A user without update rights only looks at the record.
+TEST(HostScriptTest, StatusBarShowsConsultandoToAUserWithoutUpdateRights) {
+  const auto run =
+      test_support::runHostScript(std::string(ZAVRO_SOURCE_DIR) + "/tests/parametros/consulta.zs",
+                                  testing::kUsersPassword, testing::kRolePassword, "AUDITOR");
+  EXPECT_TRUE(succeeded(run)) << run.output;
+}
+
 // The lookup dialog is made once the plug-in is loaded in the host: its operators
 // must be there, preselected per field, and must filter.
 TEST(HostScriptTest, LookupDialogOfCodeFieldsSearchesWithItsOperators) {

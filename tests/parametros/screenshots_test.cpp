@@ -56,5 +56,21 @@ TEST_F(ScreenshotsTest, ListAndEveryTopLevelTab) {
   for (const std::string& f : files) EXPECT_GT(std::filesystem::file_size(f), 2000u) << f;
 }
 
+// The editor in a window of 1280 x 800: the top-level tabs in rows, the general
+// tab with the days limit of the loading list on one row.
+TEST_F(ScreenshotsTest, EditorAt1280x800) {
+  connect();
+  auto lista = ui::makeForm<TF_ParametrosVenda>();
+  lista->show();
+  std::string file;
+  screen.setModalHandler("TF_ParametrosVendaDetalhe", [&](ui::Form& form) {
+    file = picture(form, "editor-1280x800.png", QSize(1280, 800));
+    form.close();
+  });
+  lista->btnAltera.click();
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(std::filesystem::file_size(file), 2000u);
+}
+
 }  // namespace
 }  // namespace zavro::parametros

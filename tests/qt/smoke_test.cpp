@@ -101,8 +101,9 @@ TEST_F(QtTest, ModelChangesReachTheWidgets) {
     std::function<bool()> shown;
   };
   const Change changes[] = {
+      // The label keeps its access key (o) in the new caption.
       {"caption", [&] { form->labelNome.setCaption("Razão"); },
-       [&] { return widget<QLabel>(form->labelNome)->text() == QString::fromUtf8("Razão"); }},
+       [&] { return widget<QLabel>(form->labelNome)->text() == QString::fromUtf8("Razã&o"); }},
       {"disabled", [&] { form->grava.setEnabled(false); }, [&] { return !widget<QToolButton>(form->grava)->isEnabled(); }},
       {"hidden", [&] { form->pesquisa.setVisible(false); },
        [&] { return widget<QToolButton>(form->pesquisa)->isHidden(); }},

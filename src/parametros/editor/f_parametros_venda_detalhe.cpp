@@ -96,6 +96,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TF_ParametrosVenda& lista,
 
   PageControl1.setAlign(ui::Align::Client);
   PageControl1.setFontBold(true);
+  PageControl1.setMultiLine(true);
   PageControl1.onChange = [this](ui::Component&) { PageControl1Change(); };
   buildTabTree();
 

@@ -192,6 +192,13 @@ void Form::pressKey(ShortCut key, Control* target) {
   if (code == 0) return;
   if (control) control->keyDownDefault(code, key.shift);
   if (code == 0) return;
+  if (std::optional<bool> forward = pageKeyDirection(ShortCut{code, key.shift})) {
+    // The page keys switch pages; with no page control Ctrl+Tab moves on as Tab does.
+    if (PageControl* pages = pageControlForKeys(*this, control)) {
+      pages->userSelectNextPage(*forward, true);
+      return;
+    }
+  }
   if (code == vk::Tab && !(control && control->wantsTab())) {
     selectNext((key.shift & ShiftShift) == 0);
     return;

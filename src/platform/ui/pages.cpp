@@ -94,6 +94,37 @@ void PageControl::userChoose(std::string_view caption) {
   throw InteractionError(name() + " has no tab \"" + std::string(caption) + "\"");
 }
 
+void PageControl::userSelectNextPage(bool forward, bool wrap) {
+  if (!effectivelyEnabled() || !showing()) return;
+  std::vector<TabSheet*> tabs;
+  for (TabSheet* sheet : pages())
+    if (sheet->tabVisible() && sheet->visible()) tabs.push_back(sheet);
+  if (tabs.empty()) return;
+  const auto n = static_cast<std::ptrdiff_t>(tabs.size());
+  const std::ptrdiff_t at = std::find(tabs.begin(), tabs.end(), active_) - tabs.begin();
+  std::ptrdiff_t next = at == n ? 0 : at + (forward ? 1 : -1);
+  if (next < 0 || next >= n) {
+    if (!wrap) return;
+    next = (next + n) % n;
+  }
+  TabSheet* sheet = tabs[static_cast<std::size_t>(next)];
+  if (sheet == active_) return;
+  setActivePage(sheet);
+  if (active_ == sheet) runNotify(onChange);
+}
+
+void PageControl::keyDownDefault(int& key, unsigned shift) {
+  if ((key != vk::Left && key != vk::Right) || shift != ShiftNone) return;
+  userSelectNextPage(key == vk::Right, false);
+  key = 0;
+}
+
+void PageControl::setMultiLine(bool multiLine) {
+  if (multiLine == multiLine_) return;
+  multiLine_ = multiLine;
+  changed(Property::Layout);
+}
+
 std::optional<std::string> PageControl::propertyText(std::string_view property) const {
   if (property == "page" || property == "item") return active_ ? active_->caption() : std::string();
   if (property == "tabs") {  // the captions of the tabs shown, "|" between them
@@ -103,6 +134,31 @@ std::optional<std::string> PageControl::propertyText(std::string_view property) 
     return captions;
   }
   return Control::propertyText(property);
+}
+
+PageControl* pageControlForKeys(const Form& form, Control* focused) {
+  for (Control* c = focused; c; c = c->parent())
+    if (auto* pages = dynamic_cast<PageControl*>(c)) return pages;
+  std::vector<const Control*> pending{&form};
+  // Breadth first: the outermost page control of the form comes first.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    for (Control* child : pending[i]->controls()) {
+      auto* pages = dynamic_cast<PageControl*>(child);
+      if (pages && pages->showing()) return pages;
+      pending.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+std::optional<bool> pageKeyDirection(ShortCut key) {
+  const bool shifted = (key.shift & ShiftShift) != 0;
+  if (!(key.shift & ShiftCtrl) || (key.shift & ShiftAlt)) return std::nullopt;
+  if (key.key == vk::Tab) return !shifted;
+  if (shifted) return std::nullopt;
+  if (key.key == vk::PageDown) return true;
+  if (key.key == vk::PageUp) return false;
+  return std::nullopt;
 }
 
 void TabControl::insertTab(int index, std::string caption) {

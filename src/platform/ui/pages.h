@@ -5,13 +5,16 @@
 // page above it was selected; the page control's change handler runs only for a
 // user's choice (code that needs it calls it).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/keys.h"
 
 namespace zavro::ui {
 
+class Form;
 class PageControl;
 
 class TabSheet : public Control {
@@ -50,17 +53,35 @@ class PageControl : public Control {
 
   // User choice of a tab by caption: the page, then the change handler.
   void userChoose(std::string_view caption) override;
+  // The user's move to the next (or previous) tab the user can see, as the page
+  // keys do: `wrap` goes round from the last tab to the first. The change handler
+  // runs when the page changed. Nothing happens on a disabled or hidden control.
+  void userSelectNextPage(bool forward, bool wrap);
   bool acceptsFocus() const override { return true; }
   std::optional<std::string> propertyText(std::string_view property) const override;
 
+  // Tabs laid out in as many rows as they need instead of scrolling in one row.
+  bool multiLine() const { return multiLine_; }
+  void setMultiLine(bool multiLine);
+
  protected:
   void childRemoved(Control* child) override;
+  // With the focus on the tabs, Left and Right move to the neighbouring tab.
+  void keyDownDefault(int& key, unsigned shift) override;
 
  private:
   friend class TabSheet;
   void tabsChanged() { changed(Property::Tabs); }
   TabSheet* active_ = nullptr;
+  bool multiLine_ = false;
 };
+
+// The page control that the page keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn,
+// Ctrl+PgUp) switch on a form: the innermost one holding `focused` (or being it),
+// else the form's first showing one; nullptr when there is none.
+PageControl* pageControlForKeys(const Form& form, Control* focused);
+// Whether a key is one of the page keys, and which way it goes (true: next page).
+std::optional<bool> pageKeyDirection(ShortCut key);
 
 // Tabs that are only captions (the control holds the same controls for every tab).
 class TabControl : public Control {

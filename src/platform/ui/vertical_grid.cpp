@@ -257,6 +257,7 @@ void VerticalGrid::doExit() {
 
 void VerticalGrid::keyDownDefault(int& key, unsigned shift) {
   if (key != vk::Return && key != vk::Tab) return;
+  if (shift & (ShiftCtrl | ShiftAlt)) return;  // Ctrl+Tab switches pages
   bool forward = (shift & ShiftShift) == 0;
   // Editor rows shown: visible, under expanded categories.
   std::vector<VGridRow*> shown;

@@ -2,11 +2,13 @@
 // children dock to the edges (top, bottom, left, right, client) in creation order;
 // the others flow as form rows: a caption label, then the field and what follows
 // it (lookup button, bound description, unit label); check boxes and buttons take
-// rows of their own; groups, grids and pages span the whole width. A control
-// marked to sit beside the previous one joins the row of that one.
+// rows of their own; groups, grids and pages span the whole width, radio groups
+// only their items' width. A control marked to sit beside the previous one joins
+// the row of that one. A caption label is the buddy of the control after it.
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -61,6 +63,7 @@ class FlowBuilder {
       bool nextIsField =
           i + 1 < flow.size() && (roleOf(*flow[i + 1]) == Role::Field || flow[i + 1]->besidePrevious());
       QWidget* w = r_.make(c, host_);
+      giveBuddy(c);
       if (c.besidePrevious() && area_ && role != Role::Block) {
         sizeField(c, w);
         area_->addWidget(w);
@@ -73,11 +76,13 @@ class FlowBuilder {
           if (nextIsField) {
             newRow(false);
             grid_->addWidget(w, row_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            captionOf(c, w);
           } else if (area_ && rowHasField_) {
             area_->addWidget(w);  // a unit after the field ("%", "Dias")
           } else {
             closeRow();
             grid_->addWidget(w, ++row_, 0, 1, 2);
+            captionOf(c, w);
           }
           break;
         case Role::Field:
@@ -97,7 +102,12 @@ class FlowBuilder {
           break;
         case Role::Block:
           closeRow();
-          grid_->addWidget(w, ++row_, 0, 1, 2);
+          if (dynamic_cast<const RadioGroup*>(&c)) {
+            // As wide as its items, not the whole row.
+            grid_->addWidget(w, ++row_, 0, 1, 2, Qt::AlignLeft);
+          } else {
+            grid_->addWidget(w, ++row_, 0, 1, 2);
+          }
           grid_->setRowStretch(row_, expands(c) ? 1 : 0);
           break;
       }
@@ -113,6 +123,18 @@ class FlowBuilder {
              dynamic_cast<const Bevel*>(&c) == nullptr && dynamic_cast<const Panel*>(&c) == nullptr;
     stretched_ = stretched_ || e;
     return e;
+  }
+  // A caption label names the control that follows it (its buddy).
+  void captionOf(Control& c, QWidget* w) {
+    caption_ = &c;
+    captionLabel_ = qobject_cast<QLabel*>(w);
+  }
+  void giveBuddy(Control& c) {
+    if (!caption_ || caption_ == &c) return;
+    QWidget* field = r_.focusWidgetOf(c);
+    if (captionLabel_ && field) r_.accessKeys().attach(*caption_, *captionLabel_, *field);
+    caption_ = nullptr;
+    captionLabel_ = nullptr;
   }
   void newRow(bool buttons) {
     closeRow();
@@ -136,6 +158,8 @@ class FlowBuilder {
   bool rowHasField_ = false;
   bool buttonRow_ = false;
   bool stretched_ = false;
+  Control* caption_ = nullptr;
+  QLabel* captionLabel_ = nullptr;
 };
 
 }  // namespace

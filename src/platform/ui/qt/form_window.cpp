@@ -11,6 +11,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/qt/key_input.h"
 #include "platform/ui/qt/renderer.h"
+#include "platform/ui/qt/window_memory.h"
 #include "platform/ui/user_input.h"
 
 namespace zavro::ui::qt {
@@ -55,6 +56,9 @@ FormWindow::FormWindow(Form& form, Mode mode) : form_(form) {
   renderer_->build();
   if (mode == Mode::DrawOnly) dialog_->setAttribute(Qt::WA_DontShowOnScreen);
   dialog_->resize(preferredSize());
+  // A window the user sees comes back where the user left it.
+  remembers_ = mode == Mode::Interactive && windowPlacesKept();
+  if (remembers_) restoreWindow(*dialog_, form.className());
 }
 
 FormWindow::~FormWindow() {
@@ -90,6 +94,7 @@ void FormWindow::show() {
 }
 
 void FormWindow::retire() {
+  if (remembers_ && dialog_->isVisible()) rememberWindow(*dialog_, form_.className());
   renderer_->detach();
   dialog_->hide();
 }

@@ -39,7 +39,8 @@ class FormWindow {
   // Shows the window (modal over the application when the form runs modally) and
   // gives the keyboard focus to the model's active control.
   void show();
-  // Stops following the model and hides; the window may then be deleted later.
+  // Stops following the model and hides (keeping where an interactive window
+  // was); the window may then be deleted later.
   void retire();
   void syncFocus();
 
@@ -47,6 +48,7 @@ class FormWindow {
   Form& form_;
   std::unique_ptr<FormDialog> dialog_;
   std::unique_ptr<Renderer> renderer_;
+  bool remembers_ = false;  // the window's place is kept when it closes
 };
 
 }  // namespace zavro::ui::qt

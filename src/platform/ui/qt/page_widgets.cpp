@@ -1,7 +1,7 @@
-// Page controls (a tab widget whose pages scroll) and tab controls (a tab bar over
-// one set of controls). Choosing a tab goes to the model, which may refuse (the
-// exit of the focused control on the old page); the widget then shows the model's
-// active page.
+// Page controls (a tab widget whose pages scroll, its tabs in one row or in rows
+// that wrap) and tab controls (a tab bar over one set of controls). Choosing a tab
+// goes to the model, which may refuse (the exit of the focused control on the old
+// page); the widget then shows the model's active page.
 
 #include <QScrollArea>
 #include <QTabBar>
@@ -12,19 +12,52 @@
 #include "platform/ui/pages.h"
 #include "platform/ui/qt/key_input.h"
 #include "platform/ui/qt/renderer.h"
+#include "platform/ui/qt/tab_rows.h"
 #include "platform/ui/user_input.h"
 
 namespace zavro::ui::qt {
 
+namespace {
+
+// The widget that shows the tabs of a page control and takes its keyboard focus:
+// the tab widget's own bar, or rows of tabs above the pages when the control asks
+// for multi-line tabs. Keys on it go to the model (Left and Right move along).
+struct PageTabs {
+  QWidget* outer;
+  QWidget* focus;
+  TabRows* rows;
+};
+
+PageTabs makeTabs(Renderer& r, PageControl& pages, QTabWidget* tabs, QWidget* parent) {
+  tabs->setFocusPolicy(Qt::NoFocus);
+  tabs->setDocumentMode(false);
+  if (!pages.multiLine()) {
+    tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
+    new KeyInput(r, pages, *tabs->tabBar());
+    return {tabs, tabs->tabBar(), nullptr};
+  }
+  auto* frame = new QWidget(parent);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* rows = new TabRows(*tabs->tabBar(), frame);
+  tabs->setParent(frame);
+  tabs->tabBar()->hide();
+  tabs->setFocusProxy(nullptr);
+  layout->addWidget(rows);
+  layout->addWidget(tabs, 1);
+  new KeyInput(r, pages, *rows);
+  return {frame, rows, rows};
+}
+
+}  // namespace
+
 QWidget* makePageControl(Renderer& r, Control& c, QWidget* parent) {
   auto& pages = dynamic_cast<PageControl&>(c);
   auto* tabs = new QTabWidget(parent);
-  tabs->setFocusPolicy(Qt::NoFocus);
-  tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-  tabs->setDocumentMode(false);
-  new KeyInput(r, c, *tabs);
+  const PageTabs shown = makeTabs(r, pages, tabs, parent);
   auto sheets = std::make_shared<std::vector<TabSheet*>>();
-  auto show = [tabs, &pages, sheets] {
+  auto show = [tabs, &pages, sheets, rows = QPointer<TabRows>(shown.rows)] {
     QSignalBlocker block(tabs);
     for (std::size_t i = 0; i < sheets->size(); ++i) {
       TabSheet* sheet = (*sheets)[i];
@@ -33,6 +66,7 @@ QWidget* makePageControl(Renderer& r, Control& c, QWidget* parent) {
       tabs->setTabVisible(index, sheet->tabVisible() && sheet->visible());
       if (sheet == pages.activePage()) tabs->setCurrentIndex(index);
     }
+    if (rows) rows->refresh();
   };
   for (Control* child : pages.controls()) {
     auto* sheet = dynamic_cast<TabSheet*>(child);
@@ -51,19 +85,20 @@ QWidget* makePageControl(Renderer& r, Control& c, QWidget* parent) {
       if (p == Property::Text || p == Property::Visible || p == Property::Tabs) show();
     };
   }
-  Binding& b = r.bind(c, tabs, tabs);
-  b.sync = [show](Property p) {
+  Binding& b = r.bind(c, shown.outer, shown.focus);
+  b.sync = [show, &r, &pages, multiLine = pages.multiLine()](Property p) {
     if (p == Property::ActivePage || p == Property::Tabs || p == Property::Text) show();
+    if (p == Property::Layout && pages.multiLine() != multiLine) r.scheduleRebuild();
   };
-  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&r, &pages, tabs, sheets, show](int index) {
-    if (r.widgetOf(pages) != tabs) return;
+  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&r, &pages, shown, sheets, show](int index) {
+    if (r.widgetOf(pages) != shown.outer) return;
     if (index >= 0 && index < static_cast<int>(sheets->size())) {
       std::string caption = (*sheets)[static_cast<std::size_t>(index)]->caption();
       r.run([&pages, caption] { return user::choose(pages, caption); });
     }
-    if (r.widgetOf(pages) == tabs) show();
+    if (r.widgetOf(pages) == shown.outer) show();
   });
-  return tabs;
+  return shown.outer;
 }
 
 QWidget* makeTabControl(Renderer& r, Control& c, QWidget* parent) {

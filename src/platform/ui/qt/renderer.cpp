@@ -66,6 +66,7 @@ void Renderer::detach() {
   for (auto& [control, binding] : bindings_) unhook(binding);
   bindings_.clear();
   byWidget_.clear();
+  accessKeys_ = {};
 }
 
 void Renderer::build() {
@@ -83,6 +84,7 @@ void Renderer::clearWidgets() {
   for (auto& [control, binding] : bindings_) unhook(binding);
   bindings_.clear();
   byWidget_.clear();
+  accessKeys_ = {};
   // Widgets of the old build go once the current event has finished.
   for (QObject* child : top_.children())
     if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {

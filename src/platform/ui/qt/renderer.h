@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/qt/access_keys.h"
 
 class QObject;
 
@@ -79,6 +80,8 @@ class Renderer {
   QWidget* make(Control& control, QWidget* parent);
   // Lays out the children of a container control inside `host`.
   void layoutChildren(Control& container, QWidget* host);
+  // The access keys that caption labels give their fields in this window.
+  AccessKeys& accessKeys() { return accessKeys_; }
   // Shows a popup menu for the control on right click.
   void attachPopupMenu(QWidget* widget, const std::function<PopupMenu*()>& menu);
 
@@ -104,6 +107,7 @@ class Renderer {
   QWidget& top_;
   std::map<const Control*, Binding> bindings_;
   std::map<const QWidget*, Control*> byWidget_;
+  AccessKeys accessKeys_;
   std::unique_ptr<QObject> context_;  // owner of connections and timers
   int dispatching_ = 0;
   bool detached_ = false;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "platform/ui/buttons.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/pages.h"
+#include "platform/ui/qt/access_keys.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/vertical_grid.h"
 
@@ -26,7 +29,8 @@ QWidget* makeLabel(Renderer& r, Control& c, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   Binding& b = r.bind(c, label, nullptr);
   b.sync = [label, &c](Property p) {
-    if (p == Property::Text || p == Property::Value) label->setText(plainCaption(c.caption()));
+    if (p == Property::Text || p == Property::Value)
+      label->setText(captionWithAccessKey(c.caption(), label->property(kAccessKey).value<QChar>()));
   };
   return label;
 }
@@ -125,6 +129,31 @@ QWidget* makeLine(Renderer& r, Control& c, QWidget* parent) {
   return line;
 }
 
+// A status bar: the first panel takes the spare width, the others follow at the right.
+QWidget* makeStatusBar(Renderer& r, Control& c, QWidget* parent) {
+  auto& model = dynamic_cast<StatusBar&>(c);
+  auto* bar = new QStatusBar(parent);
+  bar->setSizeGripEnabled(false);
+  std::vector<QLabel*> panels;
+  for (int i = 0; i < model.panelCount(); ++i) {
+    auto* label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(4, 0, 4, 0);
+    if (i == 0)
+      bar->addWidget(label, 1);
+    else
+      bar->addPermanentWidget(label);
+    panels.push_back(label);
+  }
+  Binding& b = r.bind(c, bar, nullptr);
+  b.sync = [panels, &model](Property p) {
+    if (p != Property::Text) return;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+      panels[i]->setText(qs(model.panelText(static_cast<int>(i))));
+  };
+  return bar;
+}
+
 template <class T>
 bool isA(const Control& c) {
   return dynamic_cast<const T*>(&c) != nullptr;
@@ -154,6 +183,7 @@ const Kind kKinds[] = {
     {isA<Button>, makeButton},
     {isA<Label>, makeLabel},
     {isA<Toolbar>, makeToolbar},
+    {isA<StatusBar>, makeStatusBar},
     {isA<ToolSeparator>, makeLine},
     {isA<GroupBox>, makeGroupBox},
     {isA<Bevel>, makeLine},
