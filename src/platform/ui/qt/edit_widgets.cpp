@@ -136,6 +136,8 @@ class EditInput : public QObject {
       if (!pressKeyInModel(r_, edit_, *key)) return false;
       return finish();
     }
+    // A password is neither copied nor cut.
+    if (edit_.passwordChar() && (ke.matches(QKeySequence::Copy) || ke.matches(QKeySequence::Cut))) return true;
     if (ke.matches(QKeySequence::Copy) || ke.matches(QKeySequence::SelectAll)) return false;
     if (!focusForInput(r_, edit_)) return true;
     push();
