@@ -64,7 +64,9 @@ TEST_F(AbaIcmsTest, CodesAreReadAndRefusedWithTheirMessages) {
       EXPECT_EQ(valor(e, c.coluna), c.codigo);
       EXPECT_EQ(valor(e, c.colunaDescricao), c.descricao);
       EXPECT_EQ(mensagem(), c.mensagem);
-      if (*c.mensagem) EXPECT_EQ(screen.messages().front().message.icon, c.icone);
+      if (*c.mensagem) {
+        EXPECT_EQ(screen.messages().front().message.icon, c.icone);
+      }
     });
   }
 }
@@ -95,16 +97,16 @@ TEST_F(AbaIcmsTest, CostObjectLookupsFollowTheAccountUnderTheUnifiedChart) {
     const char* nome;
     int unificado;
     const char* botao;
-    const char* coluna;  // the account given first
+    const char* edit;  // the account typed first
     const char* conta;
     const char* restrita;  // the account key the list is restricted to; "-" : no list
   } casos[] = {
-      {"commitment with several objects", 1, "SpeedButton6", "EMPENHO_ICMS", "3002", "31"},
-      {"commitment with one object: filled, no list", 1, "SpeedButton6", "EMPENHO_ICMS", "3001", "-"},
-      {"commitment without the unified chart", 0, "SpeedButton6", "EMPENHO_ICMS", "3002", ""},
-      {"ST account with several objects", 1, "b_objeto_custo", "CONTA", "2103002", "23"},
-      {"ST account with one object: filled, no list", 1, "b_objeto_custo", "CONTA", "2103001", "-"},
-      {"ST account without the unified chart", 0, "b_objeto_custo", "CONTA", "2103002", ""},
+      {"commitment with several objects", 1, "SpeedButton6", "DBEdit14", "3002", "31"},
+      {"commitment with one object: filled, no list", 1, "SpeedButton6", "DBEdit14", "3001", "-"},
+      {"commitment without the unified chart", 0, "SpeedButton6", "DBEdit14", "3002", ""},
+      {"ST account with several objects", 1, "b_objeto_custo", "DBEdit85", "2103002", "23"},
+      {"ST account with one object: filled, no list", 1, "b_objeto_custo", "DBEdit85", "2103001", "-"},
+      {"ST account without the unified chart", 0, "b_objeto_custo", "DBEdit85", "2103002", ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -113,7 +115,7 @@ TEST_F(AbaIcmsTest, CostObjectLookupsFollowTheAccountUnderTheUnifiedChart) {
     pesquisas.clear();
     respostaPesquisa = db::Variant(40.0);
     edita(1, kIcms, [&](TF_ParametrosVendaDetalhe& e) {
-      e.lista().MainTable.fieldByName(c.coluna).setValue(db::Variant(c.conta));
+      EXPECT_TRUE(digita(e, c.edit, c.conta));
       ui::user::click(e.get<ui::SpeedButton>(c.botao));
       if (std::string(c.restrita) == "-") {
         EXPECT_TRUE(pesquisas.empty());

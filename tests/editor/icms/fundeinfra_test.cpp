@@ -109,7 +109,9 @@ TEST_F(FundeinfraTest, UnknownCodesAreRefusedWithTheirMessages) {
       EXPECT_TRUE(e.get<ui::Edit>(c.edit).focused());
       EXPECT_EQ(valor(e, c.coluna), c.codigo);
       EXPECT_EQ(mensagem(), c.mensagem);
-      if (!screen.messages().empty()) EXPECT_EQ(screen.messages().front().message.icon, c.icone);
+      if (!screen.messages().empty()) {
+        EXPECT_EQ(screen.messages().front().message.icon, c.icone);
+      }
     });
   }
 }

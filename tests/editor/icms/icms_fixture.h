@@ -18,6 +18,13 @@ namespace zavro::parametros::testing {
 
 class IcmsFixture : public EditorFixture {
  protected:
+  // Signs in again as `user` of the session company `company` (the list form goes
+  // with the former session).
+  void open(const std::string& user = "GERENTE", const std::string& company = "1") {
+    lista.reset();
+    library->DBXConnection.close();
+    EditorFixture::open(user, company);
+  }
   // Opens company `empresa`'s record for change (the session's company is the one
   // given to open), shows `paginas` (outermost first) and runs `drive`; the record's
   // changes are discarded afterwards.

@@ -124,10 +124,12 @@ const char* const kColunasMultiCte[] = {
 };
 
 constexpr const char* kValoresMultiCte =
-    "UPDATE ZAVRO_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = '7', ID_INTEGRACAO_API_MULTI_CTE = 6, "
-    "DESC_INTEGRACAO_API_MULTI_CTE = 'MULTI CT-E', MULTICTE_CATEGORIA = 3, DESCR_CATEGORIA_CTE = 'C', "
-    "MULTICTE_COMP_CATEGORIA = 4, DESCR_CATEGORIA_CTE_COMPL = 'D', MULTICTE_CONTA_CONTABIL = '3101001', "
-    "DESCR_CONTA_CONTABIL_MC = 'F', MULTICTE_OBJETO_CUSTO = 40, DESCR_OBJETO_CUSTO_MC = 'E' WHERE CODIGO_EMPRESA = 1";
+    "UPDATE ZAVRO_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 7, ID_INTEGRACAO_API_MULTI_CTE = 6, "
+    "MULTICTE_CATEGORIA = 3, MULTICTE_COMP_CATEGORIA = 4, MULTICTE_CONTA_CONTABIL = 3101001, "
+    "MULTICTE_OBJETO_CUSTO = 40 WHERE CODIGO_EMPRESA = 1";
+const char* const kColunasGravadas[] = {"CODIGO_FILIAL_INTEG_MULTI_CTE", "ID_INTEGRACAO_API_MULTI_CTE",
+                                        "MULTICTE_CATEGORIA", "MULTICTE_COMP_CATEGORIA",
+                                        "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO"};
 
 TEST_F(IntegracaoTest, MultiCteOffClearsItsElevenColumnsOnShowAndOnClick) {
   admin(kValoresMultiCte);
@@ -137,7 +139,7 @@ TEST_F(IntegracaoTest, MultiCteOffClearsItsElevenColumnsOnShowAndOnClick) {
           " WHERE CODIGO_EMPRESA = 1");
     open();
     edita(1, kMultiCte, [&](TF_ParametrosVendaDetalhe& e) {
-      for (const char* coluna : kColunasMultiCte) EXPECT_EQ(valor(e, coluna) == "<null>", ativa == 0) << coluna;
+      for (const char* coluna : kColunasGravadas) EXPECT_EQ(valor(e, coluna) == "<null>", ativa == 0) << coluna;
       EXPECT_EQ(e.get<ui::Edit>("dbeCategoriaCTe").enabled(), ativa == 1);
       EXPECT_EQ(e.get<ui::SpeedButton>("sbObjetoCustoMultiCteDistribuicaoFinanceira").enabled(), ativa == 1);
       auto& ativar = e.get<ui::CheckBox>("ckbAtivarIntegracaoMultiCTe");

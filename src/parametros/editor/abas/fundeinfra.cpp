@@ -96,6 +96,7 @@ class AbaFundeinfra : public Aba {
     }
     auto& gerar = editor.get<ui::CheckBox>("cbkGerarFundeinfra");
     gerar.onClick = [this, &gerar](ui::Component&) { cbkGerarFundeinfraClick(gerar); };
+    cbkGerarFundeinfraClick(gerar);  // the state the box loaded when it was made
     folha.onShow = [this](ui::Component&) { tbsFundeinfraShow(); };
   }
 
@@ -127,11 +128,14 @@ class AbaFundeinfra : public Aba {
       HabilitaFundeinfra(false, ui::Color::Menu, kit_.cliqueDoUsuario(gerar));
   }
 
-  // The labels are refilled from the record by the six exits (a refusal among them
-  // does not stop the others); a new record collects periodically again.
+  // The fields follow the box; the labels are refilled from the record by the six
+  // exits (a refusal among them does not stop the others); a new record collects
+  // periodically again.
   void tbsFundeinfraShow() {
     db::Query& row = kit_.registro();
     if (!row.active()) return;
+    const bool gerar = editor_.get<ui::CheckBox>("cbkGerarFundeinfra").checked();
+    HabilitaFundeinfra(gerar, gerar ? ui::Color::Window : ui::Color::Menu, false);
     if (row.state() == db::DatasetState::Insert) row.fieldByName("RECOLHIMENTO_FUNDEINFRA").setValue(db::Variant("A"));
     for (std::string_view nome : kCamposTitulo) {
       CampoCodigo& campo = kit_.codigo(nome);
@@ -140,8 +144,6 @@ class AbaFundeinfra : public Aba {
       } catch (const db::Abort&) {
       }
     }
-    if (!editor_.get<ui::CheckBox>("cbkGerarFundeinfra").checked())
-      for (std::string_view nome : kCamposTitulo) kit_.codigo(nome).edit->setColor(ui::Color::Menu);
   }
 
   TF_ParametrosVendaDetalhe& editor_;

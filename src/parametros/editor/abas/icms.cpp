@@ -159,6 +159,9 @@ class AbaIcms : public Aba {
 
     encadeia("DBcheckIncluiICMSAntecipado", [this] { DBcheckIncluiICMSAntecipadoClick(); });
     encadeia("DBCheckBox68", [this] { DBCheckBox68Click(); });
+    // The boxes loaded the record's values when they were made.
+    DBcheckIncluiICMSAntecipadoClick();
+    DBCheckBox68Click();
     editor.passos.registra(Passo::RotulosEmpenho, [this] {
       editor_.get<ui::Label>("LBL_DBEdit14").setCaption(editor_.PlanoContasUnificado == 1 ? "Conta Contábil" : "Empenho");
     });
