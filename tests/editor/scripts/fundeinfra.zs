@@ -35,8 +35,8 @@ expect-field CONTA_CONTABIL_FUNDEINFRA ""
 type dbeContaContabil "2103005"
 leave
 expect lblDescricaoContaContabil caption "FUNDEINFRA A RECOLHER"
-click B_Sair
 answer no
+click B_Sair
 expect-message confirmation "Dados alterados. Deseja gravar o registro?"
 expect-form TF_ParametrosVenda
 expect-sql "select conta_contabil_fundeinfra||'/'||fornecedor_fundeinfra from zavro_ven.parametros where codigo_empresa = 1" "2103005/504"

@@ -30,8 +30,8 @@ expect PageControl8 page "Multi CTe"
 expect dbeCategoriaCTe focused "true"
 
 # Discarding the record's changes keeps the customer.
-click B_Sair
 answer no
+click B_Sair
 expect-message confirmation "Dados alterados. Deseja gravar o registro?"
 expect-form TF_ParametrosVenda
 expect-sql "select integra_safe_trace from zavro_ven.parametros where codigo_empresa = 1" "0"
