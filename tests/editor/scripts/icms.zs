@@ -52,5 +52,5 @@ expect-form TF_ParametrosVendaDetalhe
 click B_Grava
 expect-no-message
 expect-form TF_ParametrosVenda
-expect-sql "select conta_contabil_icmsst_ant||'/'||objeto_custo_icmsst_ant||'/'||empresa_local_icmsst_ant||'/'||codigo_especie_ant||'/'||inclui_icms_antecipado_receber||'/'||gerar_titulo_receber_separado from zavro_ven.parametros where codigo_empresa = 1" "22/10/1/GNR/0/0"
+expect-sql "select conta_contabil_icmsst_ant||'/'||objeto_custo_icmsst_ant||'/'||empresa_local_icmsst_ant||'/'||especie_titulo_icmsst_ant||'/'||inclui_icms_antecipado_receber||'/'||gerar_titulo_receber_separado from zavro_ven.parametros where codigo_empresa = 1" "22/10/1/4/0/0"
 close
