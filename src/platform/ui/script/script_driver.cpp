@@ -188,7 +188,7 @@ std::optional<std::string> partProperty(const Component& c, std::string_view pro
 std::string dumpLine(const Control& c) {
   auto prop = [&](const char* p) { return c.propertyText(p).value_or(""); };
   std::ostringstream line;
-  line << c.name() << " " << c.className() << " " << quoted(c.text()) << " enabled=" << prop("enabled")
+  line << c.name() << " " << c.className() << " " << quoted(prop("text")) << " enabled=" << prop("enabled")
        << " visible=" << prop("visible");
   if (!c.boundColumn().empty()) line << " column=" << c.boundColumn();
   return line.str();
