@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/host_presentation.h"
 #include "platform/ui/form.h"
@@ -75,23 +76,44 @@ class ScreenshotPresentation : public HostPresentation {
     if (form.isShowing() && !form.close()) form.hide();
   }
 
-  // The editor opened as "Altera" opens it, one picture per top-level tab.
+  // The editor opened as "Altera" opens it, one picture per page a user can reach.
   void pictureEditor(ui::Control& altera) {
     screen_.setModalHandler("TF_ParametrosVendaDetalhe", [this](ui::Form& editor) {
-      if (auto* pages = editor.find<ui::PageControl>("PageControl1")) {
-        for (int i = 0; i < pages->pageCount(); ++i) {
-          pages->setActivePageIndex(i);
-          write(editor, editor.className() + "-" + pages->page(i)->name());
-        }
-      }
+      if (auto* pages = editor.find<ui::PageControl>("PageControl1")) picturePages(editor, *pages, editor.className());
       editor.close();
     });
     ui::user::click(altera);
   }
 
+  // Depth first: each visible page, then the pages of the page controls on it.
+  void picturePages(ui::Form& form, ui::PageControl& pages, const std::string& prefix) {
+    for (ui::TabSheet* sheet : pages.pages()) {
+      if (!sheet->tabVisible()) continue;
+      pages.setActivePage(sheet);
+      const std::string name = prefix + "-" + sheet->name();
+      write(form, name);
+      for (ui::PageControl* inner : pageControlsOn(*sheet)) picturePages(form, *inner, name);
+    }
+  }
+
+  // The page controls on a sheet, not those nested in them.
+  static std::vector<ui::PageControl*> pageControlsOn(const ui::Control& control) {
+    std::vector<ui::PageControl*> found;
+    for (ui::Control* child : control.controls()) {
+      if (auto* pages = dynamic_cast<ui::PageControl*>(child)) {
+        if (pages->visible()) found.push_back(pages);
+      } else {
+        const auto inner = pageControlsOn(*child);
+        found.insert(found.end(), inner.begin(), inner.end());
+      }
+    }
+    return found;
+  }
+
   void write(ui::Form& form, const std::string& name) {
     ++count_;
-    const std::string number = (count_ < 10 ? "0" : "") + std::to_string(count_);
+    std::string number = std::to_string(count_);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
     const std::string path = folder_ + "/" + number + "-" + name + ".png";
     std::string error;
     if (ui::qt::renderToPng(form, path, &error)) ++session_.screenshots;

@@ -93,7 +93,7 @@ TEST_F(HostTest, ScriptOpensTheScreenAndClosesIt) {
 }
 
 #ifdef ZAVRO_HOST_HAS_QT
-TEST_F(HostTest, ScreenshotsShowTheListThenTheEditorWithEachTopLevelTab) {
+TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
   const std::string folder = dir.file("pictures");
   std::filesystem::create_directories(folder);
@@ -105,9 +105,18 @@ TEST_F(HostTest, ScreenshotsShowTheListThenTheEditorWithEachTopLevelTab) {
     EXPECT_GT(entry.file_size(), 2000u) << names.back();
   }
   std::sort(names.begin(), names.end());
-  ASSERT_EQ(names.size(), 13u) << o.output;  // the list, then the editor's twelve tabs
-  EXPECT_EQ(names.front(), "01-TF_ParametrosVenda.png");
-  EXPECT_EQ(names[1], "02-TF_ParametrosVendaDetalhe-TabSheet2.png");  // "Parâmetros Gerais" comes first
+  ASSERT_GT(names.size(), 13u) << o.output;
+  EXPECT_EQ(names[0], "001-TF_ParametrosVenda.png");
+  EXPECT_EQ(names[1], "002-TF_ParametrosVendaDetalhe-TabSheet2.png");  // "Parâmetros Gerais" comes first
+  EXPECT_EQ(names[2], "003-TF_ParametrosVendaDetalhe-TabSheet2-TBS_Transferencia.png");  // then its own pages
+  const auto pictured = [&names](const std::string& page) {
+    return std::any_of(names.begin(), names.end(), [&page](const std::string& name) {
+      return name.size() > page.size() + 4 && name.compare(name.size() - page.size() - 4, page.size(), page) == 0;
+    });
+  };
+  const char* const pages[] = {"-TabSheet10", "-tabRoteirizacao", "-TabSheet5-TabSheet20-TabSheet21",
+                               "-tabRoteirizacao-TabSheet4-tbsApisul", "-TabSheet9-tbsAnaliseCredito"};
+  for (const char* page : pages) EXPECT_TRUE(pictured(page)) << page;
 }
 #endif
 
@@ -263,38 +272,47 @@ TEST_F(HostTest, ALockedDatabaseFailsAfterAShortStatedWait) {
   EXPECT_LT(waited, std::chrono::seconds(25));  // one wait, not one per statement
 }
 
-// A database file the user may only read opens and shows the screen (its folder stays
-// writable: SQLite keeps the shared-memory file of the write-ahead log there). Root
-// writes any file, so as root the host runs as "nobody".
+// A database file the user may only read opens and shows the screen, whether its folder
+// takes new files (SQLite keeps the write-ahead log's shared-memory file there) or not.
+// Root writes any file, so as root the host runs as "nobody".
 TEST_F(HostTest, AReadOnlyDatabaseCanBeRead) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
   writeFile("read.zs", "expect-form TF_ParametrosVenda\nexpect cxGridParametros rows \"3\"\nclose\n");
-  ASSERT_EQ(chmod(dir.file("demo.db").c_str(), 0444), 0);
   ASSERT_EQ(chmod(dir.file("read.zs").c_str(), 0444), 0);
-  ASSERT_EQ(chmod(dir.file("").c_str(), 0777), 0);
-  const std::string host = std::string(ZAVRO_BINARY_DIR) + "/host/zavro-host";
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(120);
-    execl(host.c_str(), host.c_str(), "--database", dir.file("demo.db").c_str(), "--user", "GERENTE",
-          "--company", "1", "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
-    _exit(121);
+  ASSERT_EQ(chmod(dir.file("").c_str(), 0755), 0);
+  for (const mode_t folderMode : {0777, 0555}) {
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(folderMode));
+    SCOPED_TRACE(std::string("folder mode ") + octal);
+    const std::string folder = dir.file(std::string("mode") + octal);
+    std::filesystem::create_directory(folder);
+    const std::string database = folder + "/demo.db";
+    std::filesystem::copy_file(dir.file("demo.db"), database);
+    ASSERT_EQ(chmod(database.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.c_str(), folderMode), 0);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(out[1], 1);
+      dup2(out[1], 2);
+      if (geteuid() == 0 && setuid(65534) != 0) _exit(120);
+      execl(kHost.c_str(), kHost.c_str(), "--database", database.c_str(), "--user", "GERENTE", "--company", "1",
+            "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
+      _exit(121);
+    }
+    close(out[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    chmod(folder.c_str(), 0700);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("script succeeded"), std::string::npos) << output;
   }
-  close(out[1]);
-  std::string output;
-  char buffer[512];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    output.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
   chmod(dir.file("").c_str(), 0700);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_NE(output.find("script succeeded"), std::string::npos) << output;
 }
 
 // A password given on the command line is read, then overwritten in the process's

@@ -53,6 +53,11 @@ TEST_F(HostileInputTest, EachFailsWithItsErrorAndTheSessionGoesOn) {
        "ORA-01476: divisor is equal to zero"},
       {"over a negative zero", "SELECT 5 / -0.0 FROM DUAL", "ORA-01476: divisor is equal to zero"},
       {"over a zero bind", "SELECT 10 / :d FROM DUAL", "ORA-01476: divisor is equal to zero"},
+      {"over a CASE giving zero", "SELECT 10 / CASE WHEN 1 = 1 THEN 0 ELSE 2 END FROM DUAL",
+       "ORA-01476: divisor is equal to zero"},
+      {"over a nested CASE giving zero",
+       "SELECT 10 / CASE WHEN 1 = 2 THEN 1 ELSE CASE :d WHEN 0 THEN 0 END END + 1 FROM DUAL",
+       "ORA-01476: divisor is equal to zero"},
       {"nested FOR loops",
        "BEGIN " + repeated("FOR r IN (SELECT 1 A FROM DUAL) LOOP ", 200) + "NULL; " + repeated("END LOOP; ", 200) +
            "END;",
@@ -80,6 +85,8 @@ TEST_F(HostileInputTest, WhatTheLimitsLeavePossibleStillWorks) {
   EXPECT_EQ(scalar(*s, "SELECT LENGTH(LPAD('x', 4000, 'y')) FROM DUAL"), Value(4000));
   EXPECT_EQ(scalar(*s, "SELECT 7 / 2 FROM DUAL"), Value(3.5));
   EXPECT_EQ(scalar(*s, "SELECT 1 / NULL FROM DUAL"), Value());
+  EXPECT_EQ(scalar(*s, "SELECT 9 / CASE WHEN 1 = 1 THEN 2 END + 1 FROM DUAL"), Value(5.5));
+  EXPECT_EQ(scalar(*s, "SELECT 9 / CASE WHEN 1 = 2 THEN 2 END FROM DUAL"), Value());
   EXPECT_EQ(scalar(*s, "SELECT 6 / -CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"), Value(-3.0));
 }
 

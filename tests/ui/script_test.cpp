@@ -342,24 +342,32 @@ TEST_F(Script, BoxesShownBeforeTheRunAreExpectedOnlyWhenTheDriverIsToldWhereToSt
 }
 
 
-// A NUL byte or an endless line is an error of its own line, never a silent end.
+// A NUL byte or an endless line is an error of its own line, never a silent end; the
+// failing line is echoed with its control bytes made visible.
 TEST_F(Script, ANulByteOrAnOverlongLineFailsOnItsLine) {
   struct Case {
     std::string script;
     int line;
     const char* message;
+    const char* echoed;
   };
   const Case cases[] = {
-      {std::string("dump\nclick btnObs\0\nclose\n", 25), 2, "the line holds a NUL byte"},
-      {std::string("\0\0\0\0", 4), 1, "the line holds a NUL byte"},
-      {"dump\ntype edtNome \"" + std::string(70000, 'x') + "\"\n", 2, "the line is longer than 65536 bytes"},
+      {std::string("dump\nclick btnObs\0\nclose\n", 25), 2, "the line holds a NUL byte",
+       "script failed at line 2: click btnObs\\x00\n"},
+      {std::string("\0\0\0\0", 4), 1, "the line holds a NUL byte",
+       "script failed at line 1: \\x00\\x00\\x00\\x00\n"},
+      {std::string("dump\nclick \x1b[2Jbtn\0\r\n", 21), 2, "the line holds a NUL byte",
+       "script failed at line 2: click \\x1B[2Jbtn\\x00\n"},
+      {"dump\ntype edtNome \"" + std::string(70000, 'x') + "\"\n", 2, "the line is longer than 65536 bytes", ""},
   };
   for (const Case& c : cases) {
+    out.str("");
     ScriptResult result = run(c.script);
     EXPECT_FALSE(result.ok) << c.line;
     EXPECT_EQ(result.line, c.line);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(out.str().find("script succeeded"), std::string::npos);
+    EXPECT_NE(out.str().find(c.echoed), std::string::npos) << out.str().substr(0, 200);
   }
 }
 

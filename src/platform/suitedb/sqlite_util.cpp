@@ -1,6 +1,9 @@
 #include "platform/suitedb/sqlite_util.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "platform/suitedb/error.h"
 #include "platform/suitedb/sql/oracle_functions.h"
@@ -20,14 +23,43 @@ constexpr int kMaxValueBytes = 64 * 1024 * 1024;
   throw Error(e.code, e.text);
 }
 
+// A database nobody can be writing: its folder refuses new files and no write-ahead log
+// lies beside it. SQLite cannot make the log's shared-memory file there, so such a
+// file is only readable as immutable.
+bool unwritableAndQuiet(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::exists(path + "-wal", ec)) return false;
+  const fs::path folder = fs::absolute(path, ec).parent_path();
+  return access(folder.c_str(), W_OK) != 0;
+}
+
+// The file's URI: the characters a URI gives a meaning to are escaped.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      static const char* digits = "0123456789ABCDEF";
+      uri += '%';
+      uri += digits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      uri += digits[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void throwSqliteError(sqlite3* db, int rc) { throwMapped(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
 
 ConnectionPtr openConnection(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const bool immutable = !create && unwritableAndQuiet(path);
+  const int flags = immutable ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX
+                              : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(immutable ? immutableUri(path).c_str() : path.c_str(), &raw, flags, nullptr);
   ConnectionPtr db(raw);
   if (rc != SQLITE_OK) {
     if (!create && (rc == SQLITE_CANTOPEN || rc == SQLITE_NOTADB))
@@ -39,7 +71,7 @@ ConnectionPtr openConnection(const std::string& path, bool create) {
   sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  exec(db.get(), "PRAGMA journal_mode=WAL");
+  if (!immutable) exec(db.get(), "PRAGMA journal_mode=WAL");
   // NORMAL is durable against a crashed process in WAL mode; only a power loss can
   // lose the last commits.
   exec(db.get(), "PRAGMA synchronous=NORMAL");

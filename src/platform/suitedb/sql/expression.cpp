@@ -180,6 +180,10 @@ class ExprWriter {
     std::vector<Segment> segs;
     size_t start = 0;
     for (size_t i = 0; i <= r.size(); ++i) {
+      if (i < r.size() && isCaseDivisor(r, i)) {
+        i = caseEnd(r, i) - 1;  // one operand, written whole by operand()
+        continue;
+      }
       if (i == r.size() || isBoundary(r[i])) {
         segs.push_back({r.sub(start, i), i < r.size() ? &r[i] : nullptr});
         start = i + 1;
@@ -276,7 +280,7 @@ class ExprWriter {
   std::string operand(Range r, const Node* prevBoundary) {
     std::string out;
     // The operand after "/" goes through ora_divisor, which raises ORA-01476 for a
-    // zero (SQLite would answer NULL). A CASE after "/" is left as it is.
+    // zero (SQLite would answer NULL); a CASE divisor is checked as a whole.
     bool divisorNext = false;
     auto add = [&out, &divisorNext](const std::string& s, bool value = true) {
       if (!out.empty() && s != "," && out.back() != '(') out += ' ';
@@ -293,6 +297,12 @@ class ExprWriter {
               r[i + 1].tok.kind == TokenKind::Group) {
             add("OVER (" + expr(Range::of(r[i + 1].children)) + ")");
             i += 2;
+            break;
+          }
+          if (n.tok.kind == TokenKind::Word && up == "CASE" && divisorNext) {
+            const size_t end = caseEnd(r, i);
+            add(expr(r.sub(i, end)));
+            i = end;
             break;
           }
           if (n.tok.kind == TokenKind::Word && isReservedWord(up)) {
@@ -349,6 +359,22 @@ class ExprWriter {
       }
     }
     return out;
+  }
+
+  static bool isCaseDivisor(Range r, size_t i) {
+    return i > 0 && isWord(r[i], "CASE") && r[i - 1].tok.kind == TokenKind::Op && r[i - 1].tok.text == "/";
+  }
+
+  // The position after the END that closes the CASE at `i` (nested CASEs counted).
+  static size_t caseEnd(Range r, size_t i) {
+    int depth = 0;
+    for (size_t k = i; k < r.size(); ++k) {
+      if (r[k].tok.kind != TokenKind::Word) continue;
+      const std::string up = upperAscii(r[k].tok.text);
+      if (up == "CASE") ++depth;
+      else if (up == "END" && --depth == 0) return k + 1;
+    }
+    throw Error(905, "missing keyword");
   }
 
   // Text in arithmetic is read as a number, as the original does (ORA-01722 when it is none);

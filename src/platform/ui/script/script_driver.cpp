@@ -422,6 +422,28 @@ void ScriptDriver::runUntil(const std::function<bool()>& done) {
   }
 }
 
+namespace {
+
+// A script line as a terminal can show it: control bytes (a NUL, an escape) as \xNN.
+std::string printableLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string out;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+      static const char* digits = "0123456789ABCDEF";
+      out += "\\x";
+      out += digits[byte >> 4];
+      out += digits[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 ScriptResult ScriptDriver::run(std::string_view script, const std::function<void()>& start) {
   lines_.clear();
   std::size_t begin = 0;
@@ -461,9 +483,9 @@ ScriptResult ScriptDriver::run(std::string_view script, const std::function<void
   if (result.ok) {
     out_ << "script succeeded\n";
   } else {
-    std::string text = result.line > 0 && result.line <= static_cast<int>(lines_.size())
-                           ? lines_[static_cast<std::size_t>(result.line - 1)]
-                           : std::string();
+    const std::string text = result.line > 0 && result.line <= static_cast<int>(lines_.size())
+                                 ? printableLine(lines_[static_cast<std::size_t>(result.line - 1)])
+                                 : std::string();
     out_ << "script failed at line " << result.line << ": " << text << "\n  " << result.message << "\n";
   }
   return result;
