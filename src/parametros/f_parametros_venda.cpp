@@ -202,6 +202,9 @@ save::SaveContext TF_ParametrosVenda::saveContext() {
     context.companyName = empresas.fieldByName("NOME").asString();
   context.verificaContaContabil = [editor](const db::Variant& empenho) { verifica_conta_contabil(*editor, empenho); };
   context.contaContabil = &editor->query("Q_ContaContabil");
+  // The customers the editor lists (none while the integration is off on screen).
+  if (const db::Query* clientes = editor->findQuery("Q_ClientesSafeTrace"))
+    context.safeTraceCustomers = clientes->active() ? clientes->recordCount() : 0;
   context.existeInconsistenciaNumeroTabela = [editor](bool descentralizada, const db::Variant& empresa) {
     editor->ExisteInconsistenciaNumeroTabela(descentralizada, empresa.isNull() ? 0.0 : empresa.asFloat());
   };

@@ -20,16 +20,14 @@ using testing::EditorFixture;
 constexpr const char* kObjetoNaoPermitido =
     "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
 
-// The cost object's edit and button of one of the two checks, made by the test
-// where the ICMS tab will make them.
+// The cost object's edit and button of one of the two checks, on the ICMS tab.
 struct Controles {
   ui::Edit& edit;
   ui::SpeedButton& botao;
 };
 
 Controles criaControles(TF_ParametrosVendaDetalhe& e, const char* edit, const char* botao) {
-  ui::TabSheet& icms = e.sheet("TabSheet8");
-  return {e.make<ui::Edit>(&icms, edit), e.make<ui::SpeedButton>(&icms, botao)};
+  return {e.get<ui::Edit>(edit), e.get<ui::SpeedButton>(botao)};
 }
 
 std::string texto(const db::Dataset& row, const char* column) {

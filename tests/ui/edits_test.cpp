@@ -129,6 +129,7 @@ TEST_F(Typing, PasswordCharacterHidesTheTextOnlyOnScreen) {
   form->plain.setText("segredo");
   EXPECT_EQ(form->plain.displayText(), "*******");
   EXPECT_EQ(form->plain.text(), "segredo");
+  EXPECT_EQ(form->plain.propertyText("text"), "*******");  // what tools reading the screen see
 }
 
 TEST_F(Typing, ReadOnlyEditsIgnoreTyping) {

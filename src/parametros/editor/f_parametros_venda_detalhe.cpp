@@ -35,8 +35,8 @@ constexpr const char* kNumeroTabelaSql =
     "qtd_tabelas          FROM zavro_ven.tabela_preco tb         WHERE tb.codigo_empresa = "
     "decode(:descentralizada,1,:codigo_empresa,tb.codigo_empresa)       ) WHERE qtd_tabelas > 1";
 
-// An active account visible to finance, of the session's company or of one of its
-// branches, without child accounts. The company travels as a bound value.
+// An active account visible to finance, of the record's company or of its head
+// office, without child accounts. The company travels as a bound value.
 constexpr const char* kContaContabilSql =
     "SELECT POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL\n"
     "FROM ZAVRO_FIS.CONTA_CONTABIL CC\n"
@@ -474,7 +474,7 @@ bool TF_ParametrosVendaDetalhe::contaContabilIncompleta(const char* contaColumn,
   }
   db::Query q(lista_.MainTable.connection());
   q.setSql(kContaContabilSql);
-  q.paramByName("EMPRESA").setValue(session::RetornaEmpresa());
+  q.paramByName("EMPRESA").setValue(campo("CODIGO_EMPRESA").value());
   q.paramByName("CONTA").setValue(conta.value());
   q.open();
   const bool centroCusto = !q.isEmpty() && asNumber(q.fieldByName("POSSUI_CENTRO_CUSTO")) == 1;

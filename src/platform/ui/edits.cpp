@@ -87,6 +87,11 @@ void Edit::setEditMask(std::string_view mask) {
   changed(Property::Mask);
 }
 
+std::optional<std::string> Edit::propertyText(std::string_view property) const {
+  if (passwordChar_ && property == "text") return displayText();
+  return Control::propertyText(property);
+}
+
 std::string Edit::displayText() const {
   if (mask_) return toUtf8(maskDisplay_);
   if (passwordChar_) return toUtf8(std::u32string(toU32(text()).size(), passwordChar_));

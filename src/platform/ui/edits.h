@@ -53,6 +53,8 @@ class Edit : public Control, public DataControl {
 
   bool acceptsFocus() const override { return true; }
   std::string boundColumn() const override { return dataField(); }
+  // A password's text reads as the screen shows it.
+  std::optional<std::string> propertyText(std::string_view property) const override;
   bool isReadOnlyNow() const;
 
   // Writes the text into the bound field now if the user changed it.

@@ -78,8 +78,8 @@ void Kit::pesquisaCodigo(CampoCodigo& campo) {
   campo.edit->onExit(*campo.edit);
 }
 
-// Clears what the refusal names, shows it, and aborts the exit (the focus stays) or
-// puts the focus back without aborting.
+// Clears what the refusal names, shows it, and aborts the exit (the focus stays) or,
+// without aborting, puts the focus back unless the refusal lets it go on.
 void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo, const db::Variant& descricao) {
   const Codigo& decl = *campo.decl;
   db::Dataset& row = registroEmEdicao();

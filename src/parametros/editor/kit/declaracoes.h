@@ -254,6 +254,40 @@ struct Dependencia {
   bool exigeAlteracao = false;   // Botao: the buttons also need update rights (they save the record)
 };
 
+// ---- ledger accounts and their cost objects
+
+// The accounts a record may name: active, visible to finance, without child accounts,
+// of the record's company or of its head office (ZAVRO_FIS.FILIAL); the account is
+// stored by its number. The lookup offers "Descrição" and "Conta" (result column 2);
+// the condition reads an account's description by `CONTA` with the same rules.
+inline constexpr std::string_view kContasDaEmpresaSql =
+    "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM ZAVRO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = 1 "
+    "AND CC.VISIVEL_FINANCEIRO = 1 AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
+    "E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) AND "
+    "ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0";
+inline constexpr std::string_view kCondicaoContaDaEmpresa =
+    "ATIVA = 1 AND VISIVEL_FINANCEIRO = 1 AND ((CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
+    "E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) AND "
+    "ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0";
+
+// Appended to a cost-object list ("O"): only the cost objects linked to the account
+// whose key is bound as :CODIGO_CONTA_CONTABIL.
+inline constexpr std::string_view kRestricaoObjetoCusto =
+    " AND EXISTS (SELECT 1 FROM zavro_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo = "
+    "o.codigo_objeto_custo AND co.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL)";
+
+// A cost object chosen for the account of another column. Its edit, button and
+// description come from its row of the tab's Codigo table, whose `sql` lists the
+// active cost objects as "O" ("Descrição", "Código"; result column 2). Under the
+// unified chart of accounts an account with a cost centre and linked cost objects
+// offers and accepts only those: the lookup is restricted; the exit refuses another
+// one once the editor is ready (a choice from the restricted list is not checked again).
+struct ObjetoCusto {
+  std::string_view edit;         // the cost object's code field
+  std::string_view colunaConta;  // the record's account number
+  std::string_view semConta;     // the lookup refused while the account is empty ("" : it opens)
+};
+
 // ---- folder choosers
 
 // A button that chooses a folder for a column, shown by a read-only edit beside it.

@@ -126,6 +126,23 @@ class Kit {
   // The program's folder, where a chooser with an empty path starts.
   std::string pastaDoPrograma;
 
+  // ---- cost objects of an account (declaracoes.h, ObjetoCusto): their code fields
+  // made already, the lookup and the exit replaced by the account's rules.
+  void objetosCusto(std::span<const ObjetoCusto> objetos);
+  void pesquisaObjetoCusto(const ObjetoCusto& objeto);
+  void saidaObjetoCusto(const ObjetoCusto& objeto);
+  // What the cost objects of an account number depend on: the account of the record's
+  // company (or head office), whether it has a cost centre and linked cost objects.
+  struct SituacaoConta {
+    bool encontrada = false;
+    bool centroCusto = false;
+    bool comObjetos = false;
+    db::Variant codigo;  // CODIGO_CONTA_CONTABIL
+  };
+  SituacaoConta situacaoConta(const db::Variant& conta) const;
+  // Runs `acao` with the editor's ready flag cleared, and sets it again whatever happens.
+  void semPronto(const std::function<void()>& acao);
+
   // ---- child lists
   ListaFilha& lista(ui::Control& folha, const Lista& decl);
   void adicionaNaLista(ListaFilha& lista);

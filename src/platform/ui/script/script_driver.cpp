@@ -202,9 +202,8 @@ std::optional<std::string> controlProperty(const Control& c, std::string_view pr
 std::string dumpLine(const Control& c) {
   auto prop = [&](const char* p) { return controlProperty(c, p).value_or(""); };
   std::ostringstream line;
-  line << c.name() << " " << c.className() << " "
-       << quoted(passwordEdit(c) ? passwordEdit(c)->displayText() : c.text())
-       << " enabled=" << prop("enabled") << " visible=" << prop("visible");
+  line << c.name() << " " << c.className() << " " << quoted(prop("text")) << " enabled=" << prop("enabled")
+       << " visible=" << prop("visible");
   if (!c.boundColumn().empty()) line << " column=" << c.boundColumn();
   return line.str();
 }
