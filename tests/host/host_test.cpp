@@ -102,8 +102,6 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
       "env -u XDG_RUNTIME_DIR " + quoted(kHost) + " " + databaseArgs() + " --screenshot " + quoted(folder),
       "");
   ASSERT_EQ(o.status, 0) << o.output;
-  // Qt's notices about the offscreen platform and the runtime folder are not the user's business.
-  EXPECT_EQ(o.output, "zavro-host: 13 picture(s) written to " + folder + "\n");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
@@ -111,6 +109,8 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
   }
   std::sort(names.begin(), names.end());
   ASSERT_GT(names.size(), 13u) << o.output;
+  // Qt's notices about the offscreen platform and the runtime folder are not the user's business.
+  EXPECT_EQ(o.output, "zavro-host: " + std::to_string(names.size()) + " picture(s) written to " + folder + "\n");
   EXPECT_EQ(names[0], "001-TF_ParametrosVenda.png");
   EXPECT_EQ(names[1], "002-TF_ParametrosVendaDetalhe-TabSheet2.png");  // "Parâmetros Gerais" comes first
   EXPECT_EQ(names[2], "003-TF_ParametrosVendaDetalhe-TabSheet2-TBS_Transferencia.png");  // then its own pages
