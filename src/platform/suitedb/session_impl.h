@@ -13,6 +13,7 @@
 #include "platform/suitedb/database_impl.h"
 #include "platform/suitedb/sql/translator.h"
 #include "platform/suitedb/sqlite_util.h"
+#include "platform/suitedb/transaction_statements.h"
 
 namespace suitedb::plsql {
 struct Block;
@@ -93,9 +94,12 @@ class SessionImpl : public Session, private sql::Catalog {
   // Transactions. Writes outside an explicit transaction run in an implicit one
   // (BEGIN IMMEDIATE, so writers of several processes queue instead of failing),
   // committed when the outermost WriteScope ends well and rolled back otherwise.
+  // A scope whose work hands out no sequence numbers (a plain DML statement) opens
+  // its implicit transaction without the savepoint a rollback keeps them behind.
+  enum class SequenceUse { Possible, None };
   class WriteScope {
    public:
-    explicit WriteScope(SessionImpl& s);
+    explicit WriteScope(SessionImpl& s, SequenceUse sequences = SequenceUse::Possible);
     ~WriteScope();
     void succeed();
     WriteScope(const WriteScope&) = delete;
@@ -119,7 +123,9 @@ class SessionImpl : public Session, private sql::Catalog {
   std::optional<std::vector<sql::CatalogColumn>> tableColumns(const std::string& nameUpper) const override;
   std::string bindType(const std::string& nameUpper) const override;
 
-  void beginTx(TxState state);
+  void beginTx(TxState state, SequenceUse sequences = SequenceUse::Possible);
+  void reopenScopeTx();
+  void writeSequencePositions(const std::map<std::string, int64_t>& positions);
   void describe(CacheEntry& entry, sqlite3_stmt* st);
   void refreshCatalogIfSchemaChanged();
 
@@ -133,7 +139,9 @@ class SessionImpl : public Session, private sql::Catalog {
   bool nlsApplied_ = false;
   Value company_;
 
+  TransactionStatements txStatements_{conn_.get()};
   TxState tx_ = TxState::None;
+  bool savepoint_ = false;  // the open transaction has the savepoint suitedb_tx
   int scopeDepth_ = 0;
   uint64_t txGeneration_ = 0;
   std::map<std::string, int64_t> sequenceHighWater_;  // LAST_NUMBER written in the open transaction
