@@ -4,7 +4,10 @@
 //    (the lookup dialog's and the code fields' search) against SQLite's own
 //    case-insensitive LIKE, which knows only ASCII letters: at most 2x;
 //  - 100,000 inserts, each committed on its own, against the same inserts through
-//    SQLite with the same journal settings: at most 1.3x.
+//    SQLite with the same journal settings: at most 1.3x;
+//  - a list query of 1,000 rows with 184 scalar subqueries looking descriptions up
+//    by key (the parameters list's shape) against the same plain subqueries on
+//    SQLite: at most 1.1x.
 //
 //   suitedb_floor_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
@@ -24,6 +27,9 @@ namespace {
 constexpr int kRows = 100000;
 constexpr const char* kRolePassword = "BENCHROLEPASSWORD";
 constexpr const char* kPrefix = "CLIENTE 1%";
+constexpr int kListRows = 1000;
+constexpr int kLookups = 184;
+constexpr int kKeyColumns = 8;
 
 // Most names are ASCII in mixed case; one in ten carries accents.
 std::string customerName(int i) {
@@ -66,6 +72,7 @@ struct Fixture {
       insert->reset();
     }
     admin->commit();
+    fillListTables();
     session = db->connect("BENCH", "bench");
     session->prepare(std::string("SET ROLE ZAVRO_USER IDENTIFIED BY ") + kRolePassword)->step();
     sqlite3_open_v2((dir / "bench.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -79,6 +86,31 @@ struct Fixture {
     db.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+  }
+
+  // ZAVRO_GER.LISTA holds keys into ZAVRO_GER.DESCRICAO, which every row has.
+  void fillListTables() {
+    std::string columns, values;
+    for (int k = 0; k < kKeyColumns; ++k) {
+      columns += ", C" + std::to_string(k) + " NUMBER(9)";
+      values += ", MOD(:ID + " + std::to_string(k) + ", " + std::to_string(kListRows) + ") + 1";
+    }
+    admin->prepare("CREATE TABLE ZAVRO_GER.DESCRICAO (ID NUMBER(9) NOT NULL PRIMARY KEY, NOME VARCHAR2(40))")
+        ->step();
+    admin->prepare("CREATE TABLE ZAVRO_GER.LISTA (ID NUMBER(9) NOT NULL PRIMARY KEY" + columns + ")")->step();
+    admin->startTransaction();
+    auto description = admin->prepare("INSERT INTO ZAVRO_GER.DESCRICAO (ID, NOME) VALUES (:ID, :NOME)");
+    auto row = admin->prepare("INSERT INTO ZAVRO_GER.LISTA VALUES (:ID" + values + ")");
+    for (int i = 1; i <= kListRows; ++i) {
+      description->bind("ID", i);
+      description->bind("NOME", "Descrição " + std::to_string(i));
+      description->step();
+      description->reset();
+      row->bind("ID", i);
+      row->step();
+      row->reset();
+    }
+    admin->commit();
   }
 
   void emptyLoadedTable() { admin->prepare("DELETE FROM ZAVRO_GER.CARGA")->step(); }
@@ -171,14 +203,61 @@ void SqliteAutocommitInserts(benchmark::State& state) {
   sqlite3_finalize(st);
 }
 
+// The list query, in the engine's dialect or in SQLite's.
+std::string listQuery(bool sqlite) {
+  const std::string description = sqlite ? "\"ZAVRO_GER.DESCRICAO\"" : "ZAVRO_GER.DESCRICAO";
+  std::string sql = "SELECT P.ID";
+  for (int k = 0; k < kLookups; ++k)
+    sql += ", (SELECT D.NOME FROM " + description + " D WHERE D.ID = P.C" + std::to_string(k % kKeyColumns) +
+           ") N" + std::to_string(k);
+  return sql + " FROM " + (sqlite ? "\"ZAVRO_GER.LISTA\" AS P" : "ZAVRO_GER.LISTA P") + " ORDER BY P.ID";
+}
+
+void EngineListQuery(benchmark::State& state) {
+  auto& f = fixture();
+  const std::string sql = listQuery(false);
+  for (auto _ : state) {
+    auto st = f.session->prepare(sql);
+    int rows = 0;
+    while (st->step()) {
+      for (int c = 0; c <= kLookups; ++c) benchmark::DoNotOptimize(st->value(c));
+      ++rows;
+    }
+    if (rows != kListRows) state.SkipWithError("wrong row count");
+  }
+}
+
+void SqlitePlainSubqueries(benchmark::State& state) {
+  auto& f = fixture();
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = listQuery(true);
+  sqlite3_prepare_v3(f.raw, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  for (auto _ : state) {
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+      for (int c = 1; c <= kLookups; ++c)
+        benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                             static_cast<size_t>(sqlite3_column_bytes(st, c))));
+      ++rows;
+    }
+    sqlite3_reset(st);
+    if (rows != kListRows) state.SkipWithError("wrong row count");
+  }
+  sqlite3_finalize(st);
+}
+
 BENCHMARK(EngineUpperLikeSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(SqliteLikeSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqlitePlainSubqueries)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineAutocommitInserts)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SqliteAutocommitInserts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 constexpr bench::FloorPair kPairs[] = {
     {"EngineUpperLikeSearch", "SqliteLikeSearch", 2.0},
     {"EngineAutocommitInserts", "SqliteAutocommitInserts", 1.3},
+    {"EngineListQuery", "SqlitePlainSubqueries", 1.1},
 };
 
 }  // namespace

@@ -268,8 +268,7 @@ void SessionImpl::refreshCatalogIfSchemaChanged() {
   const int64_t version = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : 0;
   sqlite3_reset(q);
   if (version != schemaVersion_) {
-    cache_.clear();
-    columnCache_.clear();
+    invalidateCaches();
     schemaVersion_ = version;
   }
 }
@@ -277,6 +276,7 @@ void SessionImpl::refreshCatalogIfSchemaChanged() {
 void SessionImpl::invalidateCaches() {
   cache_.clear();
   columnCache_.clear();
+  uniqueKeyCache_.clear();
 }
 
 Value SessionImpl::callRoutine(const std::string& qualifiedName, std::vector<Value> args) {
@@ -380,6 +380,36 @@ std::optional<std::vector<sql::CatalogColumn>> SessionImpl::tableColumns(const s
   if (!columns.empty()) result = std::move(columns);
   columnCache_[nameUpper] = result;
   return result;
+}
+
+std::vector<std::vector<std::string>> SessionImpl::uniqueKeys(const std::string& nameUpper) const {
+  if (auto it = uniqueKeyCache_.find(nameUpper); it != uniqueKeyCache_.end()) return it->second;
+  std::vector<std::vector<std::string>> keys;
+  RawQuery pk(conn_.get(), "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk");
+  pk.bind(1, nameUpper);
+  std::vector<std::string> primary;
+  while (pk.step()) primary.push_back(pk.value(0).asText());
+  if (!primary.empty()) keys.push_back(std::move(primary));
+  // Unique indexes on plain columns only: an expression or a partial index fixes no column.
+  RawQuery unique(conn_.get(),
+                  "SELECT l.name, i.name FROM pragma_index_list(?1) l, pragma_index_info(l.name) i "
+                  "WHERE l.\"unique\" = 1 AND l.partial = 0 ORDER BY l.seq, i.seqno");
+  unique.bind(1, nameUpper);
+  std::string index;
+  bool plainColumns = true;
+  while (unique.step()) {
+    if (unique.value(0).asText() != index) {
+      if (!plainColumns) keys.pop_back();
+      index = unique.value(0).asText();
+      keys.emplace_back();
+      plainColumns = true;
+    }
+    const Value column = unique.value(1);
+    plainColumns = plainColumns && !column.isNull();
+    keys.back().push_back(column.asText());
+  }
+  if (!plainColumns) keys.pop_back();
+  return uniqueKeyCache_[nameUpper] = keys;
 }
 
 // --- transactions ---

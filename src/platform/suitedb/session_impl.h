@@ -122,6 +122,7 @@ class SessionImpl : public Session, private sql::Catalog {
   bool isSequence(const std::string& qualifiedUpper) const override;
   std::optional<std::vector<sql::CatalogColumn>> tableColumns(const std::string& nameUpper) const override;
   std::string bindType(const std::string& nameUpper) const override;
+  std::vector<std::vector<std::string>> uniqueKeys(const std::string& nameUpper) const override;
 
   void beginTx(TxState state, SequenceUse sequences = SequenceUse::Possible);
   void reopenScopeTx();
@@ -149,6 +150,7 @@ class SessionImpl : public Session, private sql::Catalog {
 
   std::unordered_map<std::string, std::shared_ptr<CacheEntry>, TextHash, std::equal_to<>> cache_;
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
+  mutable std::map<std::string, std::vector<std::vector<std::string>>> uniqueKeyCache_;
   int64_t schemaVersion_ = -1;
   const std::map<std::string, Value, std::less<>>* boundValues_ = nullptr;  // while translating for them
   StmtPtr schemaVersionQuery_;
