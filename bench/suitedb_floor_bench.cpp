@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_database.h"
 #include "floor_ratio.h"
 #include "platform/suitedb/database.h"
 
@@ -43,21 +44,12 @@ void run(sqlite3* db, const char* sql) {
 
 // One database for the whole run: the searched table filled once, the loaded one empty.
 struct Fixture {
-  std::filesystem::path dir;
-  std::shared_ptr<suitedb::Database> db;
-  std::unique_ptr<suitedb::Session> admin;
+  bench::BenchDatabase base{"BENCH", "bench", kRolePassword};
+  std::unique_ptr<suitedb::Session> admin = base.db->adminSession();
   std::unique_ptr<suitedb::Session> session;
   sqlite3* raw = nullptr;
 
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "suitedb-floor-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir = pattern;
-    db = suitedb::Database::create((dir / "bench.db").string());
-    db->useMinimalHashCostForTests();
-    db->createUser("BENCH", "bench");
-    db->setRolePassword("ZAVRO_USER", kRolePassword);
-    admin = db->adminSession();
     for (const char* ddl :
          {"CREATE TABLE ZAVRO_GER.BUSCA (ID NUMBER(9) NOT NULL PRIMARY KEY, NOME VARCHAR2(60))",
           "CREATE TABLE ZAVRO_GER.CARGA (ID NUMBER(9) NOT NULL PRIMARY KEY, NOME VARCHAR2(60), VALOR "
@@ -73,9 +65,8 @@ struct Fixture {
     }
     admin->commit();
     fillListTables();
-    session = db->connect("BENCH", "bench");
-    session->prepare(std::string("SET ROLE ZAVRO_USER IDENTIFIED BY ") + kRolePassword)->step();
-    sqlite3_open_v2((dir / "bench.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    session = base.userSession();
+    sqlite3_open_v2(base.path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     run(raw, "PRAGMA journal_mode=WAL");
     run(raw, "PRAGMA synchronous=NORMAL");
   }
@@ -83,9 +74,6 @@ struct Fixture {
     sqlite3_close_v2(raw);
     session.reset();
     admin.reset();
-    db.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
   // ZAVRO_GER.LISTA holds keys into ZAVRO_GER.DESCRICAO, which every row has.
@@ -121,6 +109,27 @@ Fixture& fixture() {
   return f;
 }
 
+// Reads every row as callers do, every column as a value; returns the number of rows.
+int readAll(suitedb::Statement& st) {
+  int rows = 0;
+  for (; st.step(); ++rows)
+    for (size_t c = 0; c < st.columns().size(); ++c) benchmark::DoNotOptimize(st.value(static_cast<int>(c)));
+  return rows;
+}
+
+// The same on SQLite: the first column a number, the others text; the statement is reset.
+int readAll(sqlite3_stmt* st) {
+  int rows = 0;
+  for (; sqlite3_step(st) == SQLITE_ROW; ++rows) {
+    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+    for (int c = 1; c < sqlite3_column_count(st); ++c)
+      benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           static_cast<size_t>(sqlite3_column_bytes(st, c))));
+  }
+  sqlite3_reset(st);
+  return rows;
+}
+
 // The rows SQLite finds for the prefix; the engine must find the same number.
 int expectedMatches() {
   int n = 0;
@@ -135,13 +144,7 @@ void EngineUpperLikeSearch(benchmark::State& state) {
     auto st =
         f.session->prepare("SELECT B.ID, B.NOME FROM ZAVRO_GER.BUSCA B WHERE UPPER(B.NOME) LIKE :PREFIXO");
     st->bind("PREFIXO", kPrefix);
-    int rows = 0;
-    while (st->step()) {
-      benchmark::DoNotOptimize(st->value(0));
-      benchmark::DoNotOptimize(st->value(1));
-      ++rows;
-    }
-    if (rows != expectedMatches()) state.SkipWithError("wrong row count");
+    if (readAll(*st) != expectedMatches()) state.SkipWithError("wrong row count");
   }
 }
 
@@ -152,15 +155,7 @@ void SqliteLikeSearch(benchmark::State& state) {
                      SQLITE_PREPARE_PERSISTENT, &st, nullptr);
   for (auto _ : state) {
     sqlite3_bind_text(st, 1, kPrefix, -1, SQLITE_STATIC);
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-      benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                                           static_cast<size_t>(sqlite3_column_bytes(st, 1))));
-      ++rows;
-    }
-    sqlite3_reset(st);
-    if (rows != expectedMatches()) state.SkipWithError("wrong row count");
+    if (readAll(st) != expectedMatches()) state.SkipWithError("wrong row count");
   }
   sqlite3_finalize(st);
 }
@@ -218,12 +213,7 @@ void EngineListQuery(benchmark::State& state) {
   const std::string sql = listQuery(false);
   for (auto _ : state) {
     auto st = f.session->prepare(sql);
-    int rows = 0;
-    while (st->step()) {
-      for (int c = 0; c <= kLookups; ++c) benchmark::DoNotOptimize(st->value(c));
-      ++rows;
-    }
-    if (rows != kListRows) state.SkipWithError("wrong row count");
+    if (readAll(*st) != kListRows) state.SkipWithError("wrong row count");
   }
 }
 
@@ -233,16 +223,7 @@ void SqlitePlainSubqueries(benchmark::State& state) {
   const std::string sql = listQuery(true);
   sqlite3_prepare_v3(f.raw, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
   for (auto _ : state) {
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-      for (int c = 1; c <= kLookups; ++c)
-        benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                             static_cast<size_t>(sqlite3_column_bytes(st, c))));
-      ++rows;
-    }
-    sqlite3_reset(st);
-    if (rows != kListRows) state.SkipWithError("wrong row count");
+    if (readAll(st) != kListRows) state.SkipWithError("wrong row count");
   }
   sqlite3_finalize(st);
 }

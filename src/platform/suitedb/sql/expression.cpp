@@ -367,7 +367,7 @@ class ExprWriter {
                             (isWord(*prevBoundary, "IN") || isWord(*prevBoundary, "EXISTS") ||
                              isWord(*prevBoundary, "ANY") || isWord(*prevBoundary, "ALL"));
     if (setContext || singleRowAggregate(g.children) || q.columns.size() != 1 ||
-        atMostOneRowByKey(ctx_, g.children))
+        atMostOneRowByKey(ctx_, g.children, &scope_))
       return "(" + q.sql + ")";
     // A scalar subquery must not return more than one row (SQLite would take the first).
     const std::string col = quoteIdent(q.columns[0].name);

@@ -27,23 +27,31 @@ std::string ownColumn(Range r, const std::string& alias) {
   return "";
 }
 
-// A value that does not come from the subquery's own rows.
-bool isOutsideValue(Range r, const std::string& alias) {
+bool isOuterAlias(const Scope* outer, const std::string& name) {
+  for (; outer; outer = outer->parent)
+    for (const FromItem& item : outer->items)
+      if (item.alias == name) return true;
+  return false;
+}
+
+// A value that stays the same for every row of the subquery: a literal, a bind, or a
+// column of a table of an enclosing query (not a sequence or a package function).
+bool isOutsideValue(Range r, const std::string& alias, const Scope* outer) {
   if (r.size() == 1)
     return r[0].tok.kind == TokenKind::Bind || r[0].tok.kind == TokenKind::Number ||
            r[0].tok.kind == TokenKind::String;
   return r.size() == 3 && isIdentNode(r[0]) && r[1].tok.kind == TokenKind::Dot && isIdentNode(r[2]) &&
-         identName(r[0]) != alias;
+         identName(r[0]) != alias && isOuterAlias(outer, identName(r[0]));
 }
 
 // The own column `col = value` or `value = col` fixes, or "".
-std::string fixedColumn(Range c, const std::string& alias) {
+std::string fixedColumn(Range c, const std::string& alias, const Scope* outer) {
   for (size_t i = 1; i + 1 < c.size(); ++i) {
     if (c[i].tok.kind != TokenKind::Op || c[i].tok.text != "=") continue;
     const Range left = c.sub(0, i), right = c.sub(i + 1, c.size());
-    if (const std::string col = ownColumn(left, alias); !col.empty() && isOutsideValue(right, alias))
+    if (const std::string col = ownColumn(left, alias); !col.empty() && isOutsideValue(right, alias, outer))
       return col;
-    if (const std::string col = ownColumn(right, alias); !col.empty() && isOutsideValue(left, alias))
+    if (const std::string col = ownColumn(right, alias); !col.empty() && isOutsideValue(left, alias, outer))
       return col;
     return "";
   }
@@ -52,7 +60,7 @@ std::string fixedColumn(Range c, const std::string& alias) {
 
 }  // namespace
 
-bool atMostOneRowByKey(Context& ctx, const Nodes& q) {
+bool atMostOneRowByKey(Context& ctx, const Nodes& q, const Scope* outer) {
   if (q.empty() || !isWord(q[0], "SELECT") || hasOtherClauses(q)) return false;
   const Range all = Range::of(q);
   size_t i = 0;
@@ -73,7 +81,7 @@ bool atMostOneRowByKey(Context& ctx, const Nodes& q) {
       if (isWord(q[to], "OR")) return false;
       ++to;
     }
-    if (const std::string col = fixedColumn(all.sub(from, to), alias); !col.empty()) fixed.insert(col);
+    if (const std::string col = fixedColumn(all.sub(from, to), alias, outer); !col.empty()) fixed.insert(col);
     from = to + 1;
   }
   for (const std::vector<std::string>& key : ctx.catalog.uniqueKeys(table))
