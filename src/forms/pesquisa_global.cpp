@@ -7,6 +7,7 @@
 
 #include "forms/sql_clauses.h"
 #include "forms/text_case.h"
+#include "platform/db/row_buffers.h"
 #include "platform/ui/interaction.h"
 
 namespace zavro::forms {
@@ -96,9 +97,14 @@ TF_PesquisaGlobalBase::~TF_PesquisaGlobalBase() {
 db::Variant TF_PesquisaGlobalBase::Open(const std::string& SQL, int ResultField, int DefaultField,
                                         int DefaultOperator, pgStyle Style, const std::string& OrderField,
                                         const std::vector<ParametroPesquisa>& Params) {
+  // The rows go back to the system when the dialog closes: a lookup over a large
+  // table is not reopened soon, and its recycled rows would outlive it.
   struct CloseResult {
     db::ClientDataset& dataset;
-    ~CloseResult() { dataset.close(); }
+    ~CloseResult() {
+      dataset.close();
+      db::RowBuffers::releaseKept();
+    }
   } closeResult{cdsMain};
 
   cdsMain.close();

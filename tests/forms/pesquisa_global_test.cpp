@@ -8,6 +8,7 @@
 
 #include "forms/f_pesquisa_global_xe.h"
 #include "forms_fixture.h"
+#include "platform/db/row_buffers.h"
 #include "platform/ui/interaction.h"
 
 namespace zavro::forms::testing {
@@ -293,6 +294,19 @@ TEST_F(LookupTest, CancelEscAndTheCloseBoxReturnNull) {
   for (size_t i = 0; i < ways.size(); ++i) {
     onDialog(ways[i]);
     EXPECT_TRUE(dialog->Open(kItens, 1, 2, 3, pgWordSearch, "").isNull()) << "way " << i;
+  }
+}
+
+TEST_F(LookupTest, ClosingTheDialogKeepsNoneOfItsRows) {
+  for (const bool choose : {true, false}) {
+    onDialog([&](TF_PesquisaGlobalXE& d) {
+      EXPECT_GT(d.cdsMain.recordCount(), 1);
+      d.setModalResult(choose ? ui::ModalResult::Ok : ui::ModalResult::Cancel);
+    });
+    const db::Variant chosen = dialog->Open(kItens, 1, 2, 3, pgWordSearch, "");
+    EXPECT_EQ(chosen.isNull(), !choose);
+    EXPECT_FALSE(dialog->cdsMain.active());
+    EXPECT_EQ(db::RowBuffers::keptBytes(), 0u) << (choose ? "after OK" : "after Cancel");
   }
 }
 

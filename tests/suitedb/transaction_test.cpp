@@ -113,5 +113,36 @@ TEST_F(TransactionTest, AFailingBlockInAutocommitLeavesNothing) {
   EXPECT_EQ(safeTrace(11), Value(0));
 }
 
+TEST_F(TransactionTest, AFailingAutocommittedStatementLeavesNothingAndTheNextOneRuns) {
+  // 12 is written before 11 collides with the row already there.
+  EXPECT_NE(
+      oraCodeOf([&] {
+        run(*s,
+            "INSERT INTO ZAVRO_FIN.CLIENTE (CODIGO_CLIENTE, ATIVO_SAFE_TRACE) SELECT CODIGO_CLIENTE + 1, 0 "
+            "FROM ZAVRO_FIN.CLIENTE ORDER BY CODIGO_CLIENTE DESC");
+      }),
+      -1);
+  EXPECT_FALSE(s->inTransaction());
+  EXPECT_EQ(safeTrace(12), Value());
+  EXPECT_EQ(run(*s, "INSERT INTO ZAVRO_FIN.CLIENTE (CODIGO_CLIENTE, ATIVO_SAFE_TRACE) VALUES (13, 1)"), 1);
+  EXPECT_EQ(safeTrace(13), Value(1));
+}
+
+TEST_F(TransactionTest, AFailingAutocommittedInsertKeepsTheSequenceNumbersItTook) {
+  // The second row takes number 2 and then breaks NOT NULL.
+  EXPECT_NE(
+      oraCodeOf([&] {
+        run(*s,
+            "INSERT INTO ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA) "
+            "SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, CASE WHEN CODIGO_CLIENTE = 11 THEN NULL "
+            "ELSE 1 END FROM ZAVRO_FIN.CLIENTE ORDER BY CODIGO_CLIENTE");
+      }),
+      -1);
+  EXPECT_FALSE(s->inTransaction());
+  EXPECT_EQ(scalar(*other, "SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED"), Value(0));
+  EXPECT_EQ(scalar(*other, "SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL SEQUENCIAL FROM DUAL"),
+            Value(3));
+}
+
 }  // namespace
 }  // namespace suitedb::testing

@@ -72,6 +72,8 @@ void Dataset::open() {
 void Dataset::close() {
   if (!active()) return;
   clearRows();
+  rows_.shrink_to_fit();  // a closed dataset holds no room for its former rows
+  deleted_.shrink_to_fit();
   state_ = DatasetState::Inactive;
   notify(DataEvent::ActiveChanged);
   runEvent(afterClose);

@@ -53,4 +53,18 @@ void RowBuffers::give(std::vector<Variant>&& row) {
   p.kept.push_back(std::move(row));
 }
 
+void RowBuffers::releaseKept() {
+  std::vector<std::vector<Variant>> released;
+  Pool& p = pool();
+  std::lock_guard lock(p.mutex);
+  released.swap(p.kept);
+  p.keptBytes = 0;
+}
+
+size_t RowBuffers::keptBytes() {
+  Pool& p = pool();
+  std::lock_guard lock(p.mutex);
+  return p.keptBytes;
+}
+
 }  // namespace zavro::db

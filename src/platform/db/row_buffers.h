@@ -19,6 +19,10 @@ class RowBuffers {
   static std::vector<Variant> take(size_t n);
   // Gives an array back (its values are released now, its memory kept while there is room).
   static void give(std::vector<Variant>&& row);
+  // Frees every kept array: for a large result that will not be read again soon
+  // (a lookup dialog that closed).
+  static void releaseKept();
+  static size_t keptBytes();
 };
 
 }  // namespace zavro::db

@@ -268,8 +268,7 @@ void SessionImpl::refreshCatalogIfSchemaChanged() {
   const int64_t version = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : 0;
   sqlite3_reset(q);
   if (version != schemaVersion_) {
-    cache_.clear();
-    columnCache_.clear();
+    invalidateCaches();
     schemaVersion_ = version;
   }
 }
@@ -277,6 +276,7 @@ void SessionImpl::refreshCatalogIfSchemaChanged() {
 void SessionImpl::invalidateCaches() {
   cache_.clear();
   columnCache_.clear();
+  uniqueKeyCache_.clear();
 }
 
 Value SessionImpl::callRoutine(const std::string& qualifiedName, std::vector<Value> args) {
@@ -382,17 +382,51 @@ std::optional<std::vector<sql::CatalogColumn>> SessionImpl::tableColumns(const s
   return result;
 }
 
+std::vector<std::vector<std::string>> SessionImpl::uniqueKeys(const std::string& nameUpper) const {
+  if (auto it = uniqueKeyCache_.find(nameUpper); it != uniqueKeyCache_.end()) return it->second;
+  std::vector<std::vector<std::string>> keys;
+  RawQuery pk(conn_.get(), "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk");
+  pk.bind(1, nameUpper);
+  std::vector<std::string> primary;
+  while (pk.step()) primary.push_back(pk.value(0).asText());
+  if (!primary.empty()) keys.push_back(std::move(primary));
+  // Unique indexes on plain columns only: an expression or a partial index fixes no column.
+  RawQuery unique(conn_.get(),
+                  "SELECT l.name, i.name FROM pragma_index_list(?1) l, pragma_index_info(l.name) i "
+                  "WHERE l.\"unique\" = 1 AND l.partial = 0 ORDER BY l.seq, i.seqno");
+  unique.bind(1, nameUpper);
+  std::string index;
+  bool plainColumns = true;
+  while (unique.step()) {
+    if (unique.value(0).asText() != index) {
+      if (!plainColumns) keys.pop_back();
+      index = unique.value(0).asText();
+      keys.emplace_back();
+      plainColumns = true;
+    }
+    const Value column = unique.value(1);
+    plainColumns = plainColumns && !column.isNull();
+    keys.back().push_back(column.asText());
+  }
+  if (!plainColumns) keys.pop_back();
+  return uniqueKeyCache_[nameUpper] = keys;
+}
+
 // --- transactions ---
 
-void SessionImpl::beginTx(TxState state) {
+void SessionImpl::beginTx(TxState state, SequenceUse sequences) {
+  using T = TransactionStatements;
   // A database file opened read-only is still read: its transactions take no write
   // lock, and a write in them fails with ORA-16000.
-  exec(conn_.get(), sqlite3_db_readonly(conn_.get(), "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
-  try {
-    exec(conn_.get(), "SAVEPOINT suitedb_tx");
-  } catch (...) {
-    exec(conn_.get(), "ROLLBACK");
-    throw;
+  txStatements_.run(sqlite3_db_readonly(conn_.get(), "main") == 1 ? T::Begin : T::BeginImmediate);
+  savepoint_ = state == TxState::Explicit || sequences == SequenceUse::Possible;
+  if (savepoint_) {
+    try {
+      txStatements_.run(T::Savepoint);
+    } catch (...) {
+      txStatements_.run(T::Rollback);
+      throw;
+    }
   }
   tx_ = state;
   sequenceHighWater_.clear();
@@ -413,15 +447,19 @@ void SessionImpl::rollback() {
 
 void SessionImpl::commitWork() {
   if (tx_ == TxState::None) return;
-  exec(conn_.get(), "COMMIT");
+  txStatements_.run(TransactionStatements::Commit);
   tx_ = TxState::None;
   ++txGeneration_;
   sequenceHighWater_.clear();
-  if (scopeDepth_ > 0) beginTx(TxState::Implicit);
+  reopenScopeTx();
 }
 
 void SessionImpl::restoreSequences() {
-  for (const auto& [name, last] : sequenceHighWater_)
+  writeSequencePositions(sequenceHighWater_);
+}
+
+void SessionImpl::writeSequencePositions(const std::map<std::string, int64_t>& positions) {
+  for (const auto& [name, last] : positions)
     RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2")
         .bind(1, last)
         .bind(2, name)
@@ -436,28 +474,35 @@ void SessionImpl::rollbackWork() {
   sequenceHighWater_.clear();
   tx_ = TxState::None;
   ++txGeneration_;
+  using T = TransactionStatements;
   if (sqlite3_get_autocommit(conn_.get())) {
     // SQLite already rolled back after an I/O failure.
-    exec(conn_.get(), "BEGIN IMMEDIATE");
+    if (highWater.empty()) return reopenScopeTx();
+    txStatements_.run(T::BeginImmediate);
+  } else if (savepoint_) {
+    txStatements_.run(T::RollbackToSavepoint);
   } else {
-    exec(conn_.get(), "ROLLBACK TO suitedb_tx");
+    txStatements_.run(T::Rollback);
+    if (highWater.empty()) return reopenScopeTx();
+    txStatements_.run(T::BeginImmediate);
   }
   try {
-    for (const auto& [name, last] : highWater)
-      RawQuery(conn_.get(), "UPDATE SUITEDB_SEQUENCES SET LAST_NUMBER = ?1 WHERE NAME = ?2")
-          .bind(1, last)
-          .bind(2, name)
-          .run();
-    exec(conn_.get(), "COMMIT");
+    writeSequencePositions(highWater);
+    txStatements_.run(T::Commit);
   } catch (...) {
-    exec(conn_.get(), "ROLLBACK");
+    txStatements_.run(T::Rollback);
     throw;
   }
+  reopenScopeTx();
+}
+
+// Work rolled back or committed under an open WriteScope goes on in a new implicit transaction.
+void SessionImpl::reopenScopeTx() {
   if (scopeDepth_ > 0) beginTx(TxState::Implicit);
 }
 
-SessionImpl::WriteScope::WriteScope(SessionImpl& s) : s_(s) {
-  if (s_.tx_ == TxState::None) s_.beginTx(TxState::Implicit);
+SessionImpl::WriteScope::WriteScope(SessionImpl& s, SequenceUse sequences) : s_(s) {
+  if (s_.tx_ == TxState::None) s_.beginTx(TxState::Implicit, sequences);
   ++s_.scopeDepth_;
 }
 

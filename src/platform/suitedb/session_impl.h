@@ -13,6 +13,7 @@
 #include "platform/suitedb/database_impl.h"
 #include "platform/suitedb/sql/translator.h"
 #include "platform/suitedb/sqlite_util.h"
+#include "platform/suitedb/transaction_statements.h"
 
 namespace suitedb::plsql {
 struct Block;
@@ -93,9 +94,12 @@ class SessionImpl : public Session, private sql::Catalog {
   // Transactions. Writes outside an explicit transaction run in an implicit one
   // (BEGIN IMMEDIATE, so writers of several processes queue instead of failing),
   // committed when the outermost WriteScope ends well and rolled back otherwise.
+  // A scope whose work hands out no sequence numbers (a plain DML statement) opens
+  // its implicit transaction without the savepoint a rollback keeps them behind.
+  enum class SequenceUse { Possible, None };
   class WriteScope {
    public:
-    explicit WriteScope(SessionImpl& s);
+    explicit WriteScope(SessionImpl& s, SequenceUse sequences = SequenceUse::Possible);
     ~WriteScope();
     void succeed();
     WriteScope(const WriteScope&) = delete;
@@ -118,8 +122,11 @@ class SessionImpl : public Session, private sql::Catalog {
   bool isSequence(const std::string& qualifiedUpper) const override;
   std::optional<std::vector<sql::CatalogColumn>> tableColumns(const std::string& nameUpper) const override;
   std::string bindType(const std::string& nameUpper) const override;
+  std::vector<std::vector<std::string>> uniqueKeys(const std::string& nameUpper) const override;
 
-  void beginTx(TxState state);
+  void beginTx(TxState state, SequenceUse sequences = SequenceUse::Possible);
+  void reopenScopeTx();
+  void writeSequencePositions(const std::map<std::string, int64_t>& positions);
   void describe(CacheEntry& entry, sqlite3_stmt* st);
   void refreshCatalogIfSchemaChanged();
 
@@ -133,7 +140,9 @@ class SessionImpl : public Session, private sql::Catalog {
   bool nlsApplied_ = false;
   Value company_;
 
+  TransactionStatements txStatements_{conn_.get()};
   TxState tx_ = TxState::None;
+  bool savepoint_ = false;  // the open transaction has the savepoint suitedb_tx
   int scopeDepth_ = 0;
   uint64_t txGeneration_ = 0;
   std::map<std::string, int64_t> sequenceHighWater_;  // LAST_NUMBER written in the open transaction
@@ -141,6 +150,7 @@ class SessionImpl : public Session, private sql::Catalog {
 
   std::unordered_map<std::string, std::shared_ptr<CacheEntry>, TextHash, std::equal_to<>> cache_;
   mutable std::map<std::string, std::optional<std::vector<sql::CatalogColumn>>> columnCache_;
+  mutable std::map<std::string, std::vector<std::vector<std::string>>> uniqueKeyCache_;
   int64_t schemaVersion_ = -1;
   const std::map<std::string, Value, std::less<>>* boundValues_ = nullptr;  // while translating for them
   StmtPtr schemaVersionQuery_;

@@ -150,7 +150,12 @@ void SqlStatement::begin() {
   session_.checkPrivileges(*entry_);
   const sql::Translation& t = entry_->translation;
   const bool writes = !sqlite3_stmt_readonly(st_.get()) || !t.sequences.empty();
-  if (writes) scope_.emplace(session_);
+  if (writes) {
+    // Sequence numbers come from the statement's sequences or from the routines it calls.
+    const bool takesNumbers = !t.sequences.empty() || !t.routines.empty();
+    scope_.emplace(session_,
+                   takesNumbers ? SessionImpl::SequenceUse::Possible : SessionImpl::SequenceUse::None);
+  }
   if (!t.tableFunctions.empty()) session_.fillTableFunctions(t);
   started_ = true;
   rowsAffected_ = 0;

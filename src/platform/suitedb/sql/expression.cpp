@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/suitedb/error.h"
+#include "platform/suitedb/sql/single_row.h"
 #include "platform/suitedb/sql/translate_context.h"
 #include "platform/suitedb/sql/type_rules.h"
 
@@ -391,7 +392,9 @@ class ExprWriter {
     const bool setContext = prevBoundary && prevBoundary->tok.kind == TokenKind::Word &&
                             (isWord(*prevBoundary, "IN") || isWord(*prevBoundary, "EXISTS") ||
                              isWord(*prevBoundary, "ANY") || isWord(*prevBoundary, "ALL"));
-    if (setContext || singleRowAggregate(g.children) || q.columns.size() != 1) return "(" + q.sql + ")";
+    if (setContext || singleRowAggregate(g.children) || q.columns.size() != 1 ||
+        atMostOneRowByKey(ctx_, g.children, &scope_))
+      return "(" + q.sql + ")";
     // A scalar subquery must not return more than one row (SQLite would take the first).
     const std::string col = quoteIdent(q.columns[0].name);
     return "(SELECT CASE WHEN COUNT(*) > 1 THEN ora_error(1427, 'single-row subquery returns more than one "

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace suitedb::sql {
@@ -16,6 +17,9 @@ bool isNumeric(sqlite3_value* v);
 std::string rawText(sqlite3_value* v);
 // A value as text, numbers printed as the original prints them.
 std::string textOf(sqlite3_value* v);
+// The same without a copy when the value is text: a view of SQLite's bytes, valid until the
+// value changes; a number is printed into `storage`.
+std::string_view textView(sqlite3_value* v, std::string& storage);
 // Text result; the original has no empty text, so "" is NULL.
 void resultText(sqlite3_context* c, const std::string& s);
 // Number result; integral values as integers.

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/suitedb/sql/formatting.h"
 #include "platform/suitedb/sql/function_support.h"
+#include "platform/suitedb/sql/like_pattern.h"
 
 namespace suitedb::sql {
 
@@ -44,6 +46,13 @@ std::string textOf(sqlite3_value* v) {
     default:
       return rawText(v);
   }
+}
+
+std::string_view textView(sqlite3_value* v, std::string& storage) {
+  const int type = sqlite3_value_type(v);
+  if (type != SQLITE_TEXT && type != SQLITE_BLOB) return storage = textOf(v);
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
 }
 
 void resultText(sqlite3_context* c, const std::string& s) {
@@ -214,10 +223,26 @@ void replaceFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   resultText(c, s);
 }
 
+bool isAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
+// UPPER and LOWER: ASCII text is mapped byte by byte into a buffer kept between calls,
+// other text by ICU's root rules (ß becomes SS).
 template <bool upper>
 void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
   if (isNull(argv[0])) return sqlite3_result_null(c);
-  const std::string s = textOf(argv[0]);
+  std::string storage;
+  const std::string_view s = textView(argv[0], storage);
+  if (isAscii(s)) {
+    thread_local std::string mapped;
+    mapped.assign(s);
+    for (char& ch : mapped) {
+      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      if (!upper && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return resultText(c, mapped);
+  }
   UErrorCode err = U_ZERO_ERROR;
   int32_t len16 = 0;
   u_strFromUTF8(nullptr, 0, &len16, s.data(), static_cast<int32_t>(s.size()), &err);
@@ -229,7 +254,7 @@ void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
   const int32_t n =
       upper ? u_strToUpper(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err)
             : u_strToLower(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err);
-  if (U_FAILURE(err)) return resultText(c, s);
+  if (U_FAILURE(err)) return resultText(c, std::string(s));
   std::string out(static_cast<size_t>(n) * 3 + 4, '\0');
   int32_t outLen = 0;
   err = U_ZERO_ERROR;
@@ -300,38 +325,22 @@ void errorFn(sqlite3_context* c, int, sqlite3_value** argv) {
 }
 
 // LIKE as the original: case-sensitive, '%' and '_' on characters, optional escape.
-bool likeMatch(const std::vector<std::string>& s, size_t si, const std::vector<std::string>& p, size_t pi,
-               const std::string& esc) {
-  while (pi < p.size()) {
-    if (!esc.empty() && p[pi] == esc && pi + 1 < p.size()) {
-      if (si >= s.size() || s[si] != p[pi + 1]) return false;
-      ++si;
-      pi += 2;
-    } else if (p[pi] == "%") {
-      while (pi < p.size() && p[pi] == "%") ++pi;
-      if (pi == p.size()) return true;
-      for (size_t k = si; k <= s.size(); ++k) {
-        if (likeMatch(s, k, p, pi, esc)) return true;
-      }
-      return false;
-    } else if (p[pi] == "_") {
-      if (si >= s.size()) return false;
-      ++si;
-      ++pi;
-    } else {
-      if (si >= s.size() || s[si] != p[pi]) return false;
-      ++si;
-      ++pi;
-    }
-  }
-  return si == s.size();
-}
-
-// SQLite calls like(pattern, value [, escape]).
+// SQLite calls like(pattern, value [, escape]); the pattern is read once per statement
+// and kept with it while it stays the same.
 void likeFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
   if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) return sqlite3_result_null(c);
-  const std::string esc = argc > 2 ? textOf(argv[2]) : std::string();
-  sqlite3_result_int(c, likeMatch(chars(textOf(argv[1])), 0, chars(textOf(argv[0])), 0, esc));
+  std::string patternStorage, escapeStorage, textStorage;
+  const std::string_view pattern = textView(argv[0], patternStorage);
+  const std::string_view escape = argc > 2 ? textView(argv[2], escapeStorage) : std::string_view();
+  const auto* compiled = static_cast<const LikePattern*>(sqlite3_get_auxdata(c, 0));
+  std::unique_ptr<LikePattern> fresh;
+  if (!compiled || !compiled->readFrom(pattern, escape)) {
+    fresh = std::make_unique<LikePattern>(pattern, escape);
+    compiled = fresh.get();
+  }
+  sqlite3_result_int(c, compiled->matches(textView(argv[1], textStorage)) ? 1 : 0);
+  // Handed over last: SQLite may free it at once.
+  if (fresh) sqlite3_set_auxdata(c, 0, fresh.release(), [](void* p) { delete static_cast<LikePattern*>(p); });
 }
 
 // ---- WM_CONCAT ---------------------------------------------------------------

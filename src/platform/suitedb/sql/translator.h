@@ -42,6 +42,10 @@ class Catalog {
   // it is not known yet: the engine translates again once values are bound when the
   // type of a result depends on a bind (Translation::typedByBinds).
   virtual std::string bindType(const std::string& /*nameUpper*/) const { return ""; }
+  // Column sets of a table's primary key and unique indexes (none when not known).
+  virtual std::vector<std::vector<std::string>> uniqueKeys(const std::string& /*nameUpper*/) const {
+    return {};
+  }
 };
 
 // A catalog that knows nothing: every dotted name is a column reference and no
