@@ -215,6 +215,15 @@ TEST_F(QtTest, ARefusedExitKeepsTheFocus) {
   EXPECT_NE(form->activeControl(), &form->codigo);
 }
 
+TEST_F(QtTest, ACheckBoxShowsItsCaptionOnTheSideTheModelSays) {
+  showForm();
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::LeftToRight);
+  form->ativo.setCaptionSide(CaptionSide::Left);
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::RightToLeft);
+  form->ativo.setCaptionSide(CaptionSide::Right);
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::LeftToRight);
+}
+
 TEST_F(QtTest, ClicksAndChoicesGoThroughTheModel) {
   showForm();
   widget<QCheckBox>(form->ativo)->click();

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "platform/db/format.h"
@@ -59,6 +61,26 @@ TEST_F(VGridEditorsTest, DateAndSpinRowsEditInTypedBoxes) {
   dias->setValue(8);
   press(dias, Qt::Key_Tab);
   EXPECT_EQ(data.record.fieldByName("DIAS").asInteger(), 8);
+}
+
+TEST_F(VGridEditorsTest, TheRowHeadersTakeTheGridsWidthAndACaptionedButtonShowsWhole) {
+  VGridRow& estacoes =
+      form->make<VGridRow>(form->vgrid, &form->category, "rowEstacoes", RowKind::ButtonText, "Estações");
+  estacoes.onButtonClick = [](Component&) {};
+  estacoes.setButtonCaption("Incluir Estações de Trabalho");
+  form->vgrid.setRowHeaderWidth(460);
+  showForm();
+  EXPECT_EQ(tree()->header()->sectionSize(0), 460);
+  auto* button = qobject_cast<QToolButton*>(tree()->itemWidget(item(3), 2));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Incluir Estações de Trabalho"));
+  EXPECT_GE(tree()->header()->sectionSize(2), button->sizeHint().width());
+
+  // Changed while shown: the caption, and the width the model gives again.
+  estacoes.setButtonCaption("");
+  EXPECT_EQ(button->text(), QStringLiteral("…"));
+  form->vgrid.setRowHeaderWidth(300);
+  EXPECT_EQ(tree()->header()->sectionSize(0), 300);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/expedicao/aba_fixture.h"
+#include "editor/aba_fixture.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/user_input.h"
 
@@ -151,6 +153,39 @@ TEST_F(AbaRecepcaoTest, TheBlockingBoxFillsTheDefaultObservationOnlyWhenBlank) {
       EXPECT_EQ(lista->Q_ObservacaoBloqueioDevolucao.fieldByName("OBSERVACAO").asString(), c.depois);
     });
   }
+}
+
+// The users allowed to receive products past a third of their shelf life: listed and
+// written for the record's company alone, at once, apart from saving the record.
+TEST_F(AbaRecepcaoTest, TheShelfLifeListAddsAndRemovesTheCompanysUsersAtOnce) {
+  admin(
+      "INSERT INTO ZAVRO_VEN.PERMISSAO_CONTROLE_VIDA_RECEP (ID_PERMIS_CONTROLE_VIDA_RECEP, CODIGO_EMPRESA, "
+      "USUARIO) VALUES (900, 2, 'VENDEDOR')");
+  const std::string conta =
+      "SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_CONTROLE_VIDA_RECEP WHERE USUARIO = 'VENDEDOR' AND "
+      "CODIGO_EMPRESA = ";
+  abre();
+  respostaPesquisa = db::Variant("VENDEDOR");
+  run("tabPermissoesRecepcao", [&] {
+    auto& grade = control<ui::DataGrid>("grdUsuarioPermissaoRecep");
+    EXPECT_EQ(grade.rowCount(), 0) << "company 2's permission is not company 1's";
+    ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnUsuarioPermissaoPedido")));
+    ASSERT_EQ(pesquisas.size(), 1u);
+    ASSERT_EQ(pesquisas[0].parametros.size(), 1u);
+    EXPECT_EQ(pesquisas[0].parametros[0].first, "CODIGO_EMPRESA");
+    EXPECT_EQ(pesquisas[0].parametros[0].second.asFloat(), 1);
+    ASSERT_EQ(grade.rowCount(), 1);
+    EXPECT_EQ(grade.cellText(0, "USUARIO"), "VENDEDOR");
+    EXPECT_EQ(stored(conta + "1"), "1");
+
+    screen.queueAnswer(ui::MessageAnswer::Yes);
+    ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnExcluiUsuarioRecep")));
+    EXPECT_EQ(grade.rowCount(), 0);
+    EXPECT_EQ(stored(conta + "1"), "0");
+  });
+  ASSERT_FALSE(screen.messages().empty());
+  EXPECT_EQ(screen.messages().front().message.text, "Deseja excluir registro?");
+  EXPECT_EQ(stored(conta + "2"), "1");
 }
 
 }  // namespace

@@ -398,9 +398,15 @@ AbaDataEntrega::AbaDataEntrega(TF_ParametrosVendaDetalhe& editor)
   editor.get<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").onClick = [this](ui::Component&) {
     btnExcluirExcecaoRegiaoVendaClick();
   };
+  editor.passos.registra(Passo::AlinhaValidacaoDataEntrega, [this] { AlinhaValidacaoDataEntrega(); });
   editor.passos.registra(Passo::HabilitaValidacaoDataEntrega, [this] { HabilitaValidacaoDataEntrega(); });
   editor.passos.registra(Passo::HabilitaTipoValidacaoDataEntrega,
                          [this] { HabilitaTipoValidacaoDataEntrega(); });
+}
+
+// "Ativar" shows its caption before the box.
+void AbaDataEntrega::AlinhaValidacaoDataEntrega() {
+  editor_.get<ui::CheckBox>("ckbValidarDataEntregaPedido").setCaptionSide(ui::CaptionSide::Left);
 }
 
 bool AbaDataEntrega::porRegiao() const {

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace zavro::ui::qt {
 namespace {
 
 constexpr int kCaption = 0, kValue = 1, kButton = 2;
+constexpr int kCaptionColumnWidth = 320, kButtonColumnWidth = 28;
 
 class VGridView {
  public:
@@ -38,6 +40,7 @@ class VGridView {
   }
 
   void refresh() {
+    applyHeaderWidth();
     syncing_ = true;
     for (auto& [row, item] : items_) show(*row, *item);
     showFocusedRow();
@@ -111,10 +114,11 @@ class VGridView {
         for (int c = kCaption; c <= kButton; ++c) item->setBackground(c, QColor(232, 236, 242));
       } else if (row->hasButton()) {
         auto* button = new QToolButton(tree_);
-        button->setText(QStringLiteral("…"));
+        button->setText(buttonText(*row));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(true);
+        button->setAutoRaise(row->buttonCaption().empty());
         tree_->setItemWidget(item, kButton, button);
+        fitButtonColumn(*button);
         QObject::connect(button, &QToolButton::clicked, button, [this, row] {
           if (!alive()) return;
           r_.run([row] { return dispatchEvent([row] { row->userButtonClick(); }); });
@@ -123,6 +127,24 @@ class VGridView {
       }
       addRows(row, item);
     }
+  }
+
+  // The model's row header width, applied when it changes (the user may drag it in between).
+  void applyHeaderWidth() {
+    const int width = grid_.rowHeaderWidth() > 0 ? grid_.rowHeaderWidth() : kCaptionColumnWidth;
+    if (width == headerWidth_) return;
+    headerWidth_ = width;
+    tree_->header()->resizeSection(kCaption, width);
+  }
+
+  static QString buttonText(const VGridRow& row) {
+    return row.buttonCaption().empty() ? QStringLiteral("…") : qs(row.buttonCaption());
+  }
+
+  // The button column is as wide as its widest button (a captioned one included).
+  void fitButtonColumn(const QToolButton& button) {
+    const int width = std::max(kButtonColumnWidth, button.sizeHint().width() + 4);
+    if (width > tree_->header()->sectionSize(kButton)) tree_->header()->resizeSection(kButton, width);
   }
 
   void show(VGridRow& row, QTreeWidgetItem& item) {
@@ -147,7 +169,13 @@ class VGridView {
     item.setForeground(kCaption, text);
     item.setForeground(kValue, text);
     item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
-    if (auto* button = tree_->itemWidget(&item, kButton)) button->setEnabled(row.buttonUnavailable().empty());
+    if (auto* button = qobject_cast<QToolButton*>(tree_->itemWidget(&item, kButton))) {
+      button->setEnabled(row.buttonUnavailable().empty());
+      if (button->text() != buttonText(row)) {
+        button->setText(buttonText(row));
+        fitButtonColumn(*button);
+      }
+    }
   }
 
   void showFocusedRow() {
@@ -160,6 +188,7 @@ class VGridView {
   QTreeWidget* tree_;
   std::map<VGridRow*, QTreeWidgetItem*> items_;
   bool syncing_ = false;
+  int headerWidth_ = 0;
 };
 
 }  // namespace
@@ -181,8 +210,7 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   tree->header()->setSectionResizeMode(kCaption, QHeaderView::Interactive);
   tree->header()->setSectionResizeMode(kValue, QHeaderView::Stretch);
   tree->header()->setSectionResizeMode(kButton, QHeaderView::Fixed);
-  tree->header()->resizeSection(kCaption, 320);
-  tree->header()->resizeSection(kButton, 28);
+  tree->header()->resizeSection(kButton, kButtonColumnWidth);
   new KeyInput(r, c, *tree);
 
   auto view = std::make_shared<VGridView>(r, grid, tree);
