@@ -224,6 +224,17 @@ TEST_F(QtTest, ACheckBoxShowsItsCaptionOnTheSideTheModelSays) {
   EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::LeftToRight);
 }
 
+TEST_F(QtTest, ACheckBoxMarkedBesideThePreviousOneSharesItsRowAndAFieldAfterThemDoesNot) {
+  auto& primeiro = form->make<CheckBox>(&form->sheetGeral, "chkPrimeiro");
+  auto& segundo = form->make<CheckBox>(&form->sheetGeral, "chkSegundo");
+  auto& edit = form->make<Edit>(&form->sheetGeral, "edtDepois");
+  segundo.setBesidePrevious(true);
+  showForm();
+  auto top = [&](const Control& c) { return widget<QWidget>(c)->mapTo(widget<QWidget>(*form), QPoint()).y(); };
+  EXPECT_EQ(top(segundo), top(primeiro));
+  EXPECT_GT(top(edit), top(primeiro));
+}
+
 TEST_F(QtTest, ClicksAndChoicesGoThroughTheModel) {
   showForm();
   widget<QCheckBox>(form->ativo)->click();

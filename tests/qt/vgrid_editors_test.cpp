@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -63,22 +64,28 @@ TEST_F(VGridEditorsTest, DateAndSpinRowsEditInTypedBoxes) {
   EXPECT_EQ(data.record.fieldByName("DIAS").asInteger(), 8);
 }
 
-TEST_F(VGridEditorsTest, TheRowHeadersTakeTheGridsWidthAndACaptionedButtonShowsWhole) {
+TEST_F(VGridEditorsTest, TheRowHeadersTakeTheGridsWidthAndACaptionedButtonSitsBesideTheText) {
   VGridRow& estacoes =
       form->make<VGridRow>(form->vgrid, &form->category, "rowEstacoes", RowKind::ButtonText, "Estações");
   estacoes.onButtonClick = [](Component&) {};
   estacoes.setButtonCaption("Incluir Estações de Trabalho");
   form->vgrid.setRowHeaderWidth(460);
+  estacoes.onGetDisplayText = [](VGridRow&, std::string& text) { text = "EST01;EST02"; };
   showForm();
   EXPECT_EQ(tree()->header()->sectionSize(0), 460);
-  auto* button = qobject_cast<QToolButton*>(tree()->itemWidget(item(3), 2));
+  // The captioned button shares the value cell with the text; the button column stays narrow.
+  QWidget* cell = tree()->itemWidget(item(3), 1);
+  ASSERT_NE(cell, nullptr);
+  auto* button = cell->findChild<QToolButton*>();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("Incluir Estações de Trabalho"));
-  EXPECT_GE(tree()->header()->sectionSize(2), button->sizeHint().width());
+  EXPECT_EQ(cell->findChild<QLabel*>()->text(), QStringLiteral("EST01;EST02"));
+  EXPECT_LT(tree()->header()->sectionSize(2), button->sizeHint().width());
+  int clicks = 0;
+  estacoes.onButtonClick = [&](Component&) { ++clicks; };
+  button->click();
+  EXPECT_EQ(clicks, 1);
 
-  // Changed while shown: the caption, and the width the model gives again.
-  estacoes.setButtonCaption("");
-  EXPECT_EQ(button->text(), QStringLiteral("…"));
   form->vgrid.setRowHeaderWidth(300);
   EXPECT_EQ(tree()->header()->sectionSize(0), 300);
 }

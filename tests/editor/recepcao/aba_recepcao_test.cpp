@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "editor/aba_fixture.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_box.h"
@@ -168,19 +172,28 @@ TEST_F(AbaRecepcaoTest, TheShelfLifeListAddsAndRemovesTheCompanysUsersAtOnce) {
   respostaPesquisa = db::Variant("VENDEDOR");
   run("tabPermissoesRecepcao", [&] {
     auto& grade = control<ui::DataGrid>("grdUsuarioPermissaoRecep");
-    EXPECT_EQ(grade.rowCount(), 0) << "company 2's permission is not company 1's";
+    auto usuarios = [&] {
+      std::vector<std::string> lidos;
+      for (int r = 0; r < grade.rowCount(); ++r) lidos.push_back(grade.cellText(r, "USUARIO"));
+      return lidos;
+    };
+    // The demo's GERENTE; company 2's VENDEDOR is not company 1's.
+    EXPECT_EQ(usuarios(), std::vector<std::string>{"GERENTE"});
     ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnUsuarioPermissaoPedido")));
     ASSERT_EQ(pesquisas.size(), 1u);
     ASSERT_EQ(pesquisas[0].parametros.size(), 1u);
     EXPECT_EQ(pesquisas[0].parametros[0].first, "CODIGO_EMPRESA");
     EXPECT_EQ(pesquisas[0].parametros[0].second.asFloat(), 1);
-    ASSERT_EQ(grade.rowCount(), 1);
-    EXPECT_EQ(grade.cellText(0, "USUARIO"), "VENDEDOR");
+    const std::vector<std::string> depois = usuarios();
+    const auto vendedor = std::find(depois.begin(), depois.end(), "VENDEDOR");
+    ASSERT_NE(vendedor, depois.end());
+    EXPECT_EQ(depois.size(), 2u);
     EXPECT_EQ(stored(conta + "1"), "1");
 
+    ASSERT_TRUE(ui::user::selectRow(grade, static_cast<int>(vendedor - depois.begin())));
     screen.queueAnswer(ui::MessageAnswer::Yes);
     ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnExcluiUsuarioRecep")));
-    EXPECT_EQ(grade.rowCount(), 0);
+    EXPECT_EQ(usuarios(), std::vector<std::string>{"GERENTE"});
     EXPECT_EQ(stored(conta + "1"), "0");
   });
   ASSERT_FALSE(screen.messages().empty());

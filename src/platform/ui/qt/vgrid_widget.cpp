@@ -4,10 +4,11 @@
 // editors (see vgrid_delegate.h) and the row button go to the model grid; the
 // tree then shows the model's rows again.
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -116,9 +117,22 @@ class VGridView {
         auto* button = new QToolButton(tree_);
         button->setText(buttonText(*row));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(row->buttonCaption().empty());
-        tree_->setItemWidget(item, kButton, button);
-        fitButtonColumn(*button);
+        if (row->buttonCaption().empty()) {
+          button->setAutoRaise(true);
+          tree_->setItemWidget(item, kButton, button);
+        } else {
+          // A captioned button sits at the right of the row's text, in its value cell.
+          auto* cell = new QWidget(tree_);
+          auto* layout = new QHBoxLayout(cell);
+          layout->setContentsMargins(4, 0, 2, 0);
+          layout->setSpacing(4);
+          auto* text = new QLabel(cell);
+          text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+          layout->addWidget(text, 1);
+          button->setParent(cell);
+          layout->addWidget(button);
+          tree_->setItemWidget(item, kValue, cell);
+        }
         QObject::connect(button, &QToolButton::clicked, button, [this, row] {
           if (!alive()) return;
           r_.run([row] { return dispatchEvent([row] { row->userButtonClick(); }); });
@@ -141,10 +155,11 @@ class VGridView {
     return row.buttonCaption().empty() ? QStringLiteral("…") : qs(row.buttonCaption());
   }
 
-  // The button column is as wide as its widest button (a captioned one included).
-  void fitButtonColumn(const QToolButton& button) {
-    const int width = std::max(kButtonColumnWidth, button.sizeHint().width() + 4);
-    if (width > tree_->header()->sectionSize(kButton)) tree_->header()->resizeSection(kButton, width);
+  // The row's button: in the button column, or a captioned one in the value cell.
+  QToolButton* buttonOf(QTreeWidgetItem& item) const {
+    if (auto* button = qobject_cast<QToolButton*>(tree_->itemWidget(&item, kButton))) return button;
+    QWidget* cell = tree_->itemWidget(&item, kValue);
+    return cell ? cell->findChild<QToolButton*>() : nullptr;
   }
 
   void show(VGridRow& row, QTreeWidgetItem& item) {
@@ -164,17 +179,20 @@ class VGridView {
       flags |= Qt::ItemIsEditable;
     }
     item.setFlags(flags);
-    item.setText(kValue, qs(row.displayText()));
     QColor text = row.style() == RowStyle::Grey || row.readOnly() ? QColor(110, 110, 110) : QColor(0, 0, 0);
+    if (QWidget* cell = tree_->itemWidget(&item, kValue)) {
+      auto* label = cell->findChild<QLabel*>();
+      label->setText(qs(row.displayText()));
+      label->setStyleSheet(QStringLiteral("color: %1").arg(text.name()));
+    } else {
+      item.setText(kValue, qs(row.displayText()));
+    }
     item.setForeground(kCaption, text);
     item.setForeground(kValue, text);
     item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
-    if (auto* button = qobject_cast<QToolButton*>(tree_->itemWidget(&item, kButton))) {
+    if (QToolButton* button = buttonOf(item)) {
       button->setEnabled(row.buttonUnavailable().empty());
-      if (button->text() != buttonText(row)) {
-        button->setText(buttonText(row));
-        fitButtonColumn(*button);
-      }
+      button->setText(buttonText(row));
     }
   }
 
