@@ -35,6 +35,8 @@ class VGridView {
     syncing_ = true;
     tree_->clear();
     items_.clear();
+    buttons_.clear();
+    texts_.clear();
     addRows(nullptr, nullptr);
     syncing_ = false;
     refresh();
@@ -117,6 +119,7 @@ class VGridView {
         auto* button = new QToolButton(tree_);
         button->setText(buttonText(*row));
         button->setFocusPolicy(Qt::NoFocus);
+        buttons_[row] = button;
         if (row->buttonCaption().empty()) {
           button->setAutoRaise(true);
           tree_->setItemWidget(item, kButton, button);
@@ -129,6 +132,7 @@ class VGridView {
           auto* text = new QLabel(cell);
           text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
           layout->addWidget(text, 1);
+          texts_[row] = text;
           button->setParent(cell);
           layout->addWidget(button);
           tree_->setItemWidget(item, kValue, cell);
@@ -155,13 +159,6 @@ class VGridView {
     return row.buttonCaption().empty() ? QStringLiteral("…") : qs(row.buttonCaption());
   }
 
-  // The row's button: in the button column, or a captioned one in the value cell.
-  QToolButton* buttonOf(QTreeWidgetItem& item) const {
-    if (auto* button = qobject_cast<QToolButton*>(tree_->itemWidget(&item, kButton))) return button;
-    QWidget* cell = tree_->itemWidget(&item, kValue);
-    return cell ? cell->findChild<QToolButton*>() : nullptr;
-  }
-
   void show(VGridRow& row, QTreeWidgetItem& item) {
     item.setHidden(!row.visible());
     item.setText(kCaption, qs(row.caption()));
@@ -180,19 +177,18 @@ class VGridView {
     }
     item.setFlags(flags);
     QColor text = row.style() == RowStyle::Grey || row.readOnly() ? QColor(110, 110, 110) : QColor(0, 0, 0);
-    if (QWidget* cell = tree_->itemWidget(&item, kValue)) {
-      auto* label = cell->findChild<QLabel*>();
-      label->setText(qs(row.displayText()));
-      label->setStyleSheet(QStringLiteral("color: %1").arg(text.name()));
+    if (auto it = texts_.find(&row); it != texts_.end()) {
+      it->second->setText(qs(row.displayText()));
+      it->second->setStyleSheet(QStringLiteral("color: %1").arg(text.name()));
     } else {
       item.setText(kValue, qs(row.displayText()));
     }
     item.setForeground(kCaption, text);
     item.setForeground(kValue, text);
     item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
-    if (QToolButton* button = buttonOf(item)) {
-      button->setEnabled(row.buttonUnavailable().empty());
-      button->setText(buttonText(row));
+    if (auto it = buttons_.find(&row); it != buttons_.end()) {
+      it->second->setEnabled(row.buttonUnavailable().empty());
+      it->second->setText(buttonText(row));
     }
   }
 
@@ -205,6 +201,8 @@ class VGridView {
   VerticalGrid& grid_;
   QTreeWidget* tree_;
   std::map<VGridRow*, QTreeWidgetItem*> items_;
+  std::map<VGridRow*, QToolButton*> buttons_;
+  std::map<VGridRow*, QLabel*> texts_;  // of the rows whose captioned button shares the value cell
   bool syncing_ = false;
   int headerWidth_ = 0;
 };
