@@ -216,6 +216,26 @@ TEST_F(QtTest, ARefusedExitKeepsTheFocus) {
   EXPECT_NE(form->activeControl(), &form->codigo);
 }
 
+TEST_F(QtTest, ACheckBoxShowsItsCaptionOnTheSideTheModelSays) {
+  showForm();
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::LeftToRight);
+  form->ativo.setCaptionSide(CaptionSide::Left);
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::RightToLeft);
+  form->ativo.setCaptionSide(CaptionSide::Right);
+  EXPECT_EQ(widget<QCheckBox>(form->ativo)->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(QtTest, ACheckBoxMarkedBesideThePreviousOneSharesItsRowAndAFieldAfterThemDoesNot) {
+  auto& primeiro = form->make<CheckBox>(&form->sheetGeral, "chkPrimeiro");
+  auto& segundo = form->make<CheckBox>(&form->sheetGeral, "chkSegundo");
+  auto& edit = form->make<Edit>(&form->sheetGeral, "edtDepois");
+  segundo.setBesidePrevious(true);
+  showForm();
+  auto top = [&](const Control& c) { return widget<QWidget>(c)->mapTo(widget<QWidget>(*form), QPoint()).y(); };
+  EXPECT_EQ(top(segundo), top(primeiro));
+  EXPECT_GT(top(edit), top(primeiro));
+}
+
 TEST_F(QtTest, ClicksAndChoicesGoThroughTheModel) {
   showForm();
   widget<QCheckBox>(form->ativo)->click();

@@ -4,7 +4,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "platform/db/format.h"
@@ -59,6 +62,32 @@ TEST_F(VGridEditorsTest, DateAndSpinRowsEditInTypedBoxes) {
   dias->setValue(8);
   press(dias, Qt::Key_Tab);
   EXPECT_EQ(data.record.fieldByName("DIAS").asInteger(), 8);
+}
+
+TEST_F(VGridEditorsTest, TheRowHeadersTakeTheGridsWidthAndACaptionedButtonSitsBesideTheText) {
+  VGridRow& estacoes =
+      form->make<VGridRow>(form->vgrid, &form->category, "rowEstacoes", RowKind::ButtonText, "Estações");
+  estacoes.onButtonClick = [](Component&) {};
+  estacoes.setButtonCaption("Incluir Estações de Trabalho");
+  form->vgrid.setRowHeaderWidth(460);
+  estacoes.onGetDisplayText = [](VGridRow&, std::string& text) { text = "EST01;EST02"; };
+  showForm();
+  EXPECT_EQ(tree()->header()->sectionSize(0), 460);
+  // The captioned button shares the value cell with the text; the button column stays narrow.
+  QWidget* cell = tree()->itemWidget(item(3), 1);
+  ASSERT_NE(cell, nullptr);
+  auto* button = cell->findChild<QToolButton*>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Incluir Estações de Trabalho"));
+  EXPECT_EQ(cell->findChild<QLabel*>()->text(), QStringLiteral("EST01;EST02"));
+  EXPECT_LT(tree()->header()->sectionSize(2), button->sizeHint().width());
+  int clicks = 0;
+  estacoes.onButtonClick = [&](Component&) { ++clicks; };
+  button->click();
+  EXPECT_EQ(clicks, 1);
+
+  form->vgrid.setRowHeaderWidth(300);
+  EXPECT_EQ(tree()->header()->sectionSize(0), 300);
 }
 
 }  // namespace

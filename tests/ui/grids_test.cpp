@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,32 @@ TEST_F(Grids, AGetDisplayTextHandlerDecidesTheTextShown) {
   stations.setButtonEnabled(true);
   stations.userButtonClick();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Grids, ARowsStyleNamesFollowItsStyleAndItsButtonKeepsItsCaption) {
+  form->vgrid.setStyleNames(RowStyle::Plain, {"cxStyle2", "cxStyle34"});
+  form->vgrid.setStyleNames(RowStyle::Grey, {"cxStyle3", "cxStyle3"});
+  EXPECT_EQ(form->days.contentStyleName(), "cxStyle2");
+  EXPECT_EQ(form->days.headerStyleName(), "cxStyle34");
+  form->days.setStyle(RowStyle::Grey);
+  EXPECT_EQ(form->days.contentStyleName(), "cxStyle3");
+  EXPECT_EQ(form->days.headerStyleName(), "cxStyle3");
+
+  EXPECT_EQ(form->vgrid.rowHeaderWidth(), 0);
+  EXPECT_THROW(form->vgrid.setRowHeaderWidth(-1), std::invalid_argument);
+  form->vgrid.setRowHeaderWidth(460);
+  form->kind.setButtonCaption("Incluir exeções");
+
+  std::ostringstream out;
+  ScriptDriver driver(headless, out);
+  ScriptResult result = driver.run(
+      "expect cxDBVerticalGrid1 rowheaderwidth \"460\"\n"
+      "expect VG_TIPO button \"Incluir exeções\"\n"
+      "expect VG_DIAS button \"\"\n"
+      "expect VG_DIAS contentstyle \"cxStyle3\"\n"
+      "expect VG_DIAS headerstyle \"cxStyle3\"\n"
+      "expect VG_TIPO contentstyle \"cxStyle2\"\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
 }
 
 TEST_F(Grids, ScriptsReachColumnsAndRowsByName) {

@@ -82,7 +82,14 @@ void CheckBox::loadFromField() {
   changeState(s);
 }
 
+void CheckBox::setCaptionSide(CaptionSide side) {
+  if (side == captionSide_) return;
+  captionSide_ = side;
+  changed(Property::Layout);
+}
+
 std::optional<std::string> CheckBox::propertyText(std::string_view property) const {
+  if (property == "captionside") return std::string(captionSide_ == CaptionSide::Left ? "left" : "right");
   if (property == "checked")
     return std::string(state_ == CheckState::Checked     ? "true"
                        : state_ == CheckState::Unchecked ? "false"

@@ -14,6 +14,8 @@
 namespace zavro::ui {
 
 enum class CheckState { Unchecked, Checked, Grayed };
+// Which side of the box its caption is on.
+enum class CaptionSide { Right, Left };
 
 class CheckBox : public Control, public DataControl {
  public:
@@ -31,6 +33,9 @@ class CheckBox : public Control, public DataControl {
   std::string valueUnchecked = "0";
   bool allowGrayed = false;
 
+  CaptionSide captionSide() const { return captionSide_; }
+  void setCaptionSide(CaptionSide side);
+
   // User click: focus first, toggle, click handler (veto), then write the field.
   void userClick() override;
   void userSetChecked(bool checked) override;
@@ -46,6 +51,7 @@ class CheckBox : public Control, public DataControl {
   // Changes the state and runs the click handler; restores and rethrows on veto.
   void changeState(CheckState s);
   CheckState state_ = CheckState::Unchecked;
+  CaptionSide captionSide_ = CaptionSide::Right;
 };
 
 }  // namespace zavro::ui

@@ -82,6 +82,22 @@ void VGridRow::setExpanded(bool e) {
   changed(Property::Expanded);
 }
 
+void VGridRow::setButtonCaption(std::string c) {
+  if (c == buttonCaption_) return;
+  buttonCaption_ = std::move(c);
+  changed(Property::Text);
+}
+
+const std::string& VGridRow::contentStyleName() const {
+  static const std::string none;
+  return grid_ ? grid_->styleNames(style_).content : none;
+}
+
+const std::string& VGridRow::headerStyleName() const {
+  static const std::string none;
+  return grid_ ? grid_->styleNames(style_).header : none;
+}
+
 std::string VGridRow::valueText() const {
   if (pending_) return *pending_;
   db::DataSource* source = grid_ ? grid_->dataSource() : nullptr;
@@ -184,6 +200,22 @@ void VerticalGrid::collapseAll() {
     if (r->isCategory()) r->setExpanded(false);
 }
 
+void VerticalGrid::setRowHeaderWidth(int pixels) {
+  if (pixels < 0) throw std::invalid_argument(name() + ": a row header width cannot be negative");
+  if (pixels == rowHeaderWidth_) return;
+  rowHeaderWidth_ = pixels;
+  changed(Property::Rows);
+}
+
+const RowStyleNames& VerticalGrid::styleNames(RowStyle style) const {
+  return style == RowStyle::Grey ? greyStyleNames_ : plainStyleNames_;
+}
+
+void VerticalGrid::setStyleNames(RowStyle style, RowStyleNames names) {
+  (style == RowStyle::Grey ? greyStyleNames_ : plainStyleNames_) = std::move(names);
+  changed(Property::Rows);
+}
+
 void VerticalGrid::postRow(VGridRow& row) {
   if (!row.pending_) return;
   std::string value = *row.pending_;
@@ -284,6 +316,7 @@ void VerticalGrid::keyDownDefault(int& key, unsigned shift) {
 std::optional<std::string> VerticalGrid::propertyText(std::string_view property) const {
   if (property == "item") return focused_ ? focused_->name() : std::string();
   if (property == "rows") return std::to_string(rows_.size());
+  if (property == "rowheaderwidth") return std::to_string(rowHeaderWidth_);
   return Control::propertyText(property);
 }
 

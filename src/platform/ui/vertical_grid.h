@@ -31,6 +31,12 @@ enum class RowKind {
 };
 enum class RowStyle { Plain, Grey };
 
+// The named styles a form gives the content and the header of its rows of one
+// RowStyle ("" : none named).
+struct RowStyleNames {
+  std::string content, header;
+};
+
 class VerticalGrid;
 
 class VGridRow : public Component {
@@ -61,6 +67,12 @@ class VGridRow : public Component {
   void setButtonEnabled(bool e);
   bool expanded() const { return expanded_; }
   void setExpanded(bool e);
+  // The caption of the row's button ("" : the plain ellipsis button).
+  const std::string& buttonCaption() const { return buttonCaption_; }
+  void setButtonCaption(std::string c);
+  // The names of the styles the row is painted with now (from its grid, by its style).
+  const std::string& contentStyleName() const;
+  const std::string& headerStyleName() const;
 
   // Radio and list rows: captions and stored values; toggles: checked/unchecked.
   std::vector<std::string> items;
@@ -107,6 +119,7 @@ class VGridRow : public Component {
   RowStyle style_ = RowStyle::Plain;
   bool buttonEnabled_ = true;
   bool expanded_ = true;
+  std::string buttonCaption_;
   std::optional<std::string> pending_;
 };
 
@@ -125,6 +138,13 @@ class VerticalGrid : public Control, public DataControl {
   void setFocusedRow(VGridRow* row);
   void expandAll();
   void collapseAll();
+
+  // Width of the row headers (the captions) in pixels; 0: the renderer's default.
+  int rowHeaderWidth() const { return rowHeaderWidth_; }
+  void setRowHeaderWidth(int pixels);
+  // The named styles of the rows of each RowStyle.
+  const RowStyleNames& styleNames(RowStyle style) const;
+  void setStyleNames(RowStyle style, RowStyleNames names);
 
   // Writes the focused row's pending editor value into the record now.
   void postEditValue();
@@ -150,6 +170,8 @@ class VerticalGrid : public Control, public DataControl {
   void postRow(VGridRow& row);
   std::vector<VGridRow*> rows_;
   VGridRow* focused_ = nullptr;
+  int rowHeaderWidth_ = 0;
+  RowStyleNames plainStyleNames_, greyStyleNames_;
 };
 
 }  // namespace zavro::ui

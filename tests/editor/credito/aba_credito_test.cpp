@@ -53,11 +53,6 @@ class AbaCreditoTest : public testing::AbaFixture {
         editor->pageControl("pgCreditoCobranca").setActivePage(&editor->sheet(sheet));
   }
   db::Field& field(const std::string& name) { return lista->MainTable.fieldByName(name); }
-  template <class T = ui::Control>
-  T& control(const std::string& name) {
-    return editor->get<T>(name);
-  }
-
   AbaCredito* tab = nullptr;
 };
 

@@ -132,6 +132,22 @@ TEST_F(AbaDevolucaoTest, CancellationCodesStoredBeforeTheShowAreLocked) {
   }
 }
 
+TEST_F(AbaDevolucaoTest, NovoUnlocksTheCancellationCodesForTheNewRecord) {
+  naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
+    mostraPagina(e);
+    ASSERT_FALSE(e.get<ui::Edit>("DBEdit95").enabled()) << "company 1 has its codes stored";
+    ASSERT_TRUE(ui::user::click(e.B_Novo));
+    ASSERT_EQ(e.kit.registro().state(), db::DatasetState::Insert);
+    for (const auto& [edit, botao] :
+         {std::pair{"DBEdit95", "SpeedButton44"}, std::pair{"DBEdit96", "b_OcorrenciaPagar"},
+          std::pair{"DBEdit97", "b_EspeciedebitoComissao"}}) {
+      EXPECT_TRUE(e.get<ui::Edit>(edit).enabled()) << edit;
+      EXPECT_EQ(e.get<ui::Edit>(edit).color(), ui::Color::Window) << edit;
+      EXPECT_TRUE(e.get<ui::SpeedButton>(botao).enabled()) << botao;
+    }
+  });
+}
+
 TEST_F(AbaDevolucaoTest, TheWriteOffTypeShowsOnlyWithTheAbatementAndNotForTheOtherBox) {
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
     mostraPagina(e);

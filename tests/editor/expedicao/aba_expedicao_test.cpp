@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/expedicao/aba_fixture.h"
+#include "editor/aba_fixture.h"
 #include "parametros/editor/abas/expedicao.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/user_input.h"

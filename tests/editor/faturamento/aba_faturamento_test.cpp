@@ -5,8 +5,11 @@
 
 #include <cmath>
 
+#include "editor/codigo_digitado.h"
 #include "editor/editor_fixture.h"
+#include "parametros/dialogs/f_detalhe_historico_dados_adicionais.h"
 #include "parametros/editor/abas/faturamento.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grids.h"
@@ -123,8 +126,57 @@ TEST_F(AbaFaturamentoTest, EachSwitchPostsAndGovernsItsRow) {
       EXPECT_EQ(valor(e, c.chave), std::string(c.valorChave) == "Sim" ? "1" : "0");
       EXPECT_EQ(valor(e, c.dependente), c.depois);
       EXPECT_EQ(linha(e, c.dependente).readOnly(), !c.editavel);
+      EXPECT_EQ(linha(e, c.dependente).contentStyleName(), c.editavel ? "cxStyle2" : "cxStyle3");
+      EXPECT_EQ(linha(e, c.dependente).headerStyleName(), c.editavel ? "cxStyle34" : "cxStyle3");
     });
   }
+}
+
+TEST_F(AbaFaturamentoTest, TheGridsRowHeadersAre450PixelsWide) {
+  altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
+    EXPECT_EQ(e.get<ui::VerticalGrid>("DBVerticalGrid_Faturamento").rowHeaderWidth(), 450);
+  });
+}
+
+// ---- "Arquivo Expedição" and "Dados Adicionais Danfe"
+
+// Only auto texts of the commercial notification process (7); one after the other in one edit.
+const testing::CodigoDigitado kAutoTextos[] = {
+    {"dbedtAutoTexto", "20", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "20", "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
+     "LIBERAÇÃO DE PREÇO AO AGENTE", "", "", ""},
+    {"dbedtAutoTexto", "", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "<null>", "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
+     "<null>", "", "", ""},
+    // A logistics text (process 5): refused, the code stays for the user to mend.
+    {"dbedtAutoTexto", "10", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "10", "DESC_AUTO_TXT_EXPED_FAT_EMAIL", "<null>",
+     "", "", "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!",
+     ui::MessageIcon::Error},
+};
+
+TEST_F(AbaFaturamentoTest, TheExpeditionFileAutoTextMustBeACommercialOne) {
+  altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
+    ui::user::choose(e.pageControl("PageControl4"), "Arquivo Expedição");
+    for (const testing::CodigoDigitado& d : kAutoTextos) {
+      SCOPED_TRACE(std::string("'") + d.texto + "'");
+      screen.clearMessages();
+      testing::verificaDigitado(e, screen, d);
+    }
+  });
+}
+
+TEST_F(AbaFaturamentoTest, TheDanfeHistoryButtonShowsTheRecordsCompanyVersions) {
+  bool mostrado = false;
+  screen.setModalHandler("TF_ParametrosVendaDetalheHistoricoDadosAdicionais", [&](ui::Form& form) {
+    mostrado = true;
+    auto& d = dynamic_cast<TF_ParametrosVendaDetalheHistoricoDadosAdicionais&>(form);
+    EXPECT_EQ(d.Q_historico.paramByName("EMPRESA").value().asText(), "1");
+    EXPECT_EQ(d.cxGrid1.rowCount(), 2);  // the demo's two versions of company 1
+    EXPECT_TRUE(ui::user::click(d.B_Sair));
+  });
+  altera([&](TF_ParametrosVendaDetalhe& e, AbaFaturamento&) {
+    ui::user::choose(e.pageControl("PageControl4"), "Dados Adicionais Danfe");
+    EXPECT_TRUE(ui::user::click(e.get<ui::SpeedButton>("b_modificaDanfe")));
+  });
+  EXPECT_TRUE(mostrado);
 }
 
 TEST_F(AbaFaturamentoTest, BillingDateControlProposesTenDaysAgoOnlyWhenEmpty) {

@@ -21,6 +21,13 @@ class AbaFreteTest : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
+    // A carrier that issues bills of lading but whose entity is inactive.
+    admin(
+        "INSERT INTO ZAVRO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA, TIPO_ENTIDADE, "
+        "CPF_CNPJ) VALUES (1090, 1090, 'TRANSPORTES CERRADO LTDA', 'CERRADO', 0, 'J', '44555666000190')");
+    admin(
+        "INSERT INTO ZAVRO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, "
+        "GERAR_CONHECIMENTO_TRANSPORTE) VALUES (90, 'TRANSPORTES CERRADO LTDA', 1090, 1)");
     open();
   }
   // Opens company 1's record for change and runs `drive`; the changes are discarded.
@@ -184,6 +191,12 @@ const Digitado kDigitados[] = {
     {"",
      {"edtEmitente", "1001", "CODIGO_EMITENTE", "1001", "RAZAO_EMITENTE", "<null>", "", "",
       "ATENÇÃO! Emitente não localizado, por favor verifique!", ui::MessageIcon::Warning, false}},
+    // An inactive issuer: an error, the code and its name stay.
+    {"",
+     {"edtEmitente", "1090", "CODIGO_EMITENTE", "1090", "RAZAO_EMITENTE", "TRANSPORTES CERRADO LTDA", "", "",
+      "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
+      ui::MessageIcon::Error}},
     {"",
      {"edtInstCobranca", "cf", "CODIGO_INSTRUCAO_COBRANCA", "CF", "DESC_INSTRUCAO_COBRANCA",
       "COBRANÇA DE FRETE", "", "", ""}},
@@ -280,6 +293,35 @@ TEST_F(AbaFreteTest, AChosenRowFillsCodeAndDescriptionAndACancelChangesNothing) 
     EXPECT_EQ(campo("CFOP_FRETE_FE"), "1202");
     EXPECT_EQ(campo("DESC_NATUREZA_FE"), "Devolução de venda de produção do estabelecimento");
     EXPECT_TRUE(e.get<ui::Edit>("DBEdit22").focused());
+  });
+}
+
+// A lookup button puts the focus in its edit first; the collection instruction's
+// leaves it where it was.
+TEST_F(AbaFreteTest, ALookupButtonFocusesItsEditExceptTheCollectionInstructions) {
+  struct Caso {
+    const char* botao;
+    const char* edit;
+    const char* antes;  // focused before the click
+    bool focaEdit;
+  };
+  const Caso casos[] = {
+      {"SpeedButton10", "DBEdit22", "DBEdit21", true},
+      {"btnEmitente", "edtEmitente", "edtInstCobranca", true},
+      {"btnInstCobranca", "edtInstCobranca", "edtEmitente", false},
+  };
+  run([&](TF_ParametrosVendaDetalhe& e) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.botao);
+      auto& antes = e.get<ui::Edit>(c.antes);
+      mostra(e, antes);
+      ASSERT_TRUE(antes.setFocus());
+      pesquisas.clear();
+      ASSERT_TRUE(ui::user::click(e.get<ui::SpeedButton>(c.botao)));  // the lookup is cancelled
+      EXPECT_EQ(pesquisas.size(), 1u);
+      EXPECT_EQ(e.get<ui::Edit>(c.edit).focused(), c.focaEdit);
+      EXPECT_EQ(antes.focused(), !c.focaEdit);
+    }
   });
 }
 

@@ -41,6 +41,11 @@ class AbaDataEntregaTest : public EditorTest {
   ui::CheckBox& ativar() { return control<ui::CheckBox>("ckbValidarDataEntregaPedido"); }
 };
 
+TEST_F(AbaDataEntregaTest, AtivarShowsItsCaptionBeforeTheBoxOnceTheEditorIsShown) {
+  EXPECT_EQ(ativar().captionSide(), ui::CaptionSide::Right);
+  run([&] { EXPECT_EQ(ativar().captionSide(), ui::CaptionSide::Left); });
+}
+
 TEST_F(AbaDataEntregaTest, ActivatingCreatesTheDefaultWeekOnlyOnce) {
   for (bool jaTemSemana : {false, true}) {
     SCOPED_TRACE(jaTemSemana ? "with a general week" : "without rules");
@@ -122,34 +127,55 @@ TEST_F(AbaDataEntregaTest, TabsFollowRegionsByNameThenLinesAndTheSelectionFollow
   });
 }
 
-TEST_F(AbaDataEntregaTest, AnExceptionByRegionCopiesTheWeekAndTheGridForcesTheAfterColumns) {
-  for (int dia = 1; dia <= 7; ++dia) regra(800 + dia, dia, "NULL", "NULL");
-  comColunas("VALIDAR_DATA_ENTREGA_PEDIDO = 1, TIPO_VALIDACAO_DATA_ENTREGA = 'R'");
-  respostaPesquisa = db::Variant(2);
-  run([&] {
-    mostraDataEntrega();
-    ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnAdicionarExcecaoRegiaoVenda")));
-    auto& abas = aba().tabControlDataEntrega;
-    EXPECT_EQ(abas.tabs(), (std::vector<std::string>{"Geral", "SUDOESTE GOIANO"}));
-    EXPECT_EQ(abas.selectedCaption(), "SUDOESTE GOIANO");
-    EXPECT_FALSE(control<ui::Control>("rdgTipoValidacaoData").enabled());
-    db::Query& q = aba().Q_TabelaHorariosDataEntrega;
-    ASSERT_EQ(q.recordCount(), 7);
-    auto& grade = control<ui::DataGrid>("cxGridDataEntregaPedido");
-    ASSERT_TRUE(ui::user::setCell(grade, "Até Horário", "18:30"));
-    ASSERT_TRUE(ui::user::setCell(grade, "Data Entrega Maior ou  Igual Data Emissão mais 'n' dias", "1"));
-    ASSERT_TRUE(ui::dispatchEvent([&] { q.post(); }));
-  });
-  ASSERT_EQ(pesquisas.size(), 1u);
-  EXPECT_EQ(pesquisas[0].parametros.at(0).first, "CODIGO_EMPRESA");
-  EXPECT_EQ(
-      stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2"),
-      "7");
-  EXPECT_EQ(
-      stored(
-          "SELECT ROUND(APOS_HORARIO * 1440) || '/' || ROUND(ATE_HORARIO * 1440) || '/' || APOS_NUMERO_DIAS "
-          "FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE SEQUENCIAL_REGIAO_VENDA = 2 AND DIA_SEMANA = 1"),
-      "1110/1110/2");
+// An exception by sales region takes the region chosen; one by product line takes the
+// line's code and stores its sequential.
+struct CasoExcecao {
+  const char* tipo;
+  int escolha;                   // what the lookup returns
+  const char* aba;               // the new tab
+  const char* escopo;            // where the copied week is stored
+  const char* colunaPesquisada;  // the first column the lookup shows
+};
+
+const CasoExcecao kExcecoes[] = {
+    {"R", 2, "SUDOESTE GOIANO", "SEQUENCIAL_REGIAO_VENDA = 2 AND SEQUENCIAL_LINHA IS NULL",
+     "SEQUENCIAL_REGIAO_VENDA"},
+    {"L", 300, "MIÚDOS", "SEQUENCIAL_LINHA = 3 AND SEQUENCIAL_REGIAO_VENDA IS NULL", "CODIGO_LINHA"},
+};
+
+TEST_F(AbaDataEntregaTest, AnExceptionCopiesTheWeekAndTheGridForcesTheAfterColumns) {
+  for (const CasoExcecao& c : kExcecoes) {
+    SCOPED_TRACE(c.tipo);
+    admin("DELETE FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED");
+    for (int dia = 1; dia <= 7; ++dia) regra(800 + dia, dia, "NULL", "NULL");
+    comColunas(std::string("VALIDAR_DATA_ENTREGA_PEDIDO = 1, TIPO_VALIDACAO_DATA_ENTREGA = '") + c.tipo +
+               "'");
+    pesquisas.clear();
+    respostaPesquisa = db::Variant(c.escolha);
+    run([&] {
+      mostraDataEntrega();
+      ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnAdicionarExcecaoRegiaoVenda")));
+      auto& abas = aba().tabControlDataEntrega;
+      EXPECT_EQ(abas.tabs(), (std::vector<std::string>{"Geral", c.aba}));
+      EXPECT_EQ(abas.selectedCaption(), c.aba);
+      EXPECT_FALSE(control<ui::Control>("rdgTipoValidacaoData").enabled());
+      db::Query& q = aba().Q_TabelaHorariosDataEntrega;
+      ASSERT_EQ(q.recordCount(), 7);
+      auto& grade = control<ui::DataGrid>("cxGridDataEntregaPedido");
+      ASSERT_TRUE(ui::user::setCell(grade, "Até Horário", "18:30"));
+      ASSERT_TRUE(ui::user::setCell(grade, "Data Entrega Maior ou  Igual Data Emissão mais 'n' dias", "1"));
+      ASSERT_TRUE(ui::dispatchEvent([&] { q.post(); }));
+    });
+    ASSERT_EQ(pesquisas.size(), 1u);
+    EXPECT_NE(pesquisas[0].sql.find(c.colunaPesquisada), std::string::npos) << pesquisas[0].sql;
+    EXPECT_EQ(pesquisas[0].parametros.at(0).first, "CODIGO_EMPRESA");
+    const std::string escopo = std::string(" FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE ") + c.escopo;
+    EXPECT_EQ(stored("SELECT COUNT(*)" + escopo), "7");
+    EXPECT_EQ(stored("SELECT ROUND(APOS_HORARIO * 1440) || '/' || ROUND(ATE_HORARIO * 1440) || '/' || "
+                     "APOS_NUMERO_DIAS" +
+                     escopo + " AND DIA_SEMANA = 1"),
+              "1110/1110/2");
+  }
 }
 
 TEST_F(AbaDataEntregaTest, DeletingAnExceptionAsksAndNeverRemovesGeral) {

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/expedicao/aba_fixture.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/aba_fixture.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/user_input.h"
 
@@ -151,6 +157,48 @@ TEST_F(AbaRecepcaoTest, TheBlockingBoxFillsTheDefaultObservationOnlyWhenBlank) {
       EXPECT_EQ(lista->Q_ObservacaoBloqueioDevolucao.fieldByName("OBSERVACAO").asString(), c.depois);
     });
   }
+}
+
+// The users allowed to receive products past a third of their shelf life: listed and
+// written for the record's company alone, at once, apart from saving the record.
+TEST_F(AbaRecepcaoTest, TheShelfLifeListAddsAndRemovesTheCompanysUsersAtOnce) {
+  admin(
+      "INSERT INTO ZAVRO_VEN.PERMISSAO_CONTROLE_VIDA_RECEP (ID_PERMIS_CONTROLE_VIDA_RECEP, CODIGO_EMPRESA, "
+      "USUARIO) VALUES (900, 2, 'VENDEDOR')");
+  const std::string conta =
+      "SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_CONTROLE_VIDA_RECEP WHERE USUARIO = 'VENDEDOR' AND "
+      "CODIGO_EMPRESA = ";
+  abre();
+  respostaPesquisa = db::Variant("VENDEDOR");
+  run("tabPermissoesRecepcao", [&] {
+    auto& grade = control<ui::DataGrid>("grdUsuarioPermissaoRecep");
+    auto usuarios = [&] {
+      std::vector<std::string> lidos;
+      for (int r = 0; r < grade.rowCount(); ++r) lidos.push_back(grade.cellText(r, "USUARIO"));
+      return lidos;
+    };
+    // The demo's GERENTE; company 2's VENDEDOR is not company 1's.
+    EXPECT_EQ(usuarios(), std::vector<std::string>{"GERENTE"});
+    ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnUsuarioPermissaoPedido")));
+    ASSERT_EQ(pesquisas.size(), 1u);
+    ASSERT_EQ(pesquisas[0].parametros.size(), 1u);
+    EXPECT_EQ(pesquisas[0].parametros[0].first, "CODIGO_EMPRESA");
+    EXPECT_EQ(pesquisas[0].parametros[0].second.asFloat(), 1);
+    const std::vector<std::string> depois = usuarios();
+    const auto vendedor = std::find(depois.begin(), depois.end(), "VENDEDOR");
+    ASSERT_NE(vendedor, depois.end());
+    EXPECT_EQ(depois.size(), 2u);
+    EXPECT_EQ(stored(conta + "1"), "1");
+
+    ASSERT_TRUE(ui::user::selectRow(grade, static_cast<int>(vendedor - depois.begin())));
+    screen.queueAnswer(ui::MessageAnswer::Yes);
+    ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("btnExcluiUsuarioRecep")));
+    EXPECT_EQ(usuarios(), std::vector<std::string>{"GERENTE"});
+    EXPECT_EQ(stored(conta + "1"), "0");
+  });
+  ASSERT_FALSE(screen.messages().empty());
+  EXPECT_EQ(screen.messages().front().message.text, "Deseja excluir registro?");
+  EXPECT_EQ(stored(conta + "2"), "1");
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ cell cxDBVerticalGrid1 VG_TIPO_TAMANHO_CARRINHO "Único"
 expect VG_QUANTIDADE_ITENS_CARRINHO readonly "true"
 expect-field QUANTIDADE_ITENS_CARRINHO ""
 
+# The grid's look: wide row headers, captioned buttons, grey read-only rows.
+expect cxDBVerticalGrid1 rowheaderwidth "460"
+expect VG_EXCECOES button "Incluir exeções"
+expect VG_EXCECOES contentstyle "cxStyle3"
+expect VG_ESTACOES_TRABALHO_CAIXARIA button "Incluir Estações de Trabalho"
+expect VG_ESTACOES_TRABALHO_CARNE_OSSO button ""
+
 # The tendal exceptions: the row's button follows the confirmation.
 expect VG_EXCECOES enabled "false"
 expect VG_EXCECOES text "10001-CARCAÇA BOVINA INTEIRA;10002-QUARTO TRASEIRO BOVINO"

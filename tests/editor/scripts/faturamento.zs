@@ -29,8 +29,22 @@ row cxGridParametros 1
 click btnAltera
 expect-form TF_ParametrosVendaDetalhe
 choose PageControl1 "Faturamento"
+expect DBVerticalGrid_Faturamento rowheaderwidth "450"
 set-field DATA_INICIO_CONTROLE_FAT ""
+cell DBVerticalGrid_Faturamento DBVerticalGrid_FaturamentoATIVAR_CONTROLE_DT_FATURAMENTO "Não"
+expect DBVerticalGrid_FaturamentoDATA_INICIO_CONTROLE_FAT contentstyle "cxStyle3"
+expect DBVerticalGrid_FaturamentoDATA_INICIO_CONTROLE_FAT headerstyle "cxStyle3"
 cell DBVerticalGrid_Faturamento DBVerticalGrid_FaturamentoATIVAR_CONTROLE_DT_FATURAMENTO "Sim"
+expect DBVerticalGrid_FaturamentoDATA_INICIO_CONTROLE_FAT contentstyle "cxStyle2"
+expect DBVerticalGrid_FaturamentoDATA_INICIO_CONTROLE_FAT headerstyle "cxStyle34"
+
+# The DANFE history lists the versions of the record's company.
+choose PageControl4 "Dados Adicionais Danfe"
+click b_modificaDanfe
+expect-form TF_ParametrosVendaDetalheHistoricoDadosAdicionais
+expect cxGrid1 rows "2"
+click B_Sair
+expect-form TF_ParametrosVendaDetalhe
 
 # "SEMPRE Informar manualmente" needs the invoicing method M.
 exec-sql "update zavro.config_zavro set calculo_faturamento = 'METODO_P'"

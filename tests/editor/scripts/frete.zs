@@ -58,6 +58,25 @@ type edtEmitente "1003"
 leave
 expect-field RAZAO_EMITENTE "FROTA PRÓPRIA BOI FORTE"
 
+# An issuing carrier whose entity is inactive: an error, the focus stays.
+exec-sql "INSERT INTO ZAVRO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA, TIPO_ENTIDADE, CPF_CNPJ) VALUES (1090, 1090, 'TRANSPORTES CERRADO LTDA', 'CERRADO', 0, 'J', '44555666000190')"
+exec-sql "INSERT INTO ZAVRO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, GERAR_CONHECIMENTO_TRANSPORTE) VALUES (90, 'TRANSPORTES CERRADO LTDA', 1090, 1)"
+type edtEmitente "1090"
+leave
+expect-message error "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "
+expect edtEmitente focused "true"
+type edtEmitente "1003"
+leave
+
+# The collection instruction's lookup leaves the focus where it was.
+focus edtEmitente
+click btnInstCobranca
+expect-form TF_PesquisaGlobalXE
+click B_Cancela
+expect-form TF_ParametrosVendaDetalhe
+expect edtEmitente focused "true"
+expect edtInstCobranca focused "false"
+
 click B_Grava
 expect-no-message
 expect-form TF_ParametrosVenda

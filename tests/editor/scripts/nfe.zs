@@ -29,6 +29,11 @@ click SpeedButton35
 expect-folder-request "/tmp" create
 expect-field PASTA_DESTINO_NFE "/tmp"
 
+# The port takes six characters at most.
+type DBEdit73 "8443123"
+leave
+expect-field PORTA_NFE "844312"
+
 # The own emitter is one-way: No keeps "2 - Sefaz".
 answer no
 expect cxDBRadioGroup4 enabled "true"

@@ -38,6 +38,7 @@ expect txtAPIIntegracaoSMS caption "ENVIO DE SMS"
 
 # "Ativar" creates the default week once; No to the question keeps the box and the other edits.
 choose pgPedidos "Data Entrega"
+expect ckbValidarDataEntregaPedido captionside "left"
 exec-sql "DELETE FROM ZAVRO_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1"
 check ckbValidarDataEntregaPedido on
 expect-sql "select count(*) from zavro_ven.parametros_dt_entrega_ped where codigo_empresa = 1" "7"

@@ -31,6 +31,17 @@ leave
 expect-message warning "Motivo Bloqueio LIBERAÇÃO PELA QUALIDADE não é do tipo de Bloqueio."
 type Edt_CodigoMotivoBloqueio "DEV"
 leave
+
+# A shelf-life permission is written at once, before the record is saved.
+choose PageControl7 "Permissões"
+expect grdUsuarioPermissaoRecep rows "1"
+click btnUsuarioPermissaoPedido
+expect-form TF_PesquisaGlobalXE
+row DBGrid1 1
+click B_OK
+expect-form TF_ParametrosVendaDetalhe
+expect grdUsuarioPermissaoRecep rows "2"
+expect-sql "select count(*) from zavro_ven.permissao_controle_vida_recep where codigo_empresa = 1" "2"
 click B_Grava
 expect-no-message
 expect-form TF_ParametrosVenda

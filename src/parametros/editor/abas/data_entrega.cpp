@@ -405,9 +405,15 @@ AbaDataEntrega::AbaDataEntrega(TF_ParametrosVendaDetalhe& editor)
   };
   for (const auto& [botao, acao] : excecoesHorario)
     editor.get<ui::Control>(botao).onClick = [this, acao](ui::Component&) { (this->*acao)(); };
+  editor.passos.registra(Passo::AlinhaValidacaoDataEntrega, [this] { AlinhaValidacaoDataEntrega(); });
   editor.passos.registra(Passo::HabilitaValidacaoDataEntrega, [this] { HabilitaValidacaoDataEntrega(); });
   editor.passos.registra(Passo::HabilitaTipoValidacaoDataEntrega,
                          [this] { HabilitaTipoValidacaoDataEntrega(); });
+}
+
+// "Ativar" shows its caption before the box.
+void AbaDataEntrega::AlinhaValidacaoDataEntrega() {
+  editor_.get<ui::CheckBox>("ckbValidarDataEntregaPedido").setCaptionSide(ui::CaptionSide::Left);
 }
 
 bool AbaDataEntrega::porRegiao() const {

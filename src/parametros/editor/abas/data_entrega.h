@@ -32,6 +32,7 @@ class AbaDataEntrega : public Aba {
   // Rebuilds the tabs and selects the one of `sequencial` ("Geral" when none is).
   void CarregaAbasDataEntrega(double sequencial);
   void tabControlDataEntregaChange();
+  void AlinhaValidacaoDataEntrega();
   void HabilitaValidacaoDataEntrega();
   void HabilitaTipoValidacaoDataEntrega();
   void btnAdicionarExcecaoRegiaoVendaClick();

@@ -365,6 +365,7 @@ constexpr LinhaGrade kLinhas[] = {
      .categoria = "cxDBVerticalGrid1DBEditorRow8",
      .tipo = T::Botao,
      .legenda = "Exceções",
+     .legendaBotao = "Incluir exeções",
      .somenteLeitura = true},
     {.nome = "cxDBVerticalGrid1CategoryRow17", .tipo = T::Categoria, .legenda = "Separação"},
     {.nome = "cxDBVerticalGrid1CategoryRow18",
@@ -475,6 +476,7 @@ constexpr LinhaGrade kLinhas[] = {
      .categoria = "cxDBVerticalGrid1CategoryRow20",
      .tipo = T::Botao,
      .legenda = "Estações de Trabalho Caixaria",
+     .legendaBotao = "Incluir Estações de Trabalho",
      .somenteLeitura = true},
     // Read-only like its twin: the row shows the list and is bound to no column.
     {.nome = "VG_ESTACOES_TRABALHO_CARNE_OSSO",
@@ -589,10 +591,13 @@ constexpr std::string_view kEstacoesSql =
     "1))\n"
     " order by pb.nome_alias";
 
+constexpr AparenciaGrade kAparencia{
+    .larguraCabecalho = 460, .conteudoEditavel = "cxStyle2", .conteudoSomenteLeitura = "cxStyle3"};
+
 // The lookup rows' lists are declared before the rows that show them.
 ui::VerticalGrid& criaGrade(TF_ParametrosVendaDetalhe& editor) {
   for (const Consulta& c : kListas) editor.declaraConsulta(c);
-  return editor.kit.grade(editor.sheet("TabSheetExp"), kGrade, kLinhas);
+  return editor.kit.grade(editor.sheet("TabSheetExp"), kGrade, kLinhas, kAparencia);
 }
 
 std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {

@@ -20,6 +20,12 @@ using namespace kit;
 constexpr std::string_view kGrade = "DBVerticalGrid_Faturamento";
 constexpr int kAlturaGrade = 300;
 constexpr const char* kSimNao = "1|0";
+// Editable rows: cxStyle2 content, cxStyle34 header; read-only rows: cxStyle3 for both.
+constexpr AparenciaGrade kAparencia{.larguraCabecalho = 450,
+                                    .conteudoEditavel = "cxStyle2",
+                                    .cabecalhoEditavel = "cxStyle34",
+                                    .conteudoSomenteLeitura = "cxStyle3",
+                                    .cabecalhoSomenteLeitura = "cxStyle3"};
 
 // ---- the invoicing grid
 
@@ -691,7 +697,7 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
   for (const Consulta& c : kValidacoes) editor.declaraConsulta(c);
 
   // The grid at the top of the tab, the pages below it.
-  ui::VerticalGrid& vgrid = kit.grade(editor.sheet("TabSheet5"), kGrade, kLinhas);
+  ui::VerticalGrid& vgrid = kit.grade(editor.sheet("TabSheet5"), kGrade, kLinhas, kAparencia);
   vgrid.setAlign(ui::Align::Top);
   vgrid.setSize(vgrid.width(), kAlturaGrade);
   editor.pageControl("PageControl4").setAlign(ui::Align::Client);
@@ -834,7 +840,7 @@ AbaFaturamento::AbaFaturamento(TF_ParametrosVendaDetalhe& editor) : editor_(edit
 
 namespace {
 
-// Makes a row editable (cxStyle2) or read-only (cxStyle3).
+// Makes a row editable or read-only (its style names follow, see kAparencia).
 void editavel(ui::VGridRow& row, bool sim) {
   row.setReadOnly(!sim);
   row.setStyle(sim ? ui::RowStyle::Plain : ui::RowStyle::Grey);

@@ -416,7 +416,8 @@ constexpr Codigo kCodigos[] = {
      .vazio = Vazio::Ignora,
      .desconhecido = {.texto = "Instrução de Cobrança inválida ou não cadastrada.",
                       .limpa = Limpa::Descricao,
-                      .abortaSaida = false}},
+                      .abortaSaida = false},
+     .focaNaPesquisa = false},
 };
 
 #undef DESCRICAO

@@ -46,6 +46,7 @@ constexpr Controle kGeral[] = {
      .coluna = "PORTA_NFE",
      .pai = "GroupBox17",
      .largura = 60,
+     .tamanhoMaximo = 6,
      .mesmaLinha = true},
     {.tipo = Tipo::Radio,
      .nome = "cxDBRadioGroup1",

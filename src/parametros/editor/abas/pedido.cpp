@@ -102,6 +102,7 @@ constexpr Hora kHoras[] = {
      .colunaHora = "HR_EXECUCAO_JOB_CANCEL_PEDIDO"},
 };
 
+// The switches two to a line, so that the pages below stay in view.
 constexpr Controle kPainel[] = {
     {.tipo = Tipo::Check,
      .nome = "DBCheckBox14",
@@ -119,7 +120,8 @@ constexpr Controle kPainel[] = {
     {.tipo = Tipo::Check,
      .nome = "DBCheckBox50",
      .legenda = "Utilizar Limite de Crédito do Cliente Centralizado na Matriz (Utiliza Replicação de Dados)",
-     .coluna = "UTILIZA_LIMITE_CREDITO_RPL"},
+     .coluna = "UTILIZA_LIMITE_CREDITO_RPL",
+     .mesmaLinha = true},
     {.tipo = Tipo::Check,
      .nome = "DBTipoFrete",
      .legenda = "Validar Tipo Frete ao Gerar Romaneio",
@@ -127,7 +129,8 @@ constexpr Controle kPainel[] = {
     {.tipo = Tipo::Check,
      .nome = "DBCheckBox66",
      .legenda = "Validar Cliente Inadimplente na Montagem de Romaneio",
-     .coluna = "VALIDA_CLIENTE_DEV_ROMANEIO"},
+     .coluna = "VALIDA_CLIENTE_DEV_ROMANEIO",
+     .mesmaLinha = true},
     {.tipo = Tipo::Check,
      .nome = "ckUtilizaCorteAutomaticoPedido",
      .legenda = "Utiliza Corte Automático de Pedidos",
@@ -135,7 +138,8 @@ constexpr Controle kPainel[] = {
     {.tipo = Tipo::Check,
      .nome = "chkAlertaPedidosPendentes",
      .legenda = "Emitir Alerta de Pedidos \"Pendentes\" digitados nos dias Anteriores",
-     .coluna = "EMITIR_ALERTA_PEDIDO_PENDENTE"},
+     .coluna = "EMITIR_ALERTA_PEDIDO_PENDENTE",
+     .mesmaLinha = true},
     {.tipo = Tipo::Check,
      .nome = "chkAlertaPedidosDataFutura",
      .legenda = "Emitir Alerta de Pedidos Digitados com Data de Entrega Futura",

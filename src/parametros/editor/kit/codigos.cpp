@@ -64,8 +64,8 @@ CampoCodigo& Kit::codigo(std::string_view edit) {
 
 void Kit::pesquisaCodigo(CampoCodigo& campo) {
   if (!campo.botao->effectivelyEnabled()) return;
-  campo.edit->setFocus();
   const Codigo& decl = *campo.decl;
+  if (decl.focaNaPesquisa) campo.edit->setFocus();
   PedidoPesquisa pedido{.sql = std::string(decl.sql),
                         .colunaResultado = decl.colunaResultado,
                         .colunaPesquisa = decl.colunaPesquisa,

@@ -58,6 +58,7 @@ struct Controle {
   std::string_view padrao;    // radio group: the value shown while the column is empty (stored only when chosen)
   int colunas = 0;            // radio group columns
   int largura = 0;
+  int tamanhoMaximo = 0;      // edit: the most characters it takes (0: no limit)
   bool mesmaLinha = false;    // laid out beside the previous control
   bool desabilitado = false;  // starts disabled, with the button-face colour
   bool somenteLeitura = false;
@@ -132,6 +133,7 @@ struct Codigo {
   // A check that chooses its refusal text ("" accepts), refused as `recusaVerificacao` says.
   std::string_view (*motivoRecusa)(const Leitura&) = nullptr;
   bool soEmEdicao = false;  // the exit acts only while the record is being edited or inserted
+  bool focaNaPesquisa = true;  // the lookup button puts the focus in the edit first
 };
 
 // ---- enable and visibility rules
@@ -228,8 +230,19 @@ struct LinhaGrade {
   std::string_view valores;    // radio and list rows: stored values
   std::string_view lista;      // lookup-list rows: "Q_Lista|KEY|LIST_COLUMN"
   std::string_view formato;    // display format
+  std::string_view legendaBotao;  // the caption of the row's button ("" : the plain "…")
   bool recolhida = false;      // a category collapsed at start
   bool somenteLeitura = false;
+};
+
+// How a vertical grid looks: the width of its row headers and the names of the
+// styles of its editable and read-only rows (content and header).
+struct AparenciaGrade {
+  int larguraCabecalho = 0;  // pixels; 0 : the grid's default
+  std::string_view conteudoEditavel;
+  std::string_view cabecalhoEditavel;
+  std::string_view conteudoSomenteLeitura;
+  std::string_view cabecalhoSomenteLeitura;
 };
 
 // What a controller row does to its dependent rows.

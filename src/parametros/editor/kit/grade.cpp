@@ -30,9 +30,15 @@ ui::RowKind tipoDe(TipoLinha t) {
 
 }  // namespace
 
-ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::span<const LinhaGrade> linhas) {
+ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::span<const LinhaGrade> linhas,
+                             const AparenciaGrade& aparencia) {
   auto& grid = editor_.make<ui::VerticalGrid>(&folha, std::string(nome));
   grid.setDataSource(&editor_.record());
+  grid.setRowHeaderWidth(aparencia.larguraCabecalho);
+  grid.setStyleNames(ui::RowStyle::Plain,
+                     {std::string(aparencia.conteudoEditavel), std::string(aparencia.cabecalhoEditavel)});
+  grid.setStyleNames(ui::RowStyle::Grey, {std::string(aparencia.conteudoSomenteLeitura),
+                                          std::string(aparencia.cabecalhoSomenteLeitura)});
   for (const LinhaGrade& l : linhas) {
     ui::VGridRow* pai = l.categoria.empty() ? nullptr : &editor_.get<ui::VGridRow>(l.categoria);
     auto& row = editor_.make<ui::VGridRow>(grid, pai, std::string(l.nome), tipoDe(l.tipo), std::string(l.legenda),
@@ -54,6 +60,7 @@ ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::spa
       row.listField = lista[2];
     }
     row.displayFormat = std::string(l.formato);
+    row.setButtonCaption(std::string(l.legendaBotao));
     if (l.somenteLeitura) row.setReadOnly(true);
     if (l.recolhida) row.setExpanded(false);
   }

@@ -8,10 +8,10 @@
 //   kit.lista(folha, kListaRemocao);                // a child list with add and remove
 //
 // Code fields follow the editor's pattern: F3 in the edit clicks the lookup button;
-// the button (only when enabled) focuses the edit and opens the lookup dialog; a
-// chosen value goes into the code column and the exit runs; the exit reads the
-// description (and a stored key), refuses an unknown code or a failed check where
-// the row says so, and writes only what changed.
+// the button (only when enabled) focuses the edit (unless the row's `focaNaPesquisa`
+// is off) and opens the lookup dialog; a chosen value goes into the code column and
+// the exit runs; the exit reads the description (and a stored key), refuses an
+// unknown code or a failed check where the row says so, and writes only what changed.
 
 #include <functional>
 #include <map>
@@ -112,7 +112,8 @@ class Kit {
   void aplicaRegras(std::string_view gatilho);
 
   // ---- vertical grids: the rows in order (a category before the rows under it)
-  ui::VerticalGrid& grade(ui::Control& folha, std::string_view nome, std::span<const LinhaGrade> linhas);
+  ui::VerticalGrid& grade(ui::Control& folha, std::string_view nome, std::span<const LinhaGrade> linhas,
+                          const AparenciaGrade& aparencia = {});
   // Dependency rules between rows of the grids made so far: run on a change of the
   // controller (its value posted first) and under their show step.
   void dependencias(std::span<const Dependencia> dependencias);

@@ -4,7 +4,8 @@
 // it (lookup button, bound description, unit label); check boxes and buttons take
 // rows of their own; groups, grids and pages span the whole width, radio groups
 // only their items' width. A control marked to sit beside the previous one joins
-// the row of that one. A caption label is the buddy of the control after it.
+// the row of that one (a check box's too). A caption label is the buddy of the
+// control after it.
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,15 +87,16 @@ class FlowBuilder {
           }
           break;
         case Role::Field:
-          if (!area_ || buttonRow_) newRow(false);
+          if (!area_ || buttonRow_ || checkRow_) newRow(false);
           sizeField(c, w);
           area_->addWidget(w);
           rowHasField_ = true;
           break;
         case Role::Check:
+          // A row of its own, which only what is marked to sit beside it joins.
           newRow(false);
           area_->addWidget(w);
-          closeRow();
+          checkRow_ = true;
           break;
         case Role::Buttons:
           if (!area_ || !buttonRow_) newRow(true);
@@ -143,6 +145,7 @@ class FlowBuilder {
     grid_->addLayout(area_, ++row_, 1);
     rowHasField_ = false;
     buttonRow_ = buttons;
+    checkRow_ = false;
   }
   void closeRow() {
     if (area_ && !buttonRow_) area_->addStretch(1);
@@ -157,6 +160,7 @@ class FlowBuilder {
   int row_ = -1;
   bool rowHasField_ = false;
   bool buttonRow_ = false;
+  bool checkRow_ = false;
   bool stretched_ = false;
   Control* caption_ = nullptr;
   QLabel* captionLabel_ = nullptr;

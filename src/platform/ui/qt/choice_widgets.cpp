@@ -48,6 +48,8 @@ QWidget* makeCheckBox(Renderer& r, Control& c, QWidget* parent) {
   Binding& b = r.bind(c, widget, widget);
   b.sync = [widget, &box](Property p) {
     if (p == Property::Text) widget->setText(qs(box.caption()));
+    if (p == Property::Text || p == Property::Layout)
+      widget->setLayoutDirection(box.captionSide() == CaptionSide::Left ? Qt::RightToLeft : Qt::LeftToRight);
     if (p == Property::Checked || p == Property::Value || p == Property::Text) {
       QSignalBlocker block(widget);
       widget->setCheckState(qtState(box.state()));

@@ -4,7 +4,9 @@
 // editors (see vgrid_delegate.h) and the row button go to the model grid; the
 // tree then shows the model's rows again.
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <map>
@@ -21,6 +23,7 @@ namespace zavro::ui::qt {
 namespace {
 
 constexpr int kCaption = 0, kValue = 1, kButton = 2;
+constexpr int kCaptionColumnWidth = 320, kButtonColumnWidth = 28;
 
 class VGridView {
  public:
@@ -32,12 +35,15 @@ class VGridView {
     syncing_ = true;
     tree_->clear();
     items_.clear();
+    buttons_.clear();
+    texts_.clear();
     addRows(nullptr, nullptr);
     syncing_ = false;
     refresh();
   }
 
   void refresh() {
+    applyHeaderWidth();
     syncing_ = true;
     for (auto& [row, item] : items_) show(*row, *item);
     showFocusedRow();
@@ -111,10 +117,26 @@ class VGridView {
         for (int c = kCaption; c <= kButton; ++c) item->setBackground(c, QColor(232, 236, 242));
       } else if (row->hasButton()) {
         auto* button = new QToolButton(tree_);
-        button->setText(QStringLiteral("…"));
+        button->setText(buttonText(*row));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(true);
-        tree_->setItemWidget(item, kButton, button);
+        buttons_[row] = button;
+        if (row->buttonCaption().empty()) {
+          button->setAutoRaise(true);
+          tree_->setItemWidget(item, kButton, button);
+        } else {
+          // A captioned button sits at the right of the row's text, in its value cell.
+          auto* cell = new QWidget(tree_);
+          auto* layout = new QHBoxLayout(cell);
+          layout->setContentsMargins(4, 0, 2, 0);
+          layout->setSpacing(4);
+          auto* text = new QLabel(cell);
+          text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+          layout->addWidget(text, 1);
+          texts_[row] = text;
+          button->setParent(cell);
+          layout->addWidget(button);
+          tree_->setItemWidget(item, kValue, cell);
+        }
         QObject::connect(button, &QToolButton::clicked, button, [this, row] {
           if (!alive()) return;
           r_.run([row] { return dispatchEvent([row] { row->userButtonClick(); }); });
@@ -123,6 +145,18 @@ class VGridView {
       }
       addRows(row, item);
     }
+  }
+
+  // The model's row header width, applied when it changes (the user may drag it in between).
+  void applyHeaderWidth() {
+    const int width = grid_.rowHeaderWidth() > 0 ? grid_.rowHeaderWidth() : kCaptionColumnWidth;
+    if (width == headerWidth_) return;
+    headerWidth_ = width;
+    tree_->header()->resizeSection(kCaption, width);
+  }
+
+  static QString buttonText(const VGridRow& row) {
+    return row.buttonCaption().empty() ? QStringLiteral("…") : qs(row.buttonCaption());
   }
 
   void show(VGridRow& row, QTreeWidgetItem& item) {
@@ -142,12 +176,20 @@ class VGridView {
       flags |= Qt::ItemIsEditable;
     }
     item.setFlags(flags);
-    item.setText(kValue, qs(row.displayText()));
     QColor text = row.style() == RowStyle::Grey || row.readOnly() ? QColor(110, 110, 110) : QColor(0, 0, 0);
+    if (auto it = texts_.find(&row); it != texts_.end()) {
+      it->second->setText(qs(row.displayText()));
+      it->second->setStyleSheet(QStringLiteral("color: %1").arg(text.name()));
+    } else {
+      item.setText(kValue, qs(row.displayText()));
+    }
     item.setForeground(kCaption, text);
     item.setForeground(kValue, text);
     item.setBackground(kValue, row.style() == RowStyle::Grey ? QColor(236, 236, 236) : QColor(255, 255, 255));
-    if (auto* button = tree_->itemWidget(&item, kButton)) button->setEnabled(row.buttonUnavailable().empty());
+    if (auto it = buttons_.find(&row); it != buttons_.end()) {
+      it->second->setEnabled(row.buttonUnavailable().empty());
+      it->second->setText(buttonText(row));
+    }
   }
 
   void showFocusedRow() {
@@ -159,7 +201,10 @@ class VGridView {
   VerticalGrid& grid_;
   QTreeWidget* tree_;
   std::map<VGridRow*, QTreeWidgetItem*> items_;
+  std::map<VGridRow*, QToolButton*> buttons_;
+  std::map<VGridRow*, QLabel*> texts_;  // of the rows whose captioned button shares the value cell
   bool syncing_ = false;
+  int headerWidth_ = 0;
 };
 
 }  // namespace
@@ -181,8 +226,7 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
   tree->header()->setSectionResizeMode(kCaption, QHeaderView::Interactive);
   tree->header()->setSectionResizeMode(kValue, QHeaderView::Stretch);
   tree->header()->setSectionResizeMode(kButton, QHeaderView::Fixed);
-  tree->header()->resizeSection(kCaption, 320);
-  tree->header()->resizeSection(kButton, 28);
+  tree->header()->resizeSection(kButton, kButtonColumnWidth);
   new KeyInput(r, c, *tree);
 
   auto view = std::make_shared<VGridView>(r, grid, tree);

@@ -182,6 +182,9 @@ std::optional<std::string> partProperty(const Component& c, std::string_view pro
     if (property == "readonly") return flag(row->readOnly() || !row->editing());
     if (property == "enabled") return flag(row->buttonEnabled());
     if (property == "focused") return flag(row->grid().focusedRow() == row);
+    if (property == "button") return row->buttonCaption();
+    if (property == "contentstyle") return row->contentStyleName();
+    if (property == "headerstyle") return row->headerStyleName();
   }
   return std::nullopt;
 }
