@@ -34,8 +34,8 @@ choose PageControl1 "Certificado Inspeção Sanitária"
 choose PageControl1 "Devolução Nota de Saída"
 choose PageControl1 "Integração"
 choose PageControl8 "Sistema Monitoramento"
-choose pgcLayoutIntegracao "Apisul"
-expect pgcLayoutIntegracao page "Apisul"
+choose pgcLayoutIntegracao "Ravex 1.0"
+expect pgcLayoutIntegracao page "Ravex 1.0"
 set-field PERCENTUAL_LIMITE_TROCA "7"
 click B_Grava
 expect-no-message
