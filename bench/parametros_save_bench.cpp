@@ -105,7 +105,8 @@ struct Demo {
     db::registerDriver("recording", std::make_shared<RecordingDriver>());
     // Every job of company 4 switched on.
     schema::execute(*database->adminSession(),
-                    "UPDATE ZAVRO_VEN.PARAMETROS SET NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25, "
+                    "UPDATE ZAVRO_VEN.PARAMETROS SET NOTIFICAR_TITULO_VENCENDO = 1, "
+                    "HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25, "
                     "ID_AUTO_TEXTO = 1, CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, "
                     "ATIVA_POLITICA_PONTUALIDADE = 1, HR_EXECUCAO_JOB_PONTUALIDADE = 0.2708333333333333, "
                     "PROCESSA_BLOQUEIO_INATIVIDADE = 1, HORA_BLOQUEIO_INATIVIDADE = 0.1, "
@@ -156,7 +157,8 @@ struct Demo {
   }
 
   static constexpr const char* kSql =
-      "SELECT P.*, SUBSTR(ZAVRO.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_MAIOR_EXPOSICAO), 1, 10) DESC_HR_EXECUCAO_MEC "
+      "SELECT P.*, SUBSTR(ZAVRO.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_MAIOR_EXPOSICAO), 1, 10) "
+      "DESC_HR_EXECUCAO_MEC "
       "FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
   schema::TempDir dir;
@@ -182,7 +184,9 @@ void BM_SaveThroughLibrary(benchmark::State& state) {
 }
 // The machine is shared: with repetitions, the minimum is the figure least disturbed
 // by other work, and both programs are compared on it.
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double minimum(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
 
 BENCHMARK(BM_SaveThroughLibrary)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
@@ -205,7 +209,8 @@ void BM_SameStatementsThroughEngine(benchmark::State& state) {
       auto st = session->prepare(r.sql);
       for (const auto& [name, value] : r.binds) st->bind(name, toEngine(value));
       while (st->step())
-        for (size_t c = 0; c < st->columns().size(); ++c) benchmark::DoNotOptimize(st->value(static_cast<int>(c)));
+        for (size_t c = 0; c < st->columns().size(); ++c)
+          benchmark::DoNotOptimize(st->value(static_cast<int>(c)));
     }
     session->rollback();
   };

@@ -19,7 +19,9 @@ Plugin::Plugin(const std::string& path)
   ZavroHost_Control = reinterpret_cast<decltype(ZavroHost_Control)>(symbol("ZavroHost_Control"));
 }
 
-Plugin::~Plugin() { dlclose(handle_); }
+Plugin::~Plugin() {
+  dlclose(handle_);
+}
 
 void* Plugin::symbol(const char* name) {
   void* s = dlsym(handle_, name);

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "session/helpers.h"
 #include "forms/barra_status.h"
 #include "forms/sql_clauses.h"
 #include "platform/db/abort.h"
 #include "platform/ui/edits.h"
+#include "session/helpers.h"
 
 namespace zavro::forms {
 
@@ -109,7 +109,8 @@ void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Mess
   readPermissions(MTable);
   if (NO_Delete) refuse(kSemPermissaoExcluir);
   const ui::MessageAnswer answer =
-      Pergunta ? ui::messageBox(kDesejaExcluir, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) : Retorno;
+      Pergunta ? ui::messageBox(kDesejaExcluir, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo)
+               : Retorno;
   if (answer != ui::MessageAnswer::Yes) return;
 
   MainTable = &MTable;
@@ -176,7 +177,9 @@ void TCF_DetailGridXE::mostraEstado(bool somenteConsulta) {
   barraStatus_->setPanelText(1, EstadoDoRegistro(MainTable, somenteConsulta));
 }
 
-void TCF_DetailGridXE::Cancela() { mainTable().cancelUpdates(); }
+void TCF_DetailGridXE::Cancela() {
+  mainTable().cancelUpdates();
+}
 
 void TCF_DetailGridXE::Grava() {
   // A record shown read-only is never written, whatever path asks for it.
@@ -329,6 +332,8 @@ void TCF_DetailGridXE::B_GravaClick() {
   close();
 }
 
-void TCF_DetailGridXE::B_SairClick() { close(); }
+void TCF_DetailGridXE::B_SairClick() {
+  close();
+}
 
 }  // namespace zavro::forms

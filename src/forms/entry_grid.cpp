@@ -17,7 +17,9 @@ constexpr const char* kQryEmpresaSql =
     "where zavro.permissao_empresa(codigo_empresa) = 1\n"
     "order by razao_social";
 
-ui::Toolbar& stripToolbar(TCF_Global_FormXE& form) { return form.ToolBar1(); }
+ui::Toolbar& stripToolbar(TCF_Global_FormXE& form) {
+  return form.ToolBar1();
+}
 
 }  // namespace
 
@@ -28,14 +30,18 @@ TCF_EntryGridXE::TCF_EntryGridXE(db::Connection& connection, std::string classNa
       qryEmpresa(&connection),
       dsEmpresa(&qryEmpresa),
       btnNovo(addToolButton(*this, stripToolbar(*this), {"btnNovo", "&Novo", "Cria um novo registro"})),
-      btnAltera(addToolButton(*this, stripToolbar(*this), {"btnAltera", "&Altera", "Altera o registro corrente"})),
-      btnExclui(addToolButton(*this, stripToolbar(*this), {"btnExclui", "&Exclui", "Exclui o registro corrente"})),
-      btnLocaliza((addToolSeparator(*this, stripToolbar(*this), "Template_Separator2"),
-                   addToolButton(*this, stripToolbar(*this), {"btnLocaliza", "&Localiza", "Localiza um registro"}))),
-      btnPesquisa(addToolButton(*this, stripToolbar(*this), {"btnPesquisa", "&Pesquisa", "Localiza um registro"})),
+      btnAltera(
+          addToolButton(*this, stripToolbar(*this), {"btnAltera", "&Altera", "Altera o registro corrente"})),
+      btnExclui(
+          addToolButton(*this, stripToolbar(*this), {"btnExclui", "&Exclui", "Exclui o registro corrente"})),
+      btnLocaliza(
+          (addToolSeparator(*this, stripToolbar(*this), "Template_Separator2"),
+           addToolButton(*this, stripToolbar(*this), {"btnLocaliza", "&Localiza", "Localiza um registro"}))),
+      btnPesquisa(
+          addToolButton(*this, stripToolbar(*this), {"btnPesquisa", "&Pesquisa", "Localiza um registro"})),
       btnFiltro(addToolButton(*this, stripToolbar(*this), {"btnFiltro", "&Filtro", "Filtra os dados"})),
-      btnImprime(
-          addToolButton(*this, stripToolbar(*this), {"btnImprime", "&Imprime", "Imprime relatório de conferência"})),
+      btnImprime(addToolButton(*this, stripToolbar(*this),
+                               {"btnImprime", "&Imprime", "Imprime relatório de conferência"})),
       btnSair((addToolSeparator(*this, stripToolbar(*this), "Template_Separator3"),
                addToolButton(*this, stripToolbar(*this), {"btnSair", "&Sair", "Fechar a janela"}))),
       cxButton1(make<ui::SpeedButton>(strip_.panel, "cxButton1", "TcxButton")),
@@ -76,7 +82,9 @@ void TCF_EntryGridXE::FormCreate() {
   get<ui::MenuItem>("LimparFiltro").setVisible(false);
 }
 
-void TCF_EntryGridXE::btnSairClick() { close(); }
+void TCF_EntryGridXE::btnSairClick() {
+  close();
+}
 
 void TCF_EntryGridXE::AtualizaBotoes() {
   btnNovo.setEnabled(true);

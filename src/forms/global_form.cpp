@@ -35,8 +35,12 @@ void TCF_Single_FormXE::FormCreate() {
   get<ui::MenuItem>("LimparFiltro").setVisible(false);
 }
 
-void TCF_Single_FormXE::B_SairClick() { close(); }
+void TCF_Single_FormXE::B_SairClick() {
+  close();
+}
 
-void TCF_Single_FormXE::Sair1Click() { B_Sair.click(); }
+void TCF_Single_FormXE::Sair1Click() {
+  B_Sair.click();
+}
 
 }  // namespace zavro::forms

@@ -7,7 +7,8 @@ namespace zavro::forms {
 Permissoes LePermissoes(db::Connection& connection) {
   db::Query query(&connection);
   query.setSql(
-      "SELECT NVL(zavro.pkg_zavro.get_NO_INSERT,0) NO_INSERT, NVL(zavro.pkg_zavro.get_NO_UPDATE,0) NO_UPDATE, "
+      "SELECT NVL(zavro.pkg_zavro.get_NO_INSERT,0) NO_INSERT, NVL(zavro.pkg_zavro.get_NO_UPDATE,0) "
+      "NO_UPDATE, "
       "NVL(zavro.pkg_zavro.get_NO_DELETE,0) NO_DELETE from DUAL");
   query.open();
   Permissoes p;

@@ -26,7 +26,9 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-bool isRowId(const std::string& name) { return upperText(name) == "ROWID"; }
+bool isRowId(const std::string& name) {
+  return upperText(name) == "ROWID";
+}
 
 ui::RadioButton& makeRadio(ui::Form& form, ui::Control& parent, const char* name, const char* caption) {
   auto& radio = form.make<ui::RadioButton>(&parent, name);
@@ -36,7 +38,8 @@ ui::RadioButton& makeRadio(ui::Form& form, ui::Control& parent, const char* name
 
 }  // namespace
 
-TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(db::Connection& connection, std::string className, std::string name)
+TF_PesquisaGlobalBase::TF_PesquisaGlobalBase(db::Connection& connection, std::string className,
+                                             std::string name)
     : ui::Form(std::move(className), std::move(name)),
       query(&connection),
       cdsMain(&query),
@@ -126,7 +129,8 @@ db::Variant TF_PesquisaGlobalBase::Open(const std::string& SQL, int ResultField,
   get<ui::MenuItem>("Pesquisar1").setEnabled(wordSearch);
   if (wordSearch) {
     fillColumnList(DefaultField);
-    if (DefaultOperator >= 1 && DefaultOperator <= static_cast<int>(ComboBox2.items().size())) ComboBox2.setItemIndex(DefaultOperator - 1);
+    if (DefaultOperator >= 1 && DefaultOperator <= static_cast<int>(ComboBox2.items().size()))
+      ComboBox2.setItemIndex(DefaultOperator - 1);
     Word_SearchChange();
   }
   tag = wordSearch ? pgWordSearch : pgSingle;
@@ -146,8 +150,9 @@ void TF_PesquisaGlobalBase::showColumns() {
 void TF_PesquisaGlobalBase::fillColumnList(int defaultField) {
   std::vector<std::string> names = cdsMain.fieldNames();
   // The preselected column is kept by name when the ROWID entry leaves the list.
-  std::string preselected =
-      defaultField >= 1 && defaultField <= static_cast<int>(names.size()) ? names[defaultField - 1] : std::string();
+  std::string preselected = defaultField >= 1 && defaultField <= static_cast<int>(names.size())
+                                ? names[defaultField - 1]
+                                : std::string();
   std::erase_if(names, isRowId);
   ComboBox1.setItems(names);
   auto it = std::find(names.begin(), names.end(), preselected);
@@ -217,11 +222,17 @@ void TF_PesquisaGlobalBase::reopen() {
   cdsMain.open();
 }
 
-void TF_PesquisaGlobalBase::B_OKClick() { setModalResult(ui::ModalResult::Ok); }
+void TF_PesquisaGlobalBase::B_OKClick() {
+  setModalResult(ui::ModalResult::Ok);
+}
 
-void TF_PesquisaGlobalBase::B_CancelaClick() { setModalResult(ui::ModalResult::Cancel); }
+void TF_PesquisaGlobalBase::B_CancelaClick() {
+  setModalResult(ui::ModalResult::Cancel);
+}
 
-void TF_PesquisaGlobalBase::Word_SearchChange() { B_Localiza.setEnabled(!Word_Search.text().empty()); }
+void TF_PesquisaGlobalBase::Word_SearchChange() {
+  B_Localiza.setEnabled(!Word_Search.text().empty());
+}
 
 void TF_PesquisaGlobalBase::DBGrid1TitleClick(const ui::DbGridColumn& Column) {
   ui::BusyCursor hourglass;

@@ -50,8 +50,9 @@ class TF_PesquisaGlobalBase : public ui::Form {
   // Positions are 1-based: ResultField and DefaultField among the statement's
   // columns, DefaultOperator in the operator list. Returns the ResultField column of
   // the row chosen with OK, in the column's own type, or Null.
-  db::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                   const std::string& OrderField, const std::vector<ParametroPesquisa>& Params = {});
+  db::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                   pgStyle Style, const std::string& OrderField,
+                   const std::vector<ParametroPesquisa>& Params = {});
 
   // The comparison for an operator of ComboBox2 and a typed value.
   static Comparacao Predicado(const std::string& operador, const std::string& valor);

@@ -8,7 +8,8 @@ namespace zavro::forms {
 TF_Print_FormXE::TF_Print_FormXE(std::string className, std::string name)
     : ui::Form(std::move(className), std::move(name)),
       strip(buildToolbarStrip(*this, "ToolBar1", false)),
-      B_Visualiza(addToolButton(*this, *strip.toolbar, {"B_Visualiza", "&Visualiza", "Exibir o relatório em vídeo"})),
+      B_Visualiza(
+          addToolButton(*this, *strip.toolbar, {"B_Visualiza", "&Visualiza", "Exibir o relatório em vídeo"})),
       B_Imprime(addToolButton(*this, *strip.toolbar, {"B_Imprime", "&Imprime", "Imprimir o relatório"})),
       B_Exportar(addToolButton(*this, *strip.toolbar, {"B_Exportar", "E&xportar", "Exportar"})),
       B_Envia(addToolButton(*this, *strip.toolbar, {"B_Envia", "&Envia", "Enviar E-mail"})),
@@ -48,6 +49,8 @@ void TF_Print_FormXE::FormKeyPress(ui::Component&, char32_t& key) {
   enterMovesFocus(key, /*memoKeepsEnter=*/true);
 }
 
-void TF_Print_FormXE::B_SairClick() { close(); }
+void TF_Print_FormXE::B_SairClick() {
+  close();
+}
 
 }  // namespace zavro::forms

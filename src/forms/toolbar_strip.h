@@ -15,10 +15,10 @@ namespace zavro::forms {
 
 // The strip's parts. `toolbar` is where a form puts its buttons.
 struct ToolbarStrip {
-  ui::Panel* panel = nullptr;        // Panel_ToolBar
-  ui::Panel* topPanel = nullptr;     // Panel_TopToolBar
-  ui::Toolbar* toolbar = nullptr;    // ToolBar1 (ToolBar2 on the lookup dialog)
-  ui::Bevel* bevel = nullptr;        // Bevel_Panel
+  ui::Panel* panel = nullptr;      // Panel_ToolBar
+  ui::Panel* topPanel = nullptr;   // Panel_TopToolBar
+  ui::Toolbar* toolbar = nullptr;  // ToolBar1 (ToolBar2 on the lookup dialog)
+  ui::Bevel* bevel = nullptr;      // Bevel_Panel
 };
 
 // Builds the strip on `form`. `withTemplateSeparator` adds the separator

@@ -26,7 +26,9 @@ void report(const std::string& text) noexcept {
 
 }  // namespace
 
-void setExportErrorObserver(ExportErrorObserver o) { observer() = std::move(o); }
+void setExportErrorObserver(ExportErrorObserver o) {
+  observer() = std::move(o);
+}
 
 void runExport(const std::function<void()>& body) noexcept {
   try {

@@ -62,13 +62,16 @@ int control(ZavroHostSession* s, int request) {
       delete current;
       s->internal = nullptr;
       return ZAVRO_HOST_OK;
-    default: return ZAVRO_HOST_BAD_REQUEST;
+    default:
+      return ZAVRO_HOST_BAD_REQUEST;
   }
 }
 
 }  // namespace
 
-void HostPresentation::fail(const std::string& text) { copyText(session_.lastError, text); }
+void HostPresentation::fail(const std::string& text) {
+  copyText(session_.lastError, text);
+}
 
 }  // namespace zavro::frame
 

@@ -35,24 +35,24 @@ enum ZavroHostRequest {
 };
 enum ZavroHostStatus {
   ZAVRO_HOST_OK = 0,
-  ZAVRO_HOST_BAD_REQUEST = 1,      /* unknown request or version, attach twice, run before attach */
-  ZAVRO_HOST_NOT_AVAILABLE = 2,    /* this build has no windows or no image rendering */
-  ZAVRO_HOST_FAILED = 3            /* the run failed (lastError says why) */
+  ZAVRO_HOST_BAD_REQUEST = 1,   /* unknown request or version, attach twice, run before attach */
+  ZAVRO_HOST_NOT_AVAILABLE = 2, /* this build has no windows or no image rendering */
+  ZAVRO_HOST_FAILED = 3         /* the run failed (lastError says why) */
 };
 
 typedef struct ZavroHostSession {
-  int version;             /* ZAVRO_HOST_INTERFACE_VERSION */
-  int presentation;        /* ZavroPresentation */
-  const char* script;      /* SCRIPT: the script text (kept until DETACH) */
+  int version;                /* ZAVRO_HOST_INTERFACE_VERSION */
+  int presentation;           /* ZavroPresentation */
+  const char* script;         /* SCRIPT: the script text (kept until DETACH) */
   unsigned long scriptLength; /* SCRIPT: its length in bytes (a NUL byte inside is a script error) */
-  const char* folder;      /* SCREENSHOTS: the folder for the PNG files */
-  double company;          /* CHECK_COMPANY: the company code */
+  const char* folder;         /* SCREENSHOTS: the folder for the PNG files */
+  double company;             /* CHECK_COMPANY: the company code */
   /* Written by the library: */
-  int errors;              /* error boxes the exports showed */
-  int scriptResult;        /* SCRIPT: 0 ran to its end, 1 failed, -1 has not run */
-  int screenshots;         /* SCREENSHOTS: PNG files written */
-  char lastError[512];     /* the text of the last error box or failure */
-  void* internal;          /* the library's state; the host leaves it alone */
+  int errors;          /* error boxes the exports showed */
+  int scriptResult;    /* SCRIPT: 0 ran to its end, 1 failed, -1 has not run */
+  int screenshots;     /* SCREENSHOTS: PNG files written */
+  char lastError[512]; /* the text of the last error box or failure */
+  void* internal;      /* the library's state; the host leaves it alone */
 } ZavroHostSession;
 
 ZAVRO_EXPORT int ZavroHost_Control(ZavroHostSession* session, int request);

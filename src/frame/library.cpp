@@ -38,7 +38,9 @@ void closeAndRelease(ui::FormPtr<parametros::TF_ParametrosVenda>& form) {
 
 }  // namespace
 
-bool libraryLoaded() { return objects != nullptr; }
+bool libraryLoaded() {
+  return objects != nullptr;
+}
 
 void libraryLoad() {
   if (objects) return;
@@ -79,6 +81,8 @@ void keepListForm(ui::FormPtr<parametros::TF_ParametrosVenda> form) {
   objects->listForms.push_back(std::move(form));
 }
 
-int keptListFormCount() { return objects ? static_cast<int>(objects->listForms.size()) : 0; }
+int keptListFormCount() {
+  return objects ? static_cast<int>(objects->listForms.size()) : 0;
+}
 
 }  // namespace zavro::frame

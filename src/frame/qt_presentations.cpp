@@ -60,7 +60,8 @@ class ScreenshotPresentation : public HostPresentation {
   static constexpr QSize kPictureSize{1280, 800};
 
  public:
-  explicit ScreenshotPresentation(ZavroHostSession& s) : HostPresentation(s), folder_(s.folder ? s.folder : ".") {
+  explicit ScreenshotPresentation(ZavroHostSession& s)
+      : HostPresentation(s), folder_(s.folder ? s.folder : ".") {
     screen_.setModalHandler("TF_ParametrosVenda", [this](ui::Form& form) { picture(form); });
   }
   bool run() override {
@@ -78,14 +79,16 @@ class ScreenshotPresentation : public HostPresentation {
   // closes the list (a modal run ends there).
   void picture(ui::Form& form) {
     write(form, form.className());
-    if (auto* altera = form.find<ui::Control>("btnAltera"); altera && altera->enabled()) pictureEditor(*altera);
+    if (auto* altera = form.find<ui::Control>("btnAltera"); altera && altera->enabled())
+      pictureEditor(*altera);
     if (form.isShowing() && !form.close()) form.hide();
   }
 
   // The editor opened as "Altera" opens it, one picture per page a user can reach.
   void pictureEditor(ui::Control& altera) {
     screen_.setModalHandler("TF_ParametrosVendaDetalhe", [this](ui::Form& editor) {
-      if (auto* pages = editor.find<ui::PageControl>("PageControl1")) picturePages(editor, *pages, editor.className());
+      if (auto* pages = editor.find<ui::PageControl>("PageControl1"))
+        picturePages(editor, *pages, editor.className());
       editor.close();
     });
     ui::user::click(altera);
@@ -122,8 +125,10 @@ class ScreenshotPresentation : public HostPresentation {
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
     const std::string path = folder_ + "/" + number + "-" + name + ".png";
     std::string error;
-    if (ui::qt::renderToPng(form, path, &error, kPictureSize)) ++session_.screenshots;
-    else fail("cannot write " + path + ": " + error);
+    if (ui::qt::renderToPng(form, path, &error, kPictureSize))
+      ++session_.screenshots;
+    else
+      fail("cannot write " + path + ": " + error);
   }
 
   bool offscreen_ = offscreen();
@@ -138,10 +143,14 @@ class ScreenshotPresentation : public HostPresentation {
 
 std::unique_ptr<HostPresentation> makeHostPresentation(ZavroHostSession& session) {
   switch (session.presentation) {
-    case ZAVRO_PRESENT_SCRIPT: return makeScriptPresentation(session);
-    case ZAVRO_PRESENT_WINDOWS: return std::make_unique<WindowPresentation>(session);
-    case ZAVRO_PRESENT_SCREENSHOTS: return std::make_unique<ScreenshotPresentation>(session);
-    default: return nullptr;
+    case ZAVRO_PRESENT_SCRIPT:
+      return makeScriptPresentation(session);
+    case ZAVRO_PRESENT_WINDOWS:
+      return std::make_unique<WindowPresentation>(session);
+    case ZAVRO_PRESENT_SCREENSHOTS:
+      return std::make_unique<ScreenshotPresentation>(session);
+    default:
+      return nullptr;
   }
 }
 

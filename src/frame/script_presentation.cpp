@@ -40,7 +40,8 @@ class ScriptPresentation : public HostPresentation {
       driver.expectMessagesFrom(0);
       const ui::ScriptResult result = driver.run(script_);
       session_.scriptResult = result.ok ? 0 : 1;
-      if (!result.ok) fail("the script failed at line " + std::to_string(result.line) + ": " + result.message);
+      if (!result.ok)
+        fail("the script failed at line " + std::to_string(result.line) + ": " + result.message);
     }
     // A modal run ends only when its form no longer shows.
     if (modalForm && modalForm->isShowing() && !modalForm->close()) modalForm->hide();

@@ -23,6 +23,8 @@ void applyNewRecordDefaults(db::Dataset& dataset) {
   }
 }
 
-void TF_ParametrosVenda::MainTableAfterInsert(db::Dataset& dataset) { applyNewRecordDefaults(dataset); }
+void TF_ParametrosVenda::MainTableAfterInsert(db::Dataset& dataset) {
+  applyNewRecordDefaults(dataset);
+}
 
 }  // namespace zavro::parametros

@@ -20,10 +20,13 @@ struct DisplayFormat {
 
 const std::vector<DisplayFormat>& displayFormats() {
   static const std::vector<DisplayFormat> formats = {
-      {"##0.00", {"PERCENTUAL_LIMITE_TROCA", "RETENCAO_ICMS_FRETE_ALIQUOTA", "TEMPERATURA_MINIMA", "TEMPERATURA_MAXIMA"}},
+      {"##0.00",
+       {"PERCENTUAL_LIMITE_TROCA", "RETENCAO_ICMS_FRETE_ALIQUOTA", "TEMPERATURA_MINIMA",
+        "TEMPERATURA_MAXIMA"}},
       {"R$###,###,##0.00", {"VALOR_MINIMO_BOLETO", "TAXA_ADICIONAL"}},
       {",0.00", {"VALOR_PAUTA_FIS"}},
-      {"###,###,##0", {"PESO_MINIMO_BALANCAO", "PESO_MAXIMO_BALANCAO", "TARA_MINIMA_BALANCAO", "TARA_MAXIMA_BALANCAO"}},
+      {"###,###,##0",
+       {"PESO_MINIMO_BALANCAO", "PESO_MAXIMO_BALANCAO", "TARA_MINIMA_BALANCAO", "TARA_MAXIMA_BALANCAO"}},
       {"###,###,##0.000", {"PESO_MEDIO_GANCHO", "PESO_MEDIO_PALLET", "LIMITE_QUEBRA_PESO"}},
   };
   return formats;
@@ -53,10 +56,10 @@ TF_ParametrosVenda::TF_ParametrosVenda() : TF_ParametrosVenda(session::sessionCo
 TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
     : TCF_EntryGridXE(connection, "TF_ParametrosVenda", "F_ParametrosVenda"),
       cxGridParametros(make<ui::DataGrid>(this, "cxGridParametros")),
-      cxGridParametrosDBTVCODIGO_EMPRESA(
-          make<ui::GridColumn>(cxGridParametros, "cxGridParametrosDBTVCODIGO_EMPRESA", "Empresa", "CODIGO_EMPRESA")),
-      cxGridParametrosDBTVRAZAO_SOCIAL(make<ui::GridColumn>(cxGridParametros, "cxGridParametrosDBTVRAZAO_SOCIAL",
-                                                            "Razão Social", "RAZAO_SOCIAL")),
+      cxGridParametrosDBTVCODIGO_EMPRESA(make<ui::GridColumn>(
+          cxGridParametros, "cxGridParametrosDBTVCODIGO_EMPRESA", "Empresa", "CODIGO_EMPRESA")),
+      cxGridParametrosDBTVRAZAO_SOCIAL(make<ui::GridColumn>(
+          cxGridParametros, "cxGridParametrosDBTVRAZAO_SOCIAL", "Razão Social", "RAZAO_SOCIAL")),
       Q_ObservacaoBloqueioDevolucao(&connection),
       DS_ObservacaoBloqueioDevolucao(&Q_ObservacaoBloqueioDevolucao),
       Q_ValidaJob(&connection),
@@ -97,7 +100,9 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   Q_ObservacaoBloqueioDevolucao.setSql(kObservacaoSql);
   Q_ObservacaoBloqueioDevolucao.setCachedUpdates(true);
   Q_ObservacaoBloqueioDevolucao.setUpdateTarget({"zavro_ven.parametros", {"CODIGO_EMPRESA"}, {}});
-  Q_ObservacaoBloqueioDevolucao.beforeOpen = [this](db::Dataset&) { Q_ObservacaoBloqueioDevolucaoBeforeOpen(); };
+  Q_ObservacaoBloqueioDevolucao.beforeOpen = [this](db::Dataset&) {
+    Q_ObservacaoBloqueioDevolucaoBeforeOpen();
+  };
 
   const std::pair<db::Query*, const char*> named[] = {
       {&Q_ValidaJob, "Q_ValidaJob"},
@@ -124,17 +129,21 @@ TF_ParametrosVenda::~TF_ParametrosVenda() {
 }
 
 db::Dataset* TF_ParametrosVenda::namedQuery(std::string_view name) {
-  for (db::Query* q : {&MainTable, &Q_ObservacaoBloqueioDevolucao, &Q_ValidaJob, &Q_AtualizaParametrosNotificacao,
-                       &Q_AtualizaParametrosCancelamento, &Q_AtualizaParametroPontualidade,
-                       &Q_AtualizaParametroInatividade, &Q_AtualizaParametroInadimplencia,
-                       &Q_AtualizaParametroMaiorAcumulo})
+  for (db::Query* q :
+       {&MainTable, &Q_ObservacaoBloqueioDevolucao, &Q_ValidaJob, &Q_AtualizaParametrosNotificacao,
+        &Q_AtualizaParametrosCancelamento, &Q_AtualizaParametroPontualidade, &Q_AtualizaParametroInatividade,
+        &Q_AtualizaParametroInadimplencia, &Q_AtualizaParametroMaiorAcumulo})
     if (ui::sameName(q->name(), name)) return q;
   return nullptr;
 }
 
-void TF_ParametrosVenda::FormCreate() { TCF_EntryGridXE::FormCreate(); }
+void TF_ParametrosVenda::FormCreate() {
+  TCF_EntryGridXE::FormCreate();
+}
 
-void TF_ParametrosVenda::FormShow() { btnLocalizaClick(); }
+void TF_ParametrosVenda::FormShow() {
+  btnLocalizaClick();
+}
 
 void TF_ParametrosVenda::btnLocalizaClick() {
   MainTable.close();
@@ -160,8 +169,9 @@ void TF_ParametrosVenda::btnNovoClick() {
 }
 
 void TF_ParametrosVenda::btnAlteraClick() {
-  const db::Variant company =
-      MainTable.active() && !MainTable.isEmpty() ? MainTable.fieldByName("CODIGO_EMPRESA").value() : db::Variant{};
+  const db::Variant company = MainTable.active() && !MainTable.isEmpty()
+                                  ? MainTable.fieldByName("CODIGO_EMPRESA").value()
+                                  : db::Variant{};
   try {
     EditorScope scope(*this);
     scope.editor->AlteraRegistro(MainTable);
@@ -188,8 +198,9 @@ void TF_ParametrosVenda::Q_ObservacaoBloqueioDevolucaoBeforeOpen() {
 // one shows the record) and the values it holds outside the record.
 save::SaveContext TF_ParametrosVenda::saveContext() {
   save::SaveContext context{MainTable};
-  TF_ParametrosVendaDetalhe* editor =
-      F_ParametrosVendaDetalhe && &F_ParametrosVendaDetalhe->lista() == this ? F_ParametrosVendaDetalhe : nullptr;
+  TF_ParametrosVendaDetalhe* editor = F_ParametrosVendaDetalhe && &F_ParametrosVendaDetalhe->lista() == this
+                                          ? F_ParametrosVendaDetalhe
+                                          : nullptr;
   if (Q_ObservacaoBloqueioDevolucao.active() && !Q_ObservacaoBloqueioDevolucao.isEmpty())
     context.returnBlockingNote = Q_ObservacaoBloqueioDevolucao.fieldByName("OBSERVACAO").asString();
   if (!editor) return context;
@@ -200,7 +211,9 @@ save::SaveContext TF_ParametrosVenda::saveContext() {
   const db::Variant company = MainTable.fieldByName("CODIGO_EMPRESA").value();
   if (empresas.active() && !company.isNull() && empresas.locate("CODIGO_EMPRESA", company))
     context.companyName = empresas.fieldByName("NOME").asString();
-  context.verificaContaContabil = [editor](const db::Variant& empenho) { verifica_conta_contabil(*editor, empenho); };
+  context.verificaContaContabil = [editor](const db::Variant& empenho) {
+    verifica_conta_contabil(*editor, empenho);
+  };
   context.contaContabil = &editor->query("Q_ContaContabil");
   // The customers the editor lists (none while the integration is off on screen).
   if (const db::Query* clientes = editor->findQuery("Q_ClientesSafeTrace"))

@@ -8,7 +8,9 @@ namespace zavro::parametros {
 
 namespace {
 
-std::string s(std::string_view v) { return std::string(v); }
+std::string s(std::string_view v) {
+  return std::string(v);
+}
 
 // A text literal of program text (the dictionary's own texts; never user input).
 std::string literal(std::string_view text) {
@@ -70,7 +72,8 @@ std::vector<std::string> mainTableSqlLines() {
   }
   const auto derived = derivedColumns();
   for (size_t i = 0; i < derived.size(); ++i)
-    lines.push_back(derivedExpression(derived[i]) + " " + s(derived[i].name) + (i + 1 < derived.size() ? "," : ""));
+    lines.push_back(derivedExpression(derived[i]) + " " + s(derived[i].name) +
+                    (i + 1 < derived.size() ? "," : ""));
   lines.push_back("FROM ZAVRO_VEN.PARAMETROS P, ZAVRO_FIS.EMPRESA E");
   lines.push_back("WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA");
   lines.push_back("AND P.CODIGO_EMPRESA IN (SELECT X.CODIGO_EMPRESA FROM ZAVRO.EMPRESAS_PERMITIDAS X)");

@@ -37,7 +37,8 @@ TGlobal_Library::~TGlobal_Library() {
 void TGlobal_Library::enableRole(db::Query& q) {
   SecretText password = rolePassword_();
   if (!hasRolePasswordShape(password.reveal()))
-    throw DeploymentSettingError("The role password is not valid: it must be 29 upper-case letters and digits.");
+    throw DeploymentSettingError(
+        "The role password is not valid: it must be 29 upper-case letters and digits.");
 
   // SET ROLE takes no bind; the shape check above is what keeps the text a password.
   std::string text = "SET ROLE ZAVRO_USER IDENTIFIED BY ";
@@ -58,8 +59,8 @@ void TGlobal_Library::DBXConnectionAfterConnect(db::Connection& connection) {
   q.setSql("BEGIN ZAVRO.SET_NLS_PARAMETERS; END;");
   q.execSql();
   q.setSql("BEGIN ZAVRO.PKG_ZAVRO.SET_EMPRESA(:empresa); END;");
-  q.paramByName("empresa")
-      .setAsFloat(companyFromParameter(connection.param(kDefaultCompanyParam), db::formatSettings().decimalSeparator));
+  q.paramByName("empresa").setAsFloat(
+      companyFromParameter(connection.param(kDefaultCompanyParam), db::formatSettings().decimalSeparator));
   q.execSql();
 }
 

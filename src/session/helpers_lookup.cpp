@@ -1,10 +1,9 @@
 // The reading routines: user, company, configuration, single values, sequences and
 // the server clock.
 
-#include "session/helpers.h"
-
 #include <string>
 
+#include "session/helpers.h"
 #include "session/transient_query.h"
 #include "session/trim.h"
 

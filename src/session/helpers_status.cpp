@@ -1,8 +1,7 @@
 // Status checks of codes the user types: order category, entity, expedition layout.
 
-#include "session/helpers.h"
-
 #include "platform/ui/interaction.h"
+#include "session/helpers.h"
 #include "session/transient_query.h"
 
 namespace zavro::session {

@@ -19,9 +19,12 @@ namespace {
 bool fieldChanged(const db::Field& field, db::DatasetState state) {
   if (field.isLargeObject()) return field.modified();
   switch (state) {
-    case db::DatasetState::Edit: return field.newValue().asText() != field.oldValue().asText();
-    case db::DatasetState::Insert: return !field.isNull();
-    default: return false;
+    case db::DatasetState::Edit:
+      return field.newValue().asText() != field.oldValue().asText();
+    case db::DatasetState::Insert:
+      return !field.isNull();
+    default:
+      return false;
   }
 }
 

@@ -49,13 +49,16 @@ std::string defaultRolePasswordFile() {
 SecretText readRolePasswordFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
-    throw DeploymentSettingError("The role password file " + path + " cannot be read: " + std::strerror(errno) + ".");
-  if (!S_ISREG(st.st_mode)) throw DeploymentSettingError("The role password file " + path + " is not a regular file.");
+    throw DeploymentSettingError("The role password file " + path +
+                                 " cannot be read: " + std::strerror(errno) + ".");
+  if (!S_ISREG(st.st_mode))
+    throw DeploymentSettingError("The role password file " + path + " is not a regular file.");
   if (st.st_uid != ::geteuid())
     throw DeploymentSettingError("The role password file " + path + " does not belong to the current user.");
   if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-    throw DeploymentSettingError("The role password file " + path +
-                                 " may be read by other users; make it readable only by its owner (chmod 600).");
+    throw DeploymentSettingError(
+        "The role password file " + path +
+        " may be read by other users; make it readable only by its owner (chmod 600).");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DeploymentSettingError("The role password file " + path + " cannot be read.");
   SecretText content{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
@@ -73,11 +76,10 @@ SecretText readRolePassword() {
   if (path.empty()) path = defaultRolePasswordFile();
   struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0)
-    throw DeploymentSettingError(std::string("No role password is configured: set ") + kRolePasswordVariable +
-                                 " or write it to " + (path.empty() ? std::string("a file named by ") +
-                                                                          kRolePasswordFileVariable
-                                                                    : path) +
-                                 " (readable only by its owner).");
+    throw DeploymentSettingError(
+        std::string("No role password is configured: set ") + kRolePasswordVariable + " or write it to " +
+        (path.empty() ? std::string("a file named by ") + kRolePasswordFileVariable : path) +
+        " (readable only by its owner).");
   return readRolePasswordFile(path);
 }
 

@@ -10,7 +10,9 @@ void wipeText(std::string& text) noexcept {
   text.clear();
 }
 
-SecretText::SecretText(SecretText&& other) noexcept : text_(other.text_) { other.wipe(); }
+SecretText::SecretText(SecretText&& other) noexcept : text_(other.text_) {
+  other.wipe();
+}
 
 SecretText& SecretText::operator=(SecretText&& other) noexcept {
   if (this != &other) {
@@ -21,7 +23,9 @@ SecretText& SecretText::operator=(SecretText&& other) noexcept {
   return *this;
 }
 
-void SecretText::wipe() noexcept { wipeText(text_); }
+void SecretText::wipe() noexcept {
+  wipeText(text_);
+}
 
 std::string withoutSecret(std::string text, std::string_view secret) {
   if (secret.empty()) return text;

@@ -43,8 +43,9 @@ class AgenteTest : public testing::DialogsTest {
     std::string columns;
     for (const TipoAgenteMostrado& tipo : kTipos)
       columns += (columns.empty() ? "" : "||") + std::string(tipo.column);
-    return stored("SELECT " + columns + " FROM ZAVRO_VEN.PERMISSAO_TIPO_AGENTE WHERE ID_PERMISSAO_TIPO_AGENTE = " +
-                  std::to_string(id));
+    return stored(
+        "SELECT " + columns +
+        " FROM ZAVRO_VEN.PERMISSAO_TIPO_AGENTE WHERE ID_PERMISSAO_TIPO_AGENTE = " + std::to_string(id));
   }
   // The display columns of the query's current row, as the same kind of string.
   static std::string descricoes(db::Query& q) {

@@ -48,7 +48,8 @@ TEST_F(CertificadoTest, NewObservationIsTypedWithLineBreaksAndStoredWithKeyAndCo
     EXPECT_EQ(q.state(), db::DatasetState::Browse);
   });
   EXPECT_TRUE(textosMostrados().empty());
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"), "2");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"),
+            "2");
   EXPECT_EQ(daEmpresa("OBSERVACAO_CORPO"), "Corpo do certificado");
   const std::string geral = daEmpresa("OBSERVACAO_GERAL");
   EXPECT_TRUE(geral.starts_with("Linha um")) << geral;
@@ -103,13 +104,16 @@ TEST_F(CertificadoTest, DeletingAsksAndRemovesTheRowAtOnce) {
     screen.queueAnswer(MessageAnswer::No);
     ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); });
     EXPECT_EQ(certificados(e).recordCount(), 1);
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"), "1");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"),
+              "1");
     screen.queueAnswer(MessageAnswer::Yes);
     ui::dispatchEvent([&] { e.dialogos().ExcluiCertificado(); });
     EXPECT_TRUE(certificados(e).isEmpty());
   });
-  EXPECT_EQ(textosMostrados(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"), "0");
+  EXPECT_EQ(textosMostrados(),
+            (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"),
+            "0");
 }
 
 TEST_F(CertificadoTest, ChangeAndDeleteOnACompanyWithoutObservationsDoNothing) {
@@ -138,7 +142,8 @@ TEST_F(CertificadoSomenteLeituraTest, AReadOnlyRecordNeitherAddsNorRemovesObserv
     EXPECT_EQ(certificados(e).recordCount(), 1);
   });
   EXPECT_TRUE(mostradas.empty());
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"), "1");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS_OBS_CERTIFICADO WHERE CODIGO_EMPRESA = 1"),
+            "1");
 }
 
 class CertificadoNovoRegistroTest : public CertificadoTest {

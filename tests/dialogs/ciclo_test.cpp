@@ -27,8 +27,8 @@ TEST_F(CicloTest, FormCreateMakesTheFourDialogsAndFormDestroyReleasesThem) {
        "F_ParametrosVendaDetalheCertificadoInspecao", "Detalhes Observação Certificado Inspeção Sanitária"},
       {dialogos.historicoDadosAdicionais(), "TF_ParametrosVendaDetalheHistoricoDadosAdicionais",
        "F_ParametrosVendaDetalheHistoricoDadosAdicionais", "Detalhe Vendas  Histórico Dados Adicionais"},
-      {dialogos.fornecedorUF(), "TF_ParametrosVendaDetalheFornecedorUF", "F_ParametrosVendaDetalheFornecedorUF",
-       "Fornecedores por UF"},
+      {dialogos.fornecedorUF(), "TF_ParametrosVendaDetalheFornecedorUF",
+       "F_ParametrosVendaDetalheFornecedorUF", "Fornecedores por UF"},
   };
   int liberados = 0;
   for (const Esperado& e : esperados) {

@@ -28,8 +28,12 @@ class ExcecoesHorarioTest : public testing::DialogsTest {
   void noDialogoExcecoes(std::function<void(Dialogo&)> drive) {
     noDialogo<Dialogo>(kDialogo, std::move(drive));
   }
-  std::string excecaoDe(const std::string& usuario, const std::string& coluna = "TO_CHAR(HORARIO_INICIAL, 'HH24:MI') || '-' || TO_CHAR(HORARIO_FINAL, 'HH24:MI')") {
-    return stored("SELECT " + coluna + " FROM ZAVRO_VEN.USUARIO_EXCECAO_HORARIO WHERE CODIGO_EMPRESA = 1 AND USUARIO = '" +
+  std::string excecaoDe(
+      const std::string& usuario,
+      const std::string& coluna =
+          "TO_CHAR(HORARIO_INICIAL, 'HH24:MI') || '-' || TO_CHAR(HORARIO_FINAL, 'HH24:MI')") {
+    return stored("SELECT " + coluna +
+                  " FROM ZAVRO_VEN.USUARIO_EXCECAO_HORARIO WHERE CODIGO_EMPRESA = 1 AND USUARIO = '" +
                   usuario + "'");
   }
 };
@@ -127,9 +131,11 @@ TEST_F(ExcecoesHorarioTest, SavingRunsTheQueryChecksAndKeepsTheDialogOpen) {
 }
 
 TEST_F(ExcecoesHorarioTest, ChangingAndDeletingActOnTheCurrentException) {
-  admin("INSERT INTO ZAVRO_VEN.USUARIO_EXCECAO_HORARIO (ID_USUARIO_EXCECAO_HORARIO, CODIGO_EMPRESA, USUARIO, "
-        "HORARIO_INICIAL, HORARIO_FINAL) VALUES (ZAVRO_VEN.SQ_USUARIO_EXCECAO_HORARIO.NEXTVAL, 1, 'AUDITOR', 0.25, "
-        "0.5)");
+  admin(
+      "INSERT INTO ZAVRO_VEN.USUARIO_EXCECAO_HORARIO (ID_USUARIO_EXCECAO_HORARIO, CODIGO_EMPRESA, USUARIO, "
+      "HORARIO_INICIAL, HORARIO_FINAL) VALUES (ZAVRO_VEN.SQ_USUARIO_EXCECAO_HORARIO.NEXTVAL, 1, 'AUDITOR', "
+      "0.25, "
+      "0.5)");
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
     noDialogoExcecoes([&](Dialogo& d) {
       EXPECT_EQ(d.edtUsuario.text(), "AUDITOR");
@@ -147,7 +153,8 @@ TEST_F(ExcecoesHorarioTest, ChangingAndDeletingActOnTheCurrentException) {
     EXPECT_TRUE(clica(e, "btnExcluirHorarioPedido"));
     EXPECT_TRUE(e.query("Q_ExcecoesUsuarioPedidos").isEmpty());
   });
-  EXPECT_EQ(textosMostrados(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
+  EXPECT_EQ(textosMostrados(),
+            (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
   EXPECT_EQ(excecaoDe("AUDITOR"), "<no row>");
 }
 
@@ -157,9 +164,11 @@ class ExcecoesHorarioSemDireitoTest : public ExcecoesHorarioTest {
 };
 
 TEST_F(ExcecoesHorarioSemDireitoTest, AUserWithoutUpdateRightsAddsAndDeletesNothing) {
-  admin("INSERT INTO ZAVRO_VEN.USUARIO_EXCECAO_HORARIO (ID_USUARIO_EXCECAO_HORARIO, CODIGO_EMPRESA, USUARIO, "
-        "HORARIO_INICIAL, HORARIO_FINAL) VALUES (ZAVRO_VEN.SQ_USUARIO_EXCECAO_HORARIO.NEXTVAL, 1, 'AUDITOR', 0.25, "
-        "0.5)");
+  admin(
+      "INSERT INTO ZAVRO_VEN.USUARIO_EXCECAO_HORARIO (ID_USUARIO_EXCECAO_HORARIO, CODIGO_EMPRESA, USUARIO, "
+      "HORARIO_INICIAL, HORARIO_FINAL) VALUES (ZAVRO_VEN.SQ_USUARIO_EXCECAO_HORARIO.NEXTVAL, 1, 'AUDITOR', "
+      "0.25, "
+      "0.5)");
   naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
     // No handler for the dialog: showing it would fail the click.
     clica(e, "btnAdicionarHorarioPedido");

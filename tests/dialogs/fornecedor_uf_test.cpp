@@ -21,13 +21,14 @@ class FornecedorUFTest : public testing::DialogsTest {
   void noDialogoDaEmpresa1(std::function<void(TF_ParametrosVendaDetalheFornecedorUF&)> drive) {
     bool mostrado = false;
     naEdicao(1, [&](TF_ParametrosVendaDetalhe& e) {
-      noDialogo<TF_ParametrosVendaDetalheFornecedorUF>(kFornecedorUF, [&](TF_ParametrosVendaDetalheFornecedorUF& d) {
-        mostrado = true;
-        drive(d);
-        if (d.isShowing()) {
-          EXPECT_TRUE(ui::user::click(d.B_Sair));
-        }
-      });
+      noDialogo<TF_ParametrosVendaDetalheFornecedorUF>(kFornecedorUF,
+                                                       [&](TF_ParametrosVendaDetalheFornecedorUF& d) {
+                                                         mostrado = true;
+                                                         drive(d);
+                                                         if (d.isShowing()) {
+                                                           EXPECT_TRUE(ui::user::click(d.B_Sair));
+                                                         }
+                                                       });
       ui::dispatchEvent([&] { e.dialogos().ConfiguraFornecedorUF(); });
     });
     EXPECT_TRUE(mostrado);
@@ -43,10 +44,12 @@ class FornecedorUFTest : public testing::DialogsTest {
   // The stored rows of the company as "UF=supplier", by state.
   std::string gravados(int empresa = 1) {
     auto s = database->adminSession();
-    auto st = s->prepare("SELECT UF, CODIGO_FORNECEDOR FROM ZAVRO_VEN.PARAMETROS_FORNECEDOR_UF WHERE CODIGO_EMPRESA = " +
-                         std::to_string(empresa) + " ORDER BY UF");
+    auto st = s->prepare(
+        "SELECT UF, CODIGO_FORNECEDOR FROM ZAVRO_VEN.PARAMETROS_FORNECEDOR_UF WHERE CODIGO_EMPRESA = " +
+        std::to_string(empresa) + " ORDER BY UF");
     std::string rows;
-    while (st->step()) rows += (rows.empty() ? "" : ",") + st->value(0).asText() + "=" + st->value(1).asText();
+    while (st->step())
+      rows += (rows.empty() ? "" : ",") + st->value(0).asText() + "=" + st->value(1).asText();
     return rows;
   }
   std::vector<std::string> oferecidos;
@@ -152,8 +155,9 @@ TEST_F(FornecedorUFTest, ASupplierOfAnotherStateIsRefusedWithBothStates) {
     EXPECT_EQ(q.state(), db::DatasetState::Insert);
     q.cancel();
   });
-  EXPECT_EQ(textosMostrados(), std::vector<std::string>{
-                                   "UF escolhida RS é diferente da UF MT do Fornecedor! Por Favor Verifique!"});
+  EXPECT_EQ(
+      textosMostrados(),
+      std::vector<std::string>{"UF escolhida RS é diferente da UF MT do Fornecedor! Por Favor Verifique!"});
   EXPECT_EQ(gravados(), "GO=501,SP=502");
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kHistorico = "TF_ParametrosVendaDetalheHistoricoDadosAdicionais";
 // The demo's two versions of company 1, newest first.
 constexpr const char* kNova =
-    "Estabelecimento sob inspeção federal - SIF 1234. <inicio_trecho_consumidor_final>Conservar resfriado entre "
+    "Estabelecimento sob inspeção federal - SIF 1234. <inicio_trecho_consumidor_final>Conservar resfriado "
+    "entre "
     "0 e 4 graus.<final_trecho_consumidor_final>";
 constexpr const char* kAntiga = "Estabelecimento sob inspeção federal - SIF 1234.";
 

@@ -24,8 +24,9 @@ class ModalidadeFreteTest : public testing::DialogsTest {
     noDialogo<Dialogo>("TF_ParametrosVendaDetalheModalidadeFrete", std::move(drive));
   }
   std::string modalidade9() {
-    return stored("SELECT DESCRICAO || '/' || TIPO_TRANSPORTE FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE "
-                  "CODIGO_MODALIDADE_FRETE = '9'");
+    return stored(
+        "SELECT DESCRICAO || '/' || TIPO_TRANSPORTE FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE "
+        "CODIGO_MODALIDADE_FRETE = '9'");
   }
 };
 
@@ -80,7 +81,8 @@ TEST_F(ModalidadeFreteTest, ARefusedCodeKeepsTheDialogOpenAndWritesNothing) {
     EXPECT_TRUE(clica(e, "btnAdicionaModalidade"));
     EXPECT_FALSE(e.query("Q_ModalidadeFrete").locate("CODIGO_MODALIDADE_FRETE", db::Variant("5")));
   });
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '5'"), "0");
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '5'"),
+            "0");
 }
 
 TEST_F(ModalidadeFreteTest, DeletingAsksAndRemovesTheModalityAtOnce) {
@@ -89,13 +91,17 @@ TEST_F(ModalidadeFreteTest, DeletingAsksAndRemovesTheModalityAtOnce) {
     ASSERT_TRUE(q.locate("CODIGO_MODALIDADE_FRETE", db::Variant("4")));
     screen.queueAnswer(MessageAnswer::No);
     EXPECT_TRUE(clica(e, "btnExcluiModalidade"));
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '4'"), "1");
+    EXPECT_EQ(
+        stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '4'"),
+        "1");
     screen.queueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(clica(e, "btnExcluiModalidade"));
     EXPECT_FALSE(q.locate("CODIGO_MODALIDADE_FRETE", db::Variant("4")));
   });
-  EXPECT_EQ(textosMostrados(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
-  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '4'"), "0");
+  EXPECT_EQ(textosMostrados(),
+            (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
+  EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '4'"),
+            "0");
 }
 
 }  // namespace

@@ -19,14 +19,16 @@ class ParticipacaoTest : public testing::DialogsTest {
  protected:
   void SetUp() override {
     DialogsTest::SetUp();
-    admin("UPDATE ZAVRO_VEN.PARAMETROS SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1 WHERE "
-          "CODIGO_EMPRESA = 1");
+    admin(
+        "UPDATE ZAVRO_VEN.PARAMETROS SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1 WHERE "
+        "CODIGO_EMPRESA = 1");
     lista->btnLocalizaClick();
   }
   std::string participa(int empresa) {
-    return stored("SELECT NVL(TO_CHAR(PARTICIPA_CREDITO_COBRANCA), 'null') FROM ZAVRO_FIS.EMPRESA WHERE "
-                  "CODIGO_EMPRESA = " +
-                  std::to_string(empresa));
+    return stored(
+        "SELECT NVL(TO_CHAR(PARTICIPA_CREDITO_COBRANCA), 'null') FROM ZAVRO_FIS.EMPRESA WHERE "
+        "CODIGO_EMPRESA = " +
+        std::to_string(empresa));
   }
   // Clicks the "Incluir" box of the company's row as the user does.
   static void alterna(Participacao& d, int empresa) {
@@ -116,7 +118,8 @@ TEST_F(ParticipacaoSemDireitoTest, AUserWithoutUpdateRightsChangesNothing) {
       d.close();
     });
     noDialogo<TF_ParametrosVendaDetalheReprocessarMaiorAcumulo>(
-        "TF_ParametrosVendaDetalheReprocessarMaiorAcumulo", [&](TF_ParametrosVendaDetalheReprocessarMaiorAcumulo& d) {
+        "TF_ParametrosVendaDetalheReprocessarMaiorAcumulo",
+        [&](TF_ParametrosVendaDetalheReprocessarMaiorAcumulo& d) {
           EXPECT_FALSE(d.B_OK.enabled());
           d.close();
         });

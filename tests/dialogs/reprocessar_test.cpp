@@ -23,7 +23,9 @@ constexpr const char* kRecusaAcumulo =
 constexpr const char* kRecusaExposicao =
     "Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema.";
 
-db::DateTime dia(const char* texto) { return *db::textToDateTime(texto); }
+db::DateTime dia(const char* texto) {
+  return *db::textToDateTime(texto);
+}
 
 class ReprocessarTest : public testing::DialogsTest {
  protected:
@@ -46,9 +48,10 @@ class ReprocessarTest : public testing::DialogsTest {
     EXPECT_TRUE(mostrado);
   }
   std::string execucoes(const char* rotina) {
-    return stored(std::string("SELECT COUNT(*) || ':' || MAX(ARGUMENTS) FROM SUITEDB_ROUTINE_LOG WHERE ROUTINE = "
-                              "'ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.") +
-                  rotina + "'");
+    return stored(
+        std::string("SELECT COUNT(*) || ':' || MAX(ARGUMENTS) FROM SUITEDB_ROUTINE_LOG WHERE ROUTINE = "
+                    "'ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.") +
+        rotina + "'");
   }
   // Records the busy panel's visibility changes.
   static int observaPainel(ReprocessarCliente& d, std::vector<bool>& visivel) {
@@ -72,14 +75,14 @@ TEST_F(ReprocessarTest, TheAccumulationPeriodStartsByTheServersWeekday) {
       {"15/12/2026", "11/12/2026"},  // Tuesday: 4 days earlier
       {"16/12/2026", "14/12/2026"},  // Wednesday: the Monday of the same week
       {"17/12/2026", "15/12/2026"},  // Thursday to Saturday: 2 days earlier
-      {"18/12/2026", "16/12/2026"},
-      {"19/12/2026", "17/12/2026"},
+      {"18/12/2026", "16/12/2026"}, {"19/12/2026", "17/12/2026"},
       {"01/03/2027", "25/02/2027"},  // a Monday across a month's end
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.servidor);
-    EXPECT_EQ(db::formatDateTime("dd/mm/yyyy", InicioPeriodoAcumulo(db::DateTime{dia(c.servidor).days + 0.75})),
-              c.inicio);
+    EXPECT_EQ(
+        db::formatDateTime("dd/mm/yyyy", InicioPeriodoAcumulo(db::DateTime{dia(c.servidor).days + 0.75})),
+        c.inicio);
   }
   for (const char* servidor : {"14/12/2026", "16/12/2026"}) {
     noReprocessamento<Acumulo>(servidor, "31/12/2026", [&](Acumulo& d) {
@@ -116,7 +119,7 @@ TEST_F(ReprocessarTest, DatesOfTodayOrLaterAreRefusedForAccumulation) {
     bool aceito;
   };
   const Caso casos[] = {
-      {"14/12/2026", "15/12/2026", true},   {"15/12/2026", "15/12/2026", true},
+      {"14/12/2026", "15/12/2026", true},  {"15/12/2026", "15/12/2026", true},
       {"15/12/2026", "16/12/2026", false},  // the end date is today
       {"16/12/2026", "15/12/2026", false},  // the start date is today
       {"14/12/2026", "20/12/2026", false},
@@ -175,8 +178,9 @@ TEST_F(ReprocessarTest, TheRoutinesGetTheCustomerAndTheDatesAndCommit) {
     d.close();
   });
   // Read on another session: what the routines recorded was committed.
-  EXPECT_EQ(execucoes("CALCULA_ACUMULO_CLIENTE"), "1:0, " + stored("SELECT TO_DATE('01/12/2026', 'DD/MM/YYYY') FROM DUAL") + ", " +
-                                                     stored("SELECT TO_DATE('10/12/2026', 'DD/MM/YYYY') FROM DUAL"));
+  EXPECT_EQ(execucoes("CALCULA_ACUMULO_CLIENTE"),
+            "1:0, " + stored("SELECT TO_DATE('01/12/2026', 'DD/MM/YYYY') FROM DUAL") + ", " +
+                stored("SELECT TO_DATE('10/12/2026', 'DD/MM/YYYY') FROM DUAL"));
   EXPECT_EQ(execucoes("CALCULA_MAIOR_EXPOSICAO"),
             "1:3, " + stored("SELECT TO_DATE('16/12/2026', 'DD/MM/YYYY') FROM DUAL"));
 }
@@ -187,11 +191,10 @@ TEST_F(ReprocessarTest, TheCustomerFieldShowsTheTradeNameOrNothing) {
     const char* rotulo;
   };
   const Caso casos[] = {
-      {"0", "<Todos>"},
-      {"2", "FOGO DO CERRADO"},
-      {"999", ""},  // no such customer: no error, the code stays
+      {"0", "<Todos>"}, {"2", "FOGO DO CERRADO"}, {"999", ""},  // no such customer: no error, the code stays
   };
-  const std::string fantasia2 = stored("SELECT NOME_FANTAZIA FROM ZAVRO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 2");
+  const std::string fantasia2 =
+      stored("SELECT NOME_FANTAZIA FROM ZAVRO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 2");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
     screen.clearMessages();
@@ -205,7 +208,9 @@ TEST_F(ReprocessarTest, TheCustomerFieldShowsTheTradeNameOrNothing) {
     ASSERT_EQ(screen.messages().size(), 1u);
     EXPECT_EQ(screen.messages().back().message.text, kReprocessamentoConcluido);
   }
-  EXPECT_EQ(stored("SELECT MAX(ARGUMENTS) FROM SUITEDB_ROUTINE_LOG WHERE ARGUMENTS LIKE '999,%'").substr(0, 4), "999,");
+  EXPECT_EQ(
+      stored("SELECT MAX(ARGUMENTS) FROM SUITEDB_ROUTINE_LOG WHERE ARGUMENTS LIKE '999,%'").substr(0, 4),
+      "999,");
 }
 
 TEST_F(ReprocessarTest, TheLookupPutsTheChosenCustomerIntoTheEdit) {

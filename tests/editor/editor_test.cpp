@@ -130,7 +130,8 @@ class EditorTest : public testing::ParametrosTest {
   }
   // Runs the editor of the action through `drive` (the modal run).
   void onEditor(std::function<void(TF_ParametrosVendaDetalhe&)> drive) {
-    screen.setModalHandler(kEditor, [drive](ui::Form& form) { drive(dynamic_cast<TF_ParametrosVendaDetalhe&>(form)); });
+    screen.setModalHandler(
+        kEditor, [drive](ui::Form& form) { drive(dynamic_cast<TF_ParametrosVendaDetalhe&>(form)); });
   }
   std::string stored(const std::string& sql) {
     auto s = database->adminSession();
@@ -205,7 +206,8 @@ TEST_F(EditorTest, ChangeStartsWithTheSelectorDisabledAndSavesThroughGrava) {
   });
   lista->btnAltera.click();
   EXPECT_TRUE(shownTexts().empty());
-  EXPECT_EQ(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"), "12.5");
+  EXPECT_EQ(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"),
+            "12.5");
   EXPECT_EQ(lista->MainTable.fieldByName("CODIGO_EMPRESA").asInteger(), 2);
 }
 
@@ -243,10 +245,12 @@ TEST_F(EditorTest, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen) {
     ui::dispatchEvent([&] { e.B_Sair.userClick(); });
     EXPECT_FALSE(e.isShowing());
   });
-  const std::string before = stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  const std::string before =
+      stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
   lista->btnAltera.click();
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{kDadosAlterados, kDadosAlterados}));
-  EXPECT_EQ(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), before);
+  EXPECT_EQ(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            before);
 }
 
 TEST_F(EditorTest, DeleteAsksAndNoTouchesNothing) {
@@ -273,7 +277,8 @@ TEST_F(EditorTest, AuditorGetsTheReadOnlyEditor) {
   });
   lista->btnAltera.click();
   EXPECT_TRUE(shownTexts().empty());  // closing asks nothing
-  EXPECT_NE(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "99");
+  EXPECT_NE(stored("SELECT PERCENTUAL_LIMITE_TROCA FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            "99");
 }
 
 TEST_F(EditorTest, BlockingObservationIsWrittenWithTheRecord) {
@@ -309,8 +314,10 @@ TEST_F(EditorTest, BlockingObservationOfANewRecordGoesIntoTheNewRow) {
 }
 
 TEST_F(EditorTest, ExpeditionLabelWithoutLayoutRefusesClosingAndLandsOnExpedition) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P', LAYOUT_ETQ_CLIENTE_EXPEDICAO = NULL "
-        "WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P', LAYOUT_ETQ_CLIENTE_EXPEDICAO = "
+      "NULL "
+      "WHERE CODIGO_EMPRESA = 1");
   open();
   onEditor([&](TF_ParametrosVendaDetalhe& e) {
     ui::dispatchEvent([&] { e.B_Sair.userClick(); });
@@ -338,9 +345,10 @@ TEST_F(EditorTest, FormShowRunsTheTabRoutinesInTheFrameOrder) {
   open();
   auto editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
   std::vector<std::string> calls;
-  for (Passo passo : {Passo::HabilitaEstoqueNegativo, Passo::MarcaBloqueiosCredito, Passo::HabilitaFaturamentoCota,
-                      Passo::HabilitaIntegracaoMultiCTe, Passo::HabilitaBotoesExpedicao,
-                      Passo::HabilitaDiasCanhotoPendente, Passo::MarcaFiltroTabelaPreco}) {
+  for (Passo passo :
+       {Passo::HabilitaEstoqueNegativo, Passo::MarcaBloqueiosCredito, Passo::HabilitaFaturamentoCota,
+        Passo::HabilitaIntegracaoMultiCTe, Passo::HabilitaBotoesExpedicao, Passo::HabilitaDiasCanhotoPendente,
+        Passo::MarcaFiltroTabelaPreco}) {
     editor->passos.limpa(passo);
     editor->passos.registra(passo, [&calls, passo, e = editor.get()] {
       calls.push_back(std::string(nomeDoPasso(passo)));
@@ -375,7 +383,8 @@ TEST_F(NumeroTabelaTest, RepeatedNumbersAreReportedOnlyAcrossCompaniesWithoutThe
   EXPECT_EQ(m.icon, ui::MessageIcon::Warning);
   const std::string head = "As Tabelas à seguir estão com número idênticos:\r-> ";
   const std::string tail =
-      "\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de Preço por "
+      "\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de "
+      "Preço por "
       "Empresa\".";
   ASSERT_GT(m.text.size(), head.size() + tail.size());
   EXPECT_EQ(m.text.substr(0, head.size()), head);
@@ -387,8 +396,10 @@ TEST_F(NumeroTabelaTest, RepeatedNumbersAreReportedOnlyAcrossCompaniesWithoutThe
 
   // Two tables with one number in company 1 are reported with the filter, with its own text.
   screen.clearMessages();
-  admin("INSERT INTO ZAVRO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, "
-        "CODIGO_TABELA_PRECO) VALUES (90, 2, 'ATACADO NOVO', 1, 'ANV')");
+  admin(
+      "INSERT INTO ZAVRO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, "
+      "CODIGO_EMPRESA, "
+      "CODIGO_TABELA_PRECO) VALUES (90, 2, 'ATACADO NOVO', 1, 'ANV')");
   EXPECT_FALSE(ui::dispatchEvent([&] { editor->ExisteInconsistenciaNumeroTabela(true, 1); }));
   ASSERT_EQ(screen.messages().size(), 1u);
   EXPECT_NE(screen.messages()[0].message.text.find("com mesmo número na mesma Empresa marcando a opção"),

@@ -158,7 +158,8 @@ TEST_P(GravaTest, RefusesWithItsMessageOrSaves) {
   auto editor = ui::makeForm<TF_ParametrosVendaDetalhe>(*lista);
   // The routines that move the focus to controls of tabs the checks name.
   std::vector<std::string> focos;
-  for (Passo passo : {Passo::FocaCategoriaCTe, Passo::FocaCategoriaCTeComplementar, Passo::FocaLayoutEtiquetaCliente}) {
+  for (Passo passo :
+       {Passo::FocaCategoriaCTe, Passo::FocaCategoriaCTeComplementar, Passo::FocaLayoutEtiquetaCliente}) {
     editor->passos.limpa(passo);
     editor->passos.registra(passo, [&focos, passo] { focos.push_back(std::string(nomeDoPasso(passo))); });
   }

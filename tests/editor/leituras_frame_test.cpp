@@ -88,7 +88,7 @@ TEST_F(LeiturasFrameTest, ExceptionsTextListsEveryExceptionOfTheRecordsCompanyBy
   } cases[] = {
       {1, "10001-CARCAÇA BOVINA INTEIRA;10002-QUARTO TRASEIRO BOVINO"},  // both of its exceptions
       {2, ""},                                                           // none
-      {4, "90001-COSTELA, PONTA"},  // a comma inside a name stays
+      {4, "90001-COSTELA, PONTA"},                                       // a comma inside a name stays
   };
   open();
   for (const auto& c : cases) {

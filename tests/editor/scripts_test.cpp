@@ -40,8 +40,8 @@ TEST_P(EditorScriptTest, SucceedsThroughTheHost) {
     std::string hash, as;
     if (words >> hash >> as && hash == "#" && as == "as") words >> usuario >> empresa;
   }
-  const auto run = test_support::runHostScript(path, testing::kUsersPassword, testing::kRolePassword, usuario,
-                                               empresa);
+  const auto run =
+      test_support::runHostScript(path, testing::kUsersPassword, testing::kRolePassword, usuario, empresa);
   EXPECT_TRUE(run.exitedWithZero) << run.output;
   EXPECT_NE(run.output.find("script succeeded"), std::string::npos) << run.output;
 }

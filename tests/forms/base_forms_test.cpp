@@ -125,7 +125,8 @@ class ListFormTest : public FormsTest {
 
 TEST_F(ListFormTest, ButtonsFollowWhetherMainTableHasARecord) {
   const std::vector<bool> on(6, true), off(6, false);
-  list->MainTable.setSql("SELECT CODIGO, DESCRICAO, GRUPO FROM ZAVRO_VEN.ITEM WHERE GRUPO = 9 ORDER BY CODIGO");
+  list->MainTable.setSql(
+      "SELECT CODIGO, DESCRICAO, GRUPO FROM ZAVRO_VEN.ITEM WHERE GRUPO = 9 ORDER BY CODIGO");
   list->MainTable.open();
   EXPECT_EQ(recordCommands(), off);
   EXPECT_TRUE(list->btnNovo.enabled());

@@ -116,7 +116,8 @@ TEST_P(CloseWithChanges, AsksAndFollowsTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Answers, CloseWithChanges,
                          ::testing::Values(CloseCase{MessageAnswer::Yes, true, "Picanha nobre", ""},
                                            CloseCase{MessageAnswer::No, true, "Picanha", ""},
-                                           CloseCase{MessageAnswer::Cancel, false, "Picanha", "Picanha nobre"}));
+                                           CloseCase{MessageAnswer::Cancel, false, "Picanha",
+                                                     "Picanha nobre"}));
 
 TEST_F(DetailFormTest, SaveWritesOnlyByKeyAndNeverWritesJoinedColumns) {
   // The list reads a joined description; only the key locates the row.
@@ -140,7 +141,8 @@ TEST_F(DetailFormTest, SaveWritesOnlyByKeyAndNeverWritesJoinedColumns) {
   editor->AlteraRegistro(items());
 
   EXPECT_TRUE(ui.messages().empty());
-  EXPECT_EQ(adminText("SELECT DESCRICAO || '/' || GRUPO FROM ZAVRO_VEN.ITEM WHERE CODIGO = 10"), "Picanha nobre/2");
+  EXPECT_EQ(adminText("SELECT DESCRICAO || '/' || GRUPO FROM ZAVRO_VEN.ITEM WHERE CODIGO = 10"),
+            "Picanha nobre/2");
   EXPECT_EQ(adminText("SELECT NOME_GRUPO FROM ZAVRO_VEN.GRUPO WHERE GRUPO = 1"), "Carnes");
 }
 
@@ -203,8 +205,10 @@ INSTANTIATE_TEST_SUITE_P(Flags, UpdateRights,
 // An editor with more command controls than the old fixed table could hold.
 class TF_ItemDetalheGrande : public TF_ItemDetalhe {
  public:
-  TF_ItemDetalheGrande(db::DataSource& source, db::Connection& connection) : TF_ItemDetalhe(source, connection) {
-    for (int i = 0; i < 600; ++i) addToolButton(*this, ToolBar1(), {("SpeedButton" + std::to_string(i)).c_str(), "", ""});
+  TF_ItemDetalheGrande(db::DataSource& source, db::Connection& connection)
+      : TF_ItemDetalhe(source, connection) {
+    for (int i = 0; i < 600; ++i)
+      addToolButton(*this, ToolBar1(), {("SpeedButton" + std::to_string(i)).c_str(), "", ""});
   }
 };
 
@@ -216,7 +220,8 @@ TEST_F(DetailFormTest, TheSavedControlsTableHoldsAnyNumberOfControls) {
   ui.setModalHandler("TF_ItemDetalhe", [&](ui::Form& form) {
     stillEnabled = 0;
     for (ui::Component* c : form.components())
-      if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && b->enabled() && b->name() != "B_Sair") ++stillEnabled;
+      if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && b->enabled() && b->name() != "B_Sair")
+        ++stillEnabled;
   });
   big->AlteraRegistro(items());
   EXPECT_EQ(stillEnabled, 0);
@@ -270,11 +275,12 @@ TEST_P(Refusals, WarnAndTouchNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rights, Refusals,
-    ::testing::Values(
-        RefusalCase{"NovoRegistro", "1", "0", "Atenção! Usuário sem permissão para incluir registros.",
-                    [](TF_ItemDetalhe& f, db::Query& q) { f.NovoRegistro(q); }},
-        RefusalCase{"ExcluiRegistro", "0", "1", "Atenção! Usuário sem permissão para excluir registros.",
-                    [](TF_ItemDetalhe& f, db::Query& q) { f.ExcluiRegistro(q, true); }}),
+    ::testing::Values(RefusalCase{"NovoRegistro", "1", "0",
+                                  "Atenção! Usuário sem permissão para incluir registros.",
+                                  [](TF_ItemDetalhe& f, db::Query& q) { f.NovoRegistro(q); }},
+                      RefusalCase{"ExcluiRegistro", "0", "1",
+                                  "Atenção! Usuário sem permissão para excluir registros.",
+                                  [](TF_ItemDetalhe& f, db::Query& q) { f.ExcluiRegistro(q, true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DetailFormTest, NovoWithoutInsertRightsRefusesInsideTheEditor) {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/temp_folder.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/suitedb_driver.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
 #include "platform/ui/headless_interaction.h"
-#include "fixtures/temp_folder.h"
 
 namespace zavro::forms::testing {
 

@@ -28,8 +28,8 @@ class LookupTest : public FormsTest {
     ui.setModalHandler("TF_PesquisaGlobalXE", [this, drive](ui::Form&) { drive(*dialog); });
   }
   // Types a search and presses Enter in the search edit, as the user does.
-  static void search(TF_PesquisaGlobalXE& d, const std::string& text, const char* caseOption = "RadioMaiuscula",
-                     const char* op = "Contendo") {
+  static void search(TF_PesquisaGlobalXE& d, const std::string& text,
+                     const char* caseOption = "RadioMaiuscula", const char* op = "Contendo") {
     d.get<ui::RadioButton>(caseOption).setChecked(true);
     d.ComboBox2.setItemIndex(static_cast<int>(
         std::find(d.ComboBox2.items().begin(), d.ComboBox2.items().end(), op) - d.ComboBox2.items().begin()));
@@ -226,9 +226,9 @@ TEST_F(LookupTest, RowIdIsHiddenAndThePreselectedColumnStaysByName) {
       if (column.fieldName == "ROWID") rowIdShown = column.visible;
     d.B_OK.userClick();
   });
-  db::Variant chosen = dialog->Open(
-      "SELECT ROWID, CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZAVRO_VEN.ITEM", 2, 3, 1,
-      pgWordSearch, "Código");
+  db::Variant chosen =
+      dialog->Open("SELECT ROWID, CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZAVRO_VEN.ITEM", 2, 3, 1,
+                   pgWordSearch, "Código");
   EXPECT_EQ(columnList, (std::vector<std::string>{"Código", "Descrição"}));
   EXPECT_EQ(preselected, "Descrição");
   EXPECT_FALSE(rowIdShown);
@@ -239,15 +239,16 @@ TEST_F(LookupTest, NamedParametersAreBoundAndSingleStyleShowsOnlyTheList) {
   bool searchBarShown = true, gridFocused = false;
   std::vector<std::string> rows;
   onDialog([&](TF_PesquisaGlobalXE& d) {
-    searchBarShown = d.Panel1.visible() || d.B_Localiza.visible() || d.get<ui::MenuItem>("Pesquisar1").enabled();
+    searchBarShown =
+        d.Panel1.visible() || d.B_Localiza.visible() || d.get<ui::MenuItem>("Pesquisar1").enabled();
     gridFocused = d.DBGrid1.focused();
     rows = shownDescriptions(d);
     d.DBGrid1.userSelectRow(1);
     d.DBGrid1.userDoubleClick();
   });
   db::Variant chosen = dialog->Open(
-      "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZAVRO_VEN.ITEM WHERE GRUPO = :GRUPO", 2, 1, 1, pgSingle,
-      "Descrição", {{"GRUPO", 2}});
+      "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZAVRO_VEN.ITEM WHERE GRUPO = :GRUPO", 2, 1, 1,
+      pgSingle, "Descrição", {{"GRUPO", 2}});
   EXPECT_FALSE(searchBarShown);
   EXPECT_TRUE(gridFocused);
   EXPECT_EQ(rows, (std::vector<std::string>{"Linguiça D'Ávila", "Salame"}));
@@ -260,9 +261,8 @@ TEST_F(LookupTest, ColumnNamesWithDoubleQuotesAreQuotedSafely) {
     EXPECT_EQ(d.ComboBox1.text(), "Nome \"curto\"");
     search(d, "sal", "RadioMaiuscula", "Iniciado");
   });
-  db::Variant chosen =
-      dialog->Open("SELECT DESCRICAO \"Nome \"\"curto\"\"\", CODIGO FROM ZAVRO_VEN.ITEM", 2, 1, 1, pgWordSearch,
-                   "Nome \"curto\"");
+  db::Variant chosen = dialog->Open("SELECT DESCRICAO \"Nome \"\"curto\"\"\", CODIGO FROM ZAVRO_VEN.ITEM", 2,
+                                    1, 1, pgWordSearch, "Nome \"curto\"");
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(chosen.asInteger(), 40);
 }
@@ -288,7 +288,9 @@ TEST_F(LookupTest, SearchButtonFollowsTheTextAndTheTextIsKeptBetweenCalls) {
 TEST_F(LookupTest, CancelEscAndTheCloseBoxReturnNull) {
   const std::vector<std::function<void(TF_PesquisaGlobalXE&)>> ways = {
       [](TF_PesquisaGlobalXE& d) { d.B_Cancela.userClick(); },
-      [](TF_PesquisaGlobalXE& d) { ui::dispatchEvent([&] { d.pressKey(*ui::parseShortCut("Esc"), &d.DBGrid1); }); },
+      [](TF_PesquisaGlobalXE& d) {
+        ui::dispatchEvent([&] { d.pressKey(*ui::parseShortCut("Esc"), &d.DBGrid1); });
+      },
       [](TF_PesquisaGlobalXE& d) { d.close(); },
   };
   for (size_t i = 0; i < ways.size(); ++i) {

@@ -1,11 +1,12 @@
 // The print form's click guard: a second click while the action runs is ignored,
 // and an action that fails leaves the next click working.
 
+#include "forms/print_form.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "forms/print_form.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/headless_interaction.h"
 #include "platform/ui/interaction.h"

@@ -1,8 +1,8 @@
 // Replacing the order of a marked statement, and quoting the column put into it.
 
-#include <gtest/gtest.h>
-
 #include "forms/sql_clauses.h"
+
+#include <gtest/gtest.h>
 
 namespace zavro::forms::testing {
 namespace {

@@ -12,7 +12,8 @@ namespace zavro::forms::testing {
 // The item list: MainTable over ZAVRO_VEN.ITEM, written through cached updates.
 class TF_ItemLista : public TCF_EntryGridXE {
  public:
-  explicit TF_ItemLista(db::Connection& connection) : TCF_EntryGridXE(connection, "TF_ItemLista", "F_ItemLista") {
+  explicit TF_ItemLista(db::Connection& connection)
+      : TCF_EntryGridXE(connection, "TF_ItemLista", "F_ItemLista") {
     setCaption("Itens");
     MainTable.setSql("SELECT CODIGO, DESCRICAO, GRUPO FROM ZAVRO_VEN.ITEM ORDER BY CODIGO");
     MainTable.setCachedUpdates(true);
@@ -37,7 +38,9 @@ class TF_ItemDetalhe : public TCF_DetailGridXE {
     DBEdit2.bind(&source, "GRUPO");
     Grupos.setSql("SELECT GRUPO, NOME_GRUPO FROM ZAVRO_VEN.GRUPO");
     DBGrid4.setDataSource(&dsGrupos);
-    DBGrid4.onTitleClick = [this](ui::DbGrid& grid, const ui::DbGridColumn& column) { CliqueTitulo(grid, column); };
+    DBGrid4.onTitleClick = [this](ui::DbGrid& grid, const ui::DbGridColumn& column) {
+      CliqueTitulo(grid, column);
+    };
     setActiveControl(&DBEdit1);
     BindFormEvents();
   }

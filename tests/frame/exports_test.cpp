@@ -16,7 +16,9 @@
 namespace zavro::testing {
 namespace {
 
-db::Connection& mainConnection() { return session::Global_Library->DBXConnection; }
+db::Connection& mainConnection() {
+  return session::Global_Library->DBXConnection;
+}
 
 TEST_F(FrameTest, DBSyncXEConnectsAndSetsTheDefaultCompany) {
   connect("2");
@@ -59,12 +61,14 @@ TEST_F(FrameTest, WrongUserPasswordIsShownWithoutThePassword) {
 }
 
 TEST_F(FrameTest, ServerNameWithABlankBeforeTheEqualsSignIsNotFound) {
-  const std::string text = "SERVER NAME =" + dir.file("suite.db") + "\nUSER NAME=GERENTE\nPASSWORD=" + kPassword;
+  const std::string text =
+      "SERVER NAME =" + dir.file("suite.db") + "\nUSER NAME=GERENTE\nPASSWORD=" + kPassword;
   DBSyncXE(nullptr, nullptr, text.c_str());
   EXPECT_FALSE(mainConnection().connected());
   EXPECT_EQ(mainConnection().database(), "");
   EXPECT_EQ(screen.messages().size(), 1u);
-  const std::string lower = "server name=" + dir.file("suite.db") + "\nUSER NAME=GERENTE\nPASSWORD=" + kPassword;
+  const std::string lower =
+      "server name=" + dir.file("suite.db") + "\nUSER NAME=GERENTE\nPASSWORD=" + kPassword;
   DBSyncXE(nullptr, nullptr, lower.c_str());
   EXPECT_TRUE(mainConnection().connected());
 }
@@ -138,7 +142,9 @@ TEST_F(FrameTest, LibExitClosesOpenListFormsThenReleasesTheGlobalsInOrder) {
   ASSERT_EQ(ui::Form::showingForms().size(), 1u);
 
   std::vector<std::string> order;
-  parametros::F_ParametrosVenda->onClose = [&](ui::Component&, ui::CloseAction&) { order.push_back("list form"); };
+  parametros::F_ParametrosVenda->onClose = [&](ui::Component&, ui::CloseAction&) {
+    order.push_back("list form");
+  };
   forms::F_PesquisaGlobalXE->onDestroy = [&](ui::Component&) {
     order.push_back("XE");
     EXPECT_EQ(forms::F_PesquisaGlobalXE, nullptr);  // cleared before its object goes

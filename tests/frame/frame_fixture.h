@@ -46,7 +46,8 @@ class FrameTest : public ::testing::Test {
   }
 
   std::string settings(const std::string& company = "1", const std::string& password = kPassword) const {
-    std::string text = "SERVER NAME=" + dir.file("suite.db") + "\r\nUSER NAME=" + kUser + "\r\nPASSWORD=" + password;
+    std::string text =
+        "SERVER NAME=" + dir.file("suite.db") + "\r\nUSER NAME=" + kUser + "\r\nPASSWORD=" + password;
     if (!company.empty()) text += "\r\nDEFAULT COMPANY=" + company;
     return text;
   }

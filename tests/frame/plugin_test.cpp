@@ -30,7 +30,8 @@ std::set<std::string> definedDynamicSymbols(const std::string& path) {
 
 TEST(Plugin, ExportsOnlyTheSuiteEntryPointsAndTheHostControl) {
   EXPECT_EQ(definedDynamicSymbols(kPlugin),
-            (std::set<std::string>{"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit", "ZavroHost_Control"}));
+            (std::set<std::string>{"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit",
+                                   "ZavroHost_Control"}));
 }
 
 TEST(Plugin, LoadsAndReleasesThroughItsExports) {

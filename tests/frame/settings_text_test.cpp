@@ -1,10 +1,11 @@
 // The connection settings text of DBSyncXE and the checks of the frame that need
 // no database.
 
+#include "frame/settings_text.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/clock_check.h"
-#include "frame/settings_text.h"
 #include "platform/db/format.h"
 
 namespace zavro::testing {
@@ -17,14 +18,14 @@ TEST(SettingsText, FindsValuesByTheRulesOfTheHost) {
     const char* value;
   } cases[] = {
       {"SERVER NAME=db\r\nUSER NAME=u", "SERVER NAME", "db"},
-      {"server name=db", "SERVER NAME", "db"},                 // names ignore case
-      {"SERVER NAME =db", "SERVER NAME", ""},                  // the blank belongs to the name
-      {"SERVER NAME= db ", "SERVER NAME", " db "},             // nothing trimmed
-      {"PASSWORD=a=b=c", "PASSWORD", "a=b=c"},                 // only the first "=" separates
+      {"server name=db", "SERVER NAME", "db"},      // names ignore case
+      {"SERVER NAME =db", "SERVER NAME", ""},       // the blank belongs to the name
+      {"SERVER NAME= db ", "SERVER NAME", " db "},  // nothing trimmed
+      {"PASSWORD=a=b=c", "PASSWORD", "a=b=c"},      // only the first "=" separates
       {"USER NAME=a\rPASSWORD=p\nDEFAULT COMPANY=3", "DEFAULT COMPANY", "3"},
       {"USER NAME=a\r\nPASSWORD=p\r\n", "PASSWORD", "p"},
-      {"USER NAME=first\nUSER NAME=second", "USER NAME", "first"},  // first match wins
-      {"USER NAME=a", "DEFAULT COMPANY", ""},                       // missing line
+      {"USER NAME=first\nUSER NAME=second", "USER NAME", "first"},     // first match wins
+      {"USER NAME=a", "DEFAULT COMPANY", ""},                          // missing line
       {"DEFAULT COMPANY\nDEFAULT COMPANY=4", "DEFAULT COMPANY", "4"},  // a line without "=" has no name
       {"DEFAULT COMPANY=", "DEFAULT COMPANY", ""},
       {"", "SERVER NAME", ""},
@@ -50,11 +51,12 @@ TEST(ClockCheck, MoreThanThreeHoursEitherWayDiffers) {
     double offset;
     bool differs;
   } cases[] = {
-      {0, false},         {0.125, false},  {-0.125, false},       {0.125 + second, true},
-      {-0.125 - second, true}, {1, true}, {0.125 - second, false},
+      {0, false}, {0.125, false},          {-0.125, false}, {0.125 + second, true}, {-0.125 - second, true},
+      {1, true},  {0.125 - second, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(frame::clocksDifferTooMuch(db::DateTime{local.days + c.offset}, local), c.differs) << c.offset * 86400;
+    EXPECT_EQ(frame::clocksDifferTooMuch(db::DateTime{local.days + c.offset}, local), c.differs)
+        << c.offset * 86400;
 }
 
 }  // namespace

@@ -110,13 +110,15 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
   std::sort(names.begin(), names.end());
   ASSERT_GT(names.size(), 13u) << o.output;
   // Qt's notices about the offscreen platform and the runtime folder are not the user's business.
-  EXPECT_EQ(o.output, "zavro-host: " + std::to_string(names.size()) + " picture(s) written to " + folder + "\n");
+  EXPECT_EQ(o.output,
+            "zavro-host: " + std::to_string(names.size()) + " picture(s) written to " + folder + "\n");
   EXPECT_EQ(names[0], "001-TF_ParametrosVenda.png");
   EXPECT_EQ(names[1], "002-TF_ParametrosVendaDetalhe-TabSheet2.png");  // "Parâmetros Gerais" comes first
   EXPECT_EQ(names[2], "003-TF_ParametrosVendaDetalhe-TabSheet2-TBS_Transferencia.png");  // then its own pages
   const auto pictured = [&names](const std::string& page) {
     return std::any_of(names.begin(), names.end(), [&page](const std::string& name) {
-      return name.size() > page.size() + 4 && name.compare(name.size() - page.size() - 4, page.size(), page) == 0;
+      return name.size() > page.size() + 4 &&
+             name.compare(name.size() - page.size() - 4, page.size(), page) == 0;
     });
   };
   const char* const pages[] = {"-TabSheet10", "-tabRoteirizacao", "-TabSheet5-TabSheet20-TabSheet21",
@@ -127,8 +129,8 @@ TEST_F(HostTest, ScreenshotsShowTheListThenEveryPageOfTheEditor) {
 
 TEST_F(HostTest, SettingsFileIsTheHostsText) {
   const std::string settings = writeFile(
-      "settings.txt", "SERVER NAME=" + dir.file("demo.db") + "\r\nUSER NAME=GERENTE\r\nPASSWORD=" + kPassword +
-                          "\r\nDEFAULT COMPANY=1\r\n");
+      "settings.txt", "SERVER NAME=" + dir.file("demo.db") +
+                          "\r\nUSER NAME=GERENTE\r\nPASSWORD=" + kPassword + "\r\nDEFAULT COMPANY=1\r\n");
   const Outcome o = host("--settings " + quoted(settings) + script());
   EXPECT_EQ(o.status, 0) << o.output;
 }
@@ -351,14 +353,15 @@ TEST_F(HostTest, AReadOnlyDatabaseCanBeRead) {
       dup2(out[1], 1);
       dup2(out[1], 2);
       if (geteuid() == 0 && setuid(65534) != 0) _exit(120);
-      execl(kHost.c_str(), kHost.c_str(), "--database", database.c_str(), "--user", "GERENTE", "--company", "1",
-            "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
+      execl(kHost.c_str(), kHost.c_str(), "--database", database.c_str(), "--user", "GERENTE", "--company",
+            "1", "--script", dir.file("read.zs").c_str(), static_cast<char*>(nullptr));
       _exit(121);
     }
     close(out[1]);
     std::string output;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+      output.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -1,10 +1,11 @@
 // zavro-host runs the parameters screen from a script on a demo database.
 
+#include "fixtures/host_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fixtures/host_script.h"
 #include "parametros_fixture.h"
 
 namespace zavro::parametros {
@@ -31,7 +32,8 @@ TEST(HostScriptTest, ListEditorTabsCloseQuestionAndDeleteQuestion) {
 TEST(HostScriptTest, SaveRefusalsAndTheEditorsGravaCheck) {
   const auto run = runScript("regras.zs");
   EXPECT_TRUE(succeeded(run)) << run.output;
-  EXPECT_NE(run.output.find("message information: Tipo Cadastro não encontrado!"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("message information: Tipo Cadastro não encontrado!"), std::string::npos)
+      << run.output;
 }
 
 TEST(HostScriptTest, StatusBarAndPageKeysOfTheWindows) {

@@ -100,13 +100,14 @@ TEST_F(ListFormTest, AfterOpenMakesTheCompanyTheKeyAndSwitchesJoinedColumnsOff) 
     EXPECT_FALSE(f.required()) << c.name;
   }
   const std::pair<const char*, const char*> formats[] = {
-      {"PERCENTUAL_LIMITE_TROCA", "##0.00"},       {"VALOR_MINIMO_BOLETO", "R$###,###,##0.00"},
-      {"TAXA_ADICIONAL", "R$###,###,##0.00"},      {"VALOR_PAUTA_FIS", ",0.00"},
-      {"PESO_MINIMO_BALANCAO", "###,###,##0"},     {"TARA_MAXIMA_BALANCAO", "###,###,##0"},
-      {"PESO_MEDIO_GANCHO", "###,###,##0.000"},    {"LIMITE_QUEBRA_PESO", "###,###,##0.000"},
-      {"RETENCAO_ICMS_FRETE_ALIQUOTA", "##0.00"},  {"TEMPERATURA_MAXIMA", "##0.00"},
+      {"PERCENTUAL_LIMITE_TROCA", "##0.00"},      {"VALOR_MINIMO_BOLETO", "R$###,###,##0.00"},
+      {"TAXA_ADICIONAL", "R$###,###,##0.00"},     {"VALOR_PAUTA_FIS", ",0.00"},
+      {"PESO_MINIMO_BALANCAO", "###,###,##0"},    {"TARA_MAXIMA_BALANCAO", "###,###,##0"},
+      {"PESO_MEDIO_GANCHO", "###,###,##0.000"},   {"LIMITE_QUEBRA_PESO", "###,###,##0.000"},
+      {"RETENCAO_ICMS_FRETE_ALIQUOTA", "##0.00"}, {"TEMPERATURA_MAXIMA", "##0.00"},
   };
-  for (const auto& [field, format] : formats) EXPECT_EQ(t.fieldByName(field).displayFormat(), format) << field;
+  for (const auto& [field, format] : formats)
+    EXPECT_EQ(t.fieldByName(field).displayFormat(), format) << field;
 }
 
 TEST_F(ListFormTest, JoinedColumnChangedInTheRecordIsNeverWritten) {
@@ -128,9 +129,12 @@ TEST_F(ListFormTest, JoinedColumnChangedInTheRecordIsNeverWritten) {
 
 TEST_F(ListFormTest, DescriptiveColumnsFallBackToTheirTexts) {
   // A stock room of company 3, which has no database link.
-  admin("INSERT INTO ZAVRO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (9301, 'Sala 3', 3)");
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET ALMOXARIFADO_PRODUTO_2 = 9301, ALMOXARIFADO_PRODUTO_3 = NULL, "
-        "CODIGO_EMPRESA_LOCAL = NULL, CODIGO_EMPRESA_LOCAL_RECEBER = NULL WHERE CODIGO_EMPRESA = 2");
+  admin(
+      "INSERT INTO ZAVRO_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (9301, 'Sala "
+      "3', 3)");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET ALMOXARIFADO_PRODUTO_2 = 9301, ALMOXARIFADO_PRODUTO_3 = NULL, "
+      "CODIGO_EMPRESA_LOCAL = NULL, CODIGO_EMPRESA_LOCAL_RECEBER = NULL WHERE CODIGO_EMPRESA = 2");
   auto lista = openList("GERENTE");
   db::Query& t = lista->MainTable;
   ASSERT_TRUE(t.locate("CODIGO_EMPRESA", db::Variant(2)));
@@ -142,10 +146,12 @@ TEST_F(ListFormTest, DescriptiveColumnsFallBackToTheirTexts) {
 
 TEST_F(ListFormTest, MultiCteAccountNeitherHidesNorDoublesARecord) {
   // Account 777 exists for company 1 and for its branch 2; 888 for nobody.
-  admin("INSERT INTO ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA) "
-        "VALUES (97001, 777, 'Fretes matriz', 1)");
-  admin("INSERT INTO ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA) "
-        "VALUES (97002, 777, 'Fretes filial', 2)");
+  admin(
+      "INSERT INTO ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA) "
+      "VALUES (97001, 777, 'Fretes matriz', 1)");
+  admin(
+      "INSERT INTO ZAVRO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA) "
+      "VALUES (97002, 777, 'Fretes filial', 2)");
   admin("UPDATE ZAVRO_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 777 WHERE CODIGO_EMPRESA = 1");
   admin("UPDATE ZAVRO_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 888 WHERE CODIGO_EMPRESA = 2");
   auto lista = openList("GERENTE");

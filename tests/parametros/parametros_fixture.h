@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_folder.h"
 #include "platform/db/format.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/schema/demo.h"
 #include "platform/suitedb/schema/schema.h"
 #include "platform/ui/headless_interaction.h"
 #include "session/global_library.h"
-#include "fixtures/temp_folder.h"
 
 namespace zavro::parametros::testing {
 

@@ -45,9 +45,10 @@ TEST_F(ScreenshotsTest, ListAndEveryTopLevelTab) {
     auto& editor = dynamic_cast<TF_ParametrosVendaDetalhe&>(form);
     for (int i = 0; i < editor.PageControl1.pageCount(); ++i) {
       editor.PageControl1.setActivePageIndex(i);
-      files.push_back(picture(editor, (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" +
-                                          editor.PageControl1.page(i)->name() + ".png",
-                                  QSize(editor.width(), editor.height())));
+      files.push_back(picture(
+          editor,
+          (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + editor.PageControl1.page(i)->name() + ".png",
+          QSize(editor.width(), editor.height())));
     }
     form.close();
   });

@@ -172,14 +172,17 @@ class DemoForm : public Form {
   DbGrid& classic = make<DbGrid>(&sheetGrades, "DBGrid1");
   DataGrid& users = make<DataGrid>(&sheetGrades, "gridAnaliseCredito");
   GridColumn& usuario = make<GridColumn>(users, "colUsuario", "Usuário", "USUARIO");
-  GridColumn& solicitar = make<GridColumn>(users, "colSolicitar", "Solicitar", "SOLICITAR", ColumnKind::CheckBox);
+  GridColumn& solicitar =
+      make<GridColumn>(users, "colSolicitar", "Solicitar", "SOLICITAR", ColumnKind::CheckBox);
   TabControl& tabs = make<TabControl>(&sheetGrades, "tabControlDataEntrega");
   Label& labelTab = make<Label>(&tabs, "Label10");
 
   TabSheet& sheetFaturamento = make<TabSheet>(pages, "TabSheet3");
   VerticalGrid& vgrid = make<VerticalGrid>(&sheetFaturamento, "DBVerticalGrid_Faturamento");
-  VGridRow& category = make<VGridRow>(vgrid, nullptr, "catFaturamento", RowKind::Category, "Parâmetros Faturamento");
-  VGridRow& ativoRow = make<VGridRow>(vgrid, &category, "rowPermite", RowKind::Toggle, "Permite faturar", "PERMITE");
+  VGridRow& category =
+      make<VGridRow>(vgrid, nullptr, "catFaturamento", RowKind::Category, "Parâmetros Faturamento");
+  VGridRow& ativoRow =
+      make<VGridRow>(vgrid, &category, "rowPermite", RowKind::Toggle, "Permite faturar", "PERMITE");
   VGridRow& modoRow = make<VGridRow>(vgrid, &category, "rowModo", RowKind::Radio, "Momento", "MODO");
   VGridRow& diasRow = make<VGridRow>(vgrid, &category, "rowDias", RowKind::Spin, "Com quantos dias", "DIAS");
 

@@ -98,7 +98,8 @@ class EditorsForm : public Form {
 
   DataGrid& itens = make<DataGrid>(this, "gridItens");
   GridColumn& codigo = make<GridColumn>(itens, "colCodigo", "Código", "CODIGO");
-  GridColumn& descricao = make<GridColumn>(itens, "colDescricao", "Descrição", "DESCRICAO", ColumnKind::Button);
+  GridColumn& descricao =
+      make<GridColumn>(itens, "colDescricao", "Descrição", "DESCRICAO", ColumnKind::Button);
   GridColumn& entregaCol = make<GridColumn>(itens, "colEntrega", "Data", "ENTREGA", ColumnKind::Date);
   GridColumn& horaCol = make<GridColumn>(itens, "colHora", "Hora", "HORA", ColumnKind::Time);
   GridColumn& qtdeCol = make<GridColumn>(itens, "colQtde", "Qtde", "QTDE", ColumnKind::Spin);

@@ -62,7 +62,8 @@ TEST_F(GridColumnsTest, AButtonCellRunsTheColumnsButtonClickOnItsRow) {
   EXPECT_EQ(form->activeControl(), &form->itens);
 
   // The button acts on the row it is drawn in.
-  clickAt(itens()->viewport(), GridCellDelegate::buttonRect(itens()->visualRect(cell(2, form->descricao))).center());
+  clickAt(itens()->viewport(),
+          GridCellDelegate::buttonRect(itens()->visualRect(cell(2, form->descricao))).center());
   ASSERT_EQ(clickedOn.size(), 2u);
   EXPECT_EQ(clickedOn[1], "Café");
   EXPECT_EQ(form->itens.currentRow(), 2);
@@ -109,7 +110,8 @@ TEST_F(GridColumnsTest, ColumnsTakeTheirWidthAndTitleAlignment) {
     if (c.width > 0) {
       EXPECT_EQ(view->columnWidth(c.section), c.width);
     }
-    auto alignment = view->model()->headerData(c.section, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    auto alignment =
+        view->model()->headerData(c.section, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
     EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, c.alignment);
   }
   // A width set by code reaches the view.
@@ -184,7 +186,7 @@ TEST_F(GridColumnsTest, ADropDownCellShowsAndChoosesTheListCaption) {
   QModelIndex empresa = cell(0, form->empresaCol);
   EXPECT_EQ(empresa.data().toString(), QStringLiteral("Distribuidora Sul S.A."));
   EXPECT_EQ(cell(2, form->empresaCol).data().toString(), QString());  // Null key
-  EXPECT_EQ(data.companies.recNo(), 3);  // the list's cursor stays
+  EXPECT_EQ(data.companies.recNo(), 3);                               // the list's cursor stays
   itens()->setCurrentIndex(empresa);
   itens()->edit(empresa);
   auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());

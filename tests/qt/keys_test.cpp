@@ -2,6 +2,8 @@
 // preview first: navigation keys do what the widget does only when the model left
 // them alone, and Tab, Enter and Esc typed into a grid cell's editor reach the grid.
 
+#include "platform/ui/keys.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "platform/db/dataset.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 #include "qt_fixture.h"
 

@@ -41,7 +41,8 @@ class QtFormTest : public ::testing::Test {
     return qobject_cast<W*>(window().widgetOf(control));
   }
 
-  static void press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
+  static void press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    QString text = {}) {
     QKeyEvent down(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, key, mods, text);

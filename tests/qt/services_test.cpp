@@ -22,9 +22,7 @@ TEST_F(QtTest, TheBusyCursorNestsAndIsRestored) {
     BusyCursor outer;
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    {
-      BusyCursor inner;
-    }
+    { BusyCursor inner; }
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
   }
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -43,7 +41,8 @@ TEST_F(QtTest, TheFolderChooserReturnsTheChosenFolderOrNothing) {
       QDialog* dialog = chooser;
       accept ? dialog->accept() : dialog->reject();
     });
-    std::optional<std::string> folder = interaction().chooseFolder(FolderRequest{dir.path().toStdString(), true});
+    std::optional<std::string> folder =
+        interaction().chooseFolder(FolderRequest{dir.path().toStdString(), true});
     if (accept) {
       ASSERT_TRUE(folder.has_value());
       EXPECT_EQ(QDir(QString::fromStdString(*folder)).canonicalPath(), QDir(dir.path()).canonicalPath());
@@ -105,7 +104,8 @@ TEST_F(QtTest, TheContextMenuShowsTheModelsItemsAndClicksThroughTheModel) {
   });
   QLineEdit* nome = widget<QLineEdit>(form->nome);
   emit nome->customContextMenuRequested(QPoint(4, 4));
-  EXPECT_EQ(texts, (QStringList{QStringLiteral("&Novo\tIns"), QStringLiteral("-"), QStringLiteral("&Sair\tCtrl+F4")}));
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("&Novo\tIns"), QStringLiteral("-"),
+                                QStringLiteral("&Sair\tCtrl+F4")}));
   EXPECT_EQ(enabled, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(sair, 1);
 }

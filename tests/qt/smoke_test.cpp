@@ -14,8 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 
@@ -38,18 +38,30 @@ std::function<bool(QWidget*)> is() {
 TEST_F(QtTest, EveryControlKindGetsAWidgetOfItsKind) {
   showForm();
   const KindCase cases[] = {
-      {"Panel_ToolBar", is<QFrame>()},          {"ToolBar1", is<QFrame>()},
-      {"B_Novo", is<QToolButton>()},            {"Template_Separator1", is<QFrame>()},
-      {"PageControl1", is<QTabWidget>()},       {"Label1", is<QLabel>()},
-      {"DBEdit1", is<QLineEdit>()},             {"edtHora", is<QLineEdit>()},
-      {"cxValor", is<QLineEdit>()},             {"dbsDias", is<QSpinBox>()},
-      {"DBLookupComboBox1", is<QComboBox>()},   {"SpeedButton1", is<QToolButton>()},
-      {"DBText1", is<QLabel>()},                {"DBCheckBox1", is<QCheckBox>()},
-      {"rdModeloImpressao", is<QGroupBox>()},   {"GroupBox1", is<QGroupBox>()},
-      {"ComboBox2", is<QComboBox>()},           {"RadioMaiuscula", is<QRadioButton>()},
-      {"mmDados", is<QPlainTextEdit>()},        {"Bevel1", is<QFrame>()},
-      {"btnConfirmar", is<QPushButton>()},      {"DBGrid1", is<QTableView>()},
-      {"gridAnaliseCredito", is<QTableView>()}, {"tabControlDataEntrega", is<QWidget>()},
+      {"Panel_ToolBar", is<QFrame>()},
+      {"ToolBar1", is<QFrame>()},
+      {"B_Novo", is<QToolButton>()},
+      {"Template_Separator1", is<QFrame>()},
+      {"PageControl1", is<QTabWidget>()},
+      {"Label1", is<QLabel>()},
+      {"DBEdit1", is<QLineEdit>()},
+      {"edtHora", is<QLineEdit>()},
+      {"cxValor", is<QLineEdit>()},
+      {"dbsDias", is<QSpinBox>()},
+      {"DBLookupComboBox1", is<QComboBox>()},
+      {"SpeedButton1", is<QToolButton>()},
+      {"DBText1", is<QLabel>()},
+      {"DBCheckBox1", is<QCheckBox>()},
+      {"rdModeloImpressao", is<QGroupBox>()},
+      {"GroupBox1", is<QGroupBox>()},
+      {"ComboBox2", is<QComboBox>()},
+      {"RadioMaiuscula", is<QRadioButton>()},
+      {"mmDados", is<QPlainTextEdit>()},
+      {"Bevel1", is<QFrame>()},
+      {"btnConfirmar", is<QPushButton>()},
+      {"DBGrid1", is<QTableView>()},
+      {"gridAnaliseCredito", is<QTableView>()},
+      {"tabControlDataEntrega", is<QWidget>()},
       {"DBVerticalGrid_Faturamento", is<QTreeWidget>()},
   };
   for (const KindCase& c : cases) {
@@ -104,7 +116,8 @@ TEST_F(QtTest, ModelChangesReachTheWidgets) {
       // The label keeps its access key (o) in the new caption.
       {"caption", [&] { form->labelNome.setCaption("Razão"); },
        [&] { return widget<QLabel>(form->labelNome)->text() == QString::fromUtf8("Razã&o"); }},
-      {"disabled", [&] { form->grava.setEnabled(false); }, [&] { return !widget<QToolButton>(form->grava)->isEnabled(); }},
+      {"disabled", [&] { form->grava.setEnabled(false); },
+       [&] { return !widget<QToolButton>(form->grava)->isEnabled(); }},
       {"hidden", [&] { form->pesquisa.setVisible(false); },
        [&] { return widget<QToolButton>(form->pesquisa)->isHidden(); }},
       {"field written by code",
@@ -113,14 +126,11 @@ TEST_F(QtTest, ModelChangesReachTheWidgets) {
          data.record.fieldByName("NOME").setAsString("Outro Nome");
        },
        [&] { return widget<QLineEdit>(form->nome)->text() == QStringLiteral("Outro Nome"); }},
-      {"check box from the record",
-       [&] { data.record.fieldByName("ATIVO").setAsString("0"); },
+      {"check box from the record", [&] { data.record.fieldByName("ATIVO").setAsString("0"); },
        [&] { return widget<QCheckBox>(form->ativo)->checkState() == Qt::Unchecked; }},
-      {"grayed for another value",
-       [&] { data.record.fieldByName("ATIVO").setAsString("4"); },
+      {"grayed for another value", [&] { data.record.fieldByName("ATIVO").setAsString("4"); },
        [&] { return widget<QCheckBox>(form->ativo)->checkState() == Qt::PartiallyChecked; }},
-      {"radio from the record",
-       [&] { data.record.fieldByName("MODO").setAsString("B"); },
+      {"radio from the record", [&] { data.record.fieldByName("MODO").setAsString("B"); },
        [&] { return widget<QGroupBox>(form->modo)->findChildren<QRadioButton*>()[1]->isChecked(); }},
       {"page chosen by code", [&] { form->pages.setActivePage(&form->sheetFaturamento); },
        [&] { return widget<QTabWidget>(form->pages)->currentIndex() == 2; }},
@@ -231,7 +241,9 @@ TEST_F(QtTest, ACheckBoxMarkedBesideThePreviousOneSharesItsRowAndAFieldAfterThem
   auto& edit = form->make<Edit>(&form->sheetGeral, "edtDepois");
   segundo.setBesidePrevious(true);
   showForm();
-  auto top = [&](const Control& c) { return widget<QWidget>(c)->mapTo(widget<QWidget>(*form), QPoint()).y(); };
+  auto top = [&](const Control& c) {
+    return widget<QWidget>(c)->mapTo(widget<QWidget>(*form), QPoint()).y();
+  };
   EXPECT_EQ(top(segundo), top(primeiro));
   EXPECT_GT(top(edit), top(primeiro));
 }
@@ -295,11 +307,14 @@ struct BoxCase {
 TEST_F(QtTest, MessageBoxesAreRealDialogsWithTheExactText) {
   const BoxCase cases[] = {
       {MessageIcon::Error, MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::Critical, 1},
-      {MessageIcon::Confirmation, MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::Question, 2},
-      {MessageIcon::Warning, MessageButtons::YesNo, QMessageBox::No, MessageAnswer::No, QMessageBox::Warning, 2},
+      {MessageIcon::Confirmation, MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes,
+       QMessageBox::Question, 2},
+      {MessageIcon::Warning, MessageButtons::YesNo, QMessageBox::No, MessageAnswer::No, QMessageBox::Warning,
+       2},
       {MessageIcon::Confirmation, MessageButtons::YesNoCancel, QMessageBox::Cancel, MessageAnswer::Cancel,
        QMessageBox::Question, 3},
-      {MessageIcon::Information, MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::Information, 1},
+      {MessageIcon::Information, MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok,
+       QMessageBox::Information, 1},
       {MessageIcon::None, MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::NoIcon, 1},
   };
   const std::string text = "Dados alterados. Deseja gravar o registro?\rLinha \"dois\"";

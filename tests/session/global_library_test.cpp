@@ -44,11 +44,11 @@ TEST_P(DefaultCompany, IsConvertedWithTheMachineDecimalSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultCompany,
-                         ::testing::Values(CompanyCase{"", ',', 0},        // missing: company 0
+                         ::testing::Values(CompanyCase{"", ',', 0},  // missing: company 0
                                            CompanyCase{"3", ',', 3},
-                                           CompanyCase{"2,5", ',', 2.5},   // fraction kept
+                                           CompanyCase{"2,5", ',', 2.5},  // fraction kept
                                            CompanyCase{"2.5", '.', 2.5},
-                                           CompanyCase{"2.5", ',', 0},     // not a number here
+                                           CompanyCase{"2.5", ',', 0},  // not a number here
                                            CompanyCase{"abc", ',', 0}));
 
 TEST_F(SessionTest, WrongRolePasswordFailsTheConnectAndIsNotShown) {
@@ -99,7 +99,7 @@ TEST_F(SessionTest, ResultFieldsFollowTheSuiteTypeMapping) {
   session::TransientQuery q{"SELECT N2, N4, N8, N9, VALOR, QUANDO, NOME FROM ZAVRO_VEN.TIPOS_COLUNA"};
   q.open();
   const std::vector<std::pair<const char*, db::FieldType>> expected = {
-      {"N2", db::FieldType::Int8},   {"N4", db::FieldType::Int16},   {"N8", db::FieldType::Int32},
+      {"N2", db::FieldType::Int8},   {"N4", db::FieldType::Int16},    {"N8", db::FieldType::Int32},
       {"N9", db::FieldType::Number}, {"VALOR", db::FieldType::Float}, {"QUANDO", db::FieldType::DateTime},
       {"NOME", db::FieldType::Text}};
   for (const auto& [name, type] : expected) EXPECT_EQ(q.fieldByName(name).dataType(), type) << name;

@@ -1,5 +1,7 @@
 // The helper routines that read the database, against the substitute database.
 
+#include "session/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "platform/db/errors.h"
 #include "platform/db/format.h"
 #include "platform/ui/headless_interaction.h"
-#include "session/helpers.h"
 #include "session_fixture.h"
 
 namespace zavro::testing {
@@ -24,7 +25,9 @@ class HelpersTest : public SessionTest {
   ui::InteractionScope scope{screen};
 };
 
-TEST_F(HelpersTest, RetornaUsuarioIsTheSessionUser) { EXPECT_EQ(session::RetornaUsuario(), "GERENTE"); }
+TEST_F(HelpersTest, RetornaUsuarioIsTheSessionUser) {
+  EXPECT_EQ(session::RetornaUsuario(), "GERENTE");
+}
 
 TEST_F(HelpersTest, RetornaCampoReturnsTextOrNull) {
   using session::RetornaCampo;
@@ -50,7 +53,8 @@ TEST_F(HelpersTest, RetornaCampoBindsTheConditionsNamedValues) {
   const char* entidade = "ZAVRO_VEN.ENTIDADE";
   EXPECT_EQ(RetornaCampo(entidade, "NOME", "ID_ENTIDADE", "ATIVA = :ATIVA", 7.0, {{"ATIVA", 1.0}}),
             db::Variant("Cooperativa"));
-  EXPECT_TRUE(RetornaCampo(entidade, "NOME", "ID_ENTIDADE", "ATIVA = :ATIVA", 7.0, {{"ativa", 0.0}}).isNull());
+  EXPECT_TRUE(
+      RetornaCampo(entidade, "NOME", "ID_ENTIDADE", "ATIVA = :ATIVA", 7.0, {{"ativa", 0.0}}).isNull());
 }
 
 TEST(RetornaCampoSql, OneLineWithoutConditionTwoWithIt) {

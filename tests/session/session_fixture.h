@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/temp_folder.h"
 #include "platform/db/format.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
 #include "session/global_library.h"
-#include "fixtures/temp_folder.h"
 
 namespace zavro::testing {
 

@@ -20,8 +20,8 @@ TEST(RolePasswordShape, AcceptsOnly29UpperCaseLettersAndDigits) {
     bool valid;
   } cases[] = {
       {"ROLE0PASSWORD0123456789ABCDEF", true},
-      {"ROLE0PASSWORD0123456789ABCDE", false},   // 28
-      {"ROLE0PASSWORD0123456789ABCDEFG", false}, // 30
+      {"ROLE0PASSWORD0123456789ABCDE", false},    // 28
+      {"ROLE0PASSWORD0123456789ABCDEFG", false},  // 30
       {"role0PASSWORD0123456789ABCDEF", false},   // lower case
       {"ROLE PASSWORD0123456789ABCDEF", false},   // blank
       {"ROLE;PASSWORD0123456789ABCDEF", false},   // statement separator
@@ -114,10 +114,20 @@ TEST(DecimalText, ParsesWithTheGivenSeparatorOnly) {
     char separator;
     std::optional<double> value;
   } cases[] = {
-      {"12", ',', 12},     {" 12 ", ',', 12}, {"-3", ',', -3},         {"+4", ',', 4},
-      {"1,5", ',', 1.5},   {"1.5", '.', 1.5}, {"1.5", ',', std::nullopt}, {"1,5", '.', std::nullopt},
-      {"1E3", ',', 1000},  {"", ',', std::nullopt}, {"abc", ',', std::nullopt}, {"1.000,5", ',', std::nullopt},
-      {"inf", '.', std::nullopt}, {"12a", ',', std::nullopt},
+      {"12", ',', 12},
+      {" 12 ", ',', 12},
+      {"-3", ',', -3},
+      {"+4", ',', 4},
+      {"1,5", ',', 1.5},
+      {"1.5", '.', 1.5},
+      {"1.5", ',', std::nullopt},
+      {"1,5", '.', std::nullopt},
+      {"1E3", ',', 1000},
+      {"", ',', std::nullopt},
+      {"abc", ',', std::nullopt},
+      {"1.000,5", ',', std::nullopt},
+      {"inf", '.', std::nullopt},
+      {"12a", ',', std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(session::parseDecimal(c.text, c.separator), c.value) << c.text;
   EXPECT_EQ(session::companyFromParameter("x", ','), 0);

@@ -15,13 +15,9 @@ TEST(SubstituiTexto, ReplacesLeftToRightWithoutOverlap) {
     const char* replacement;
     const char* result;
   } cases[] = {
-      {"a-b-c", "-", "+", "a+b+c"},
-      {"aaaa", "aa", "b", "bb"},
-      {"aaa", "aa", "b", "ba"},
+      {"a-b-c", "-", "+", "a+b+c"},     {"aaaa", "aa", "b", "bb"}, {"aaa", "aa", "b", "ba"},
       {"abc", "b", "bb", "abbc"},  // the replacement is not searched again
-      {"Abc abc", "abc", "x", "Abc x"},
-      {"abc", "", "x", "abc"},
-      {"", "a", "b", ""},
+      {"Abc abc", "abc", "x", "Abc x"}, {"abc", "", "x", "abc"},   {"", "a", "b", ""},
       {"hora :h", ":h", "", "hora "},
   };
   for (const auto& c : cases)
@@ -53,7 +49,8 @@ TEST(NomeEstacao, UsesTheClientNameOnlyWhenItIsUsable) {
 class RegistroAlteradoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    table.setFieldDefs({{"CODIGO", db::FieldType::Int32, 0}, {"NOME", db::FieldType::Text, 20},
+    table.setFieldDefs({{"CODIGO", db::FieldType::Int32, 0},
+                        {"NOME", db::FieldType::Text, 20},
                         {"OBS", db::FieldType::Memo, 0}});
     table.setRows({{db::Variant(1), db::Variant("um"), db::Variant{}}});
   }

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/temp_folder.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
-#include "fixtures/temp_folder.h"
 
 namespace suitedb::testing {
 

@@ -21,7 +21,9 @@ std::string nestedParentheses(int depth) {
   return "SELECT " + repeated("(", depth) + "1" + repeated(")", depth) + " FROM DUAL";
 }
 
-std::string nestedNvl(int depth) { return "SELECT " + repeated("NVL(", depth) + "1" + repeated(", 2)", depth) + " FROM DUAL"; }
+std::string nestedNvl(int depth) {
+  return "SELECT " + repeated("NVL(", depth) + "1" + repeated(", 2)", depth) + " FROM DUAL";
+}
 
 std::string nestedSubqueries(int depth) {
   return "SELECT COUNT(*) FROM DUAL WHERE 'X' IN " + repeated("(SELECT DUMMY FROM ", depth) + "DUAL" +
@@ -36,12 +38,16 @@ TEST_F(HostileInputTest, EachFailsWithItsErrorAndTheSessionGoesOn) {
     const char* error;
   };
   const Case cases[] = {
-      {"7,000 nested parentheses", nestedParentheses(7000), "ORA-03095: expression level is too deep, maximum 255"},
-      {"256 nested parentheses", nestedParentheses(256), "ORA-03095: expression level is too deep, maximum 255"},
-      {"parentheses deeper than SQLite parses", nestedParentheses(200), "ORA-03095: expression level is too deep"},
+      {"7,000 nested parentheses", nestedParentheses(7000),
+       "ORA-03095: expression level is too deep, maximum 255"},
+      {"256 nested parentheses", nestedParentheses(256),
+       "ORA-03095: expression level is too deep, maximum 255"},
+      {"parentheses deeper than SQLite parses", nestedParentheses(200),
+       "ORA-03095: expression level is too deep"},
       {"5,000 nested NVL", nestedNvl(5000), "ORA-03095: expression level is too deep, maximum 255"},
       {"100 nested NVL", nestedNvl(100), "ORA-03095: expression level is too deep"},
-      {"5,000 nested subqueries", nestedSubqueries(5000), "ORA-01778: maximum subquery nesting level exceeded"},
+      {"5,000 nested subqueries", nestedSubqueries(5000),
+       "ORA-01778: maximum subquery nesting level exceeded"},
       {"256 nested subqueries", nestedSubqueries(256), "ORA-01778: maximum subquery nesting level exceeded"},
       {"20 nested subqueries", nestedSubqueries(20), "ORA-03095: expression level is too deep"},
       {"LPAD of ten million", "SELECT LPAD('x', 10000000, 'y') FROM DUAL",
@@ -59,8 +65,8 @@ TEST_F(HostileInputTest, EachFailsWithItsErrorAndTheSessionGoesOn) {
        "SELECT 10 / CASE WHEN 1 = 2 THEN 1 ELSE CASE :d WHEN 0 THEN 0 END END + 1 FROM DUAL",
        "ORA-01476: divisor is equal to zero"},
       {"nested FOR loops",
-       "BEGIN " + repeated("FOR r IN (SELECT 1 A FROM DUAL) LOOP ", 200) + "NULL; " + repeated("END LOOP; ", 200) +
-           "END;",
+       "BEGIN " + repeated("FOR r IN (SELECT 1 A FROM DUAL) LOOP ", 200) + "NULL; " +
+           repeated("END LOOP; ", 200) + "END;",
        "PLS-00123: program too large"},
   };
   for (const Case& c : cases) {
@@ -87,7 +93,8 @@ TEST_F(HostileInputTest, WhatTheLimitsLeavePossibleStillWorks) {
   EXPECT_EQ(scalar(*s, "SELECT 1 / NULL FROM DUAL"), Value());
   EXPECT_EQ(scalar(*s, "SELECT 9 / CASE WHEN 1 = 1 THEN 2 END + 1 FROM DUAL"), Value(5.5));
   EXPECT_EQ(scalar(*s, "SELECT 9 / CASE WHEN 1 = 2 THEN 2 END FROM DUAL"), Value());
-  EXPECT_EQ(scalar(*s, "SELECT 6 / -CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"), Value(-3.0));
+  EXPECT_EQ(scalar(*s, "SELECT 6 / -CODIGO_EMPRESA FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"),
+            Value(-3.0));
 }
 
 }  // namespace

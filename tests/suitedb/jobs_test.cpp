@@ -105,11 +105,13 @@ TEST_F(JobsTest, AJobRunsWithItsUsersRightsAndNeverAsTheOwner) {
   // A queue row naming the owner (as an older database or a copied file may hold).
   run(*admin,
       "INSERT INTO DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, INTERVAL, WHAT) VALUES "
-      "(9, 'SYSTEM', 'SYSTEM', 'SYSTEM', 45300.4, 'SYSDATE + 1', 'begin zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
+      "(9, 'SYSTEM', 'SYSTEM', 'SYSTEM', 45300.4, 'SYSDATE + 1', 'begin "
+      "zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
   db->createUser("SAIU", "x");
   run(*admin,
       "INSERT INTO DBA_JOBS (JOB, LOG_USER, PRIV_USER, SCHEMA_USER, NEXT_DATE, INTERVAL, WHAT) VALUES "
-      "(10, 'SAIU', 'SAIU', 'SAIU', 45300.4, 'SYSDATE + 1', 'begin zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
+      "(10, 'SAIU', 'SAIU', 'SAIU', 45300.4, 'SYSDATE + 1', 'begin "
+      "zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; end;')");
   db->dropUser("SAIU");
   const std::map<int64_t, std::string> expected = {
       {5, "ORA-00942: table or view does not exist"},

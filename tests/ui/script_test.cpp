@@ -341,7 +341,6 @@ TEST_F(Script, BoxesShownBeforeTheRunAreExpectedOnlyWhenTheDriverIsToldWhereToSt
   EXPECT_EQ(result.message, "expected no form, found TF_DemoCadastro");
 }
 
-
 // A NUL byte or an endless line is an error of its own line, never a silent end; the
 // failing line is echoed with its control bytes made visible.
 TEST_F(Script, ANulByteOrAnOverlongLineFailsOnItsLine) {
@@ -358,7 +357,8 @@ TEST_F(Script, ANulByteOrAnOverlongLineFailsOnItsLine) {
        "script failed at line 1: \\x00\\x00\\x00\\x00\n"},
       {std::string("dump\nclick \x1b[2Jbtn\0\r\n", 21), 2, "the line holds a NUL byte",
        "script failed at line 2: click \\x1B[2Jbtn\\x00\n"},
-      {"dump\ntype edtNome \"" + std::string(70000, 'x') + "\"\n", 2, "the line is longer than 65536 bytes", ""},
+      {"dump\ntype edtNome \"" + std::string(70000, 'x') + "\"\n", 2, "the line is longer than 65536 bytes",
+       ""},
   };
   for (const Case& c : cases) {
     out.str("");

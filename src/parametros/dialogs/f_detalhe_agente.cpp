@@ -8,7 +8,9 @@ namespace zavro::parametros {
 
 namespace {
 
-std::string nomeDaCaixa(std::string_view column) { return "DBCHK_" + std::string(column); }
+std::string nomeDaCaixa(std::string_view column) {
+  return "DBCHK_" + std::string(column);
+}
 
 }  // namespace
 

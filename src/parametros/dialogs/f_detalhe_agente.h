@@ -21,8 +21,9 @@ struct TipoAgente {
 
 // The eight agent types, in the order the dialog shows them.
 inline constexpr TipoAgente kTiposAgente[] = {
-    {"GERENTE", "Gerente"},   {"SUPERVISOR", "Supervisor"}, {"VENDEDOR", "Vendedor"},
-    {"REPRESENTANTE", "Representante"}, {"REVENDA", "Revenda"},     {"SUPLENTE", "Suplente"},
+    {"GERENTE", "Gerente"},   {"SUPERVISOR", "Supervisor"},
+    {"VENDEDOR", "Vendedor"}, {"REPRESENTANTE", "Representante"},
+    {"REVENDA", "Revenda"},   {"SUPLENTE", "Suplente"},
     {"PROMOTOR", "Promotor"}, {"DEMONSTRADOR", "Demonstrador"},
 };
 

@@ -22,7 +22,8 @@ ui::Memo& memo(ui::Form& form, const char* name, db::DataSource& source, const c
 
 TF_ParametrosVendaDetalheCertificadoInspecao::TF_ParametrosVendaDetalheCertificadoInspecao(
     db::DataSource& certificados)
-    : TCF_DetailGridXE("TF_ParametrosVendaDetalheCertificadoInspecao", "F_ParametrosVendaDetalheCertificadoInspecao"),
+    : TCF_DetailGridXE("TF_ParametrosVendaDetalheCertificadoInspecao",
+                       "F_ParametrosVendaDetalheCertificadoInspecao"),
       Label1(rotulo(*this, "Label1", "Código")),
       DBText1(make<ui::Label>(this, "DBText1", "TDBText")),
       Label2(rotulo(*this, "Label2", "Observação Geral")),

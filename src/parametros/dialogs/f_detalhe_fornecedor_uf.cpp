@@ -24,7 +24,8 @@ constexpr const char* kParametrosUfSql =
     "   AND U.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "ORDER BY 1";
 
-db::Variant abrePesquisaDaBiblioteca(const std::string& sql, const std::vector<forms::ParametroPesquisa>& params) {
+db::Variant abrePesquisaDaBiblioteca(const std::string& sql,
+                                     const std::vector<forms::ParametroPesquisa>& params) {
   if (!forms::F_PesquisaGlobalXE) return {};
   return forms::F_PesquisaGlobalXE->Open(sql, 1, 3, kContendo, forms::pgWordSearch, "", params);
 }
@@ -91,7 +92,8 @@ TF_ParametrosVendaDetalheFornecedorUF::TF_ParametrosVendaDetalheFornecedorUF(db:
 
 void TF_ParametrosVendaDetalheFornecedorUF::FormShow() {
   TF_Print_FormXE::FormShow();
-  for (ui::Control* printing : std::initializer_list<ui::Control*>{&B_Visualiza, &B_Imprime, &B_Envia, &ToolButton1})
+  for (ui::Control* printing :
+       std::initializer_list<ui::Control*>{&B_Visualiza, &B_Imprime, &B_Envia, &ToolButton1})
     printing->setVisible(false);
   strip.toolbar->moveToFront(B_Sair);
 
@@ -124,7 +126,8 @@ void TF_ParametrosVendaDetalheFornecedorUF::Q_parametros_ufBeforePost() {
   }
   session::TransientQuery fornecedor{"SELECT uf   ", "  FROM ZAVRO_MAT.FORNECEDOR F",
                                      " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"};
-  fornecedor.paramByName("CODIGO_FORNECEDOR").setValue(Q_parametros_uf.fieldByName("CODIGO_FORNECEDOR").value());
+  fornecedor.paramByName("CODIGO_FORNECEDOR")
+      .setValue(Q_parametros_uf.fieldByName("CODIGO_FORNECEDOR").value());
   fornecedor.open();
   if (fornecedor.isEmpty()) return;
   const db::Variant ufFornecedor = fornecedor.fieldByName("UF").value();
@@ -149,7 +152,8 @@ void TF_ParametrosVendaDetalheFornecedorUF::btnAdicionaClick() {
   const db::Variant codigo = pesquisa(kPesquisaFornecedorSql, {{"CODIGO_EMPRESA", empresa_()}});
   if (codigo.isNull()) return;
 
-  const db::Variant entidade = session::RetornaCampo("ZAVRO_mat.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", codigo);
+  const db::Variant entidade =
+      session::RetornaCampo("ZAVRO_mat.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", codigo);
   if (entidade.isNull() || session::EntidadeAtiva(entidade.asFloat()) != 1) {
     ui::messageBox(kFornecedorInativo, ui::MessageIcon::Error);
     return;

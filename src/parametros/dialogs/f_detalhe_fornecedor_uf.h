@@ -31,7 +31,8 @@ class TF_ParametrosVendaDetalheFornecedorUF : public forms::TF_Print_FormXE {
  public:
   // The lookup dialog: statement, result column 1, word search, default column 3,
   // "Contendo", with the statement's parameters bound. The choice or Null.
-  using Pesquisa = std::function<db::Variant(const std::string& sql, const std::vector<forms::ParametroPesquisa>&)>;
+  using Pesquisa =
+      std::function<db::Variant(const std::string& sql, const std::vector<forms::ParametroPesquisa>&)>;
   // The company of the parameters record being edited.
   using Empresa = std::function<db::Variant()>;
 

@@ -45,7 +45,8 @@ TF_ParametrosVendaDetalheHistoricoDadosAdicionais::TF_ParametrosVendaDetalheHist
   auto& usuario = make<ui::GridColumn>(cxGrid1, "cxGrid1USUARIO", "Usuário", "USUARIO");
   auto& data = make<ui::GridColumn>(cxGrid1, "cxGrid1DATA_ALTERACAO", "Data Alteração", "DATA_ALTERACAO");
   // The version opens in a drop-down memo to be read; it is not edited here.
-  auto& versao = make<ui::GridColumn>(cxGrid1, "cxGrid1VERSAO", "Versão Anterior", "VERSAO", ui::ColumnKind::Memo);
+  auto& versao =
+      make<ui::GridColumn>(cxGrid1, "cxGrid1VERSAO", "Versão Anterior", "VERSAO", ui::ColumnKind::Memo);
   for (ui::GridColumn* column : {&usuario, &data, &versao}) column->editable = false;
   cxGrid1.onDblClick = [this](ui::Component&) { B_GravaClick(); };
 

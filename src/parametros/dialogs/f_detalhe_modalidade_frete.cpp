@@ -19,7 +19,8 @@ ui::Edit& edit(ui::Form& form, const char* nome, db::DataSource& fonte, const ch
 
 }  // namespace
 
-TF_ParametrosVendaDetalheModalidadeFrete::TF_ParametrosVendaDetalheModalidadeFrete(db::DataSource& modalidades)
+TF_ParametrosVendaDetalheModalidadeFrete::TF_ParametrosVendaDetalheModalidadeFrete(
+    db::DataSource& modalidades)
     : TCF_DetailGridXE("TF_ParametrosVendaDetalheModalidadeFrete", "F_ParametrosVendaDetalheModalidadeFrete"),
       lblCodigo(rotulo(*this, "lblCodigo", "Código")),
       edtCodigo(edit(*this, "edtCodigo", modalidades, "CODIGO_MODALIDADE_FRETE", 60)),

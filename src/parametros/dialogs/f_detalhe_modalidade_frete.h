@@ -19,7 +19,7 @@ class TF_ParametrosVendaDetalheModalidadeFrete : public forms::TCF_DetailGridXE 
   ui::Label& lblCodigo;
   ui::Edit& edtCodigo;  // CODIGO_MODALIDADE_FRETE
   ui::Label& lblDescricao;
-  ui::Edit& edtDescricao;         // DESCRICAO
+  ui::Edit& edtDescricao;             // DESCRICAO
   ui::RadioGroup& rdgTipoTransporte;  // TIPO_TRANSPORTE: P, T, X
 
  protected:

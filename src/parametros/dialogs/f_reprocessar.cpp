@@ -21,7 +21,9 @@ constexpr const char* kTodos = "<Todos>";
 // weekday (Sunday first).
 constexpr int kDiasAntesPorDiaSemana[7] = {3, 4, 4, 2, 2, 2, 2};
 
-db::DateTime soData(db::DateTime d) { return db::DateTime{std::floor(d.days)}; }
+db::DateTime soData(db::DateTime d) {
+  return db::DateTime{std::floor(d.days)};
+}
 
 // 0 is Sunday (day 1 of the calendar, 31/12/1899, was a Sunday).
 int diaSemana(db::DateTime d) {
@@ -122,9 +124,13 @@ void ReprocessarCliente::mostraData(ui::Edit& edit, db::DateTime data) {
   edit.setText(db::formatDateTime("dd/mm/yyyy", data));
 }
 
-double ReprocessarCliente::cliente() const { return db::textToFloat(edtClienteMac.text()).value_or(0.0); }
+double ReprocessarCliente::cliente() const {
+  return db::textToFloat(edtClienteMac.text()).value_or(0.0);
+}
 
-void ReprocessarCliente::FormShow() { propoeDatas(soData(dataServidor())); }
+void ReprocessarCliente::FormShow() {
+  propoeDatas(soData(dataServidor()));
+}
 
 void ReprocessarCliente::btn_ClienteMacClick() {
   edtClienteMac.setFocus();

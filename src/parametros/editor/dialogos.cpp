@@ -1,7 +1,7 @@
 #include "parametros/editor/dialogos.h"
 
-#include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/editor/abas/geral.h"
+#include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/ui/edits.h"
 #include "session/helpers.h"
@@ -21,11 +21,15 @@ constexpr std::string_view kCertificadoInspecaoSql =
     "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA  ";
 
 // Change and delete act on the current row; an empty list has none.
-bool temLinha(const db::Query& q) { return q.active() && !q.isEmpty(); }
+bool temLinha(const db::Query& q) {
+  return q.active() && !q.isEmpty();
+}
 
 }  // namespace
 
-DialogosEditor::DialogosEditor(TF_ParametrosVendaDetalhe& editor) : editor_(editor) { preparaCertificados(); }
+DialogosEditor::DialogosEditor(TF_ParametrosVendaDetalhe& editor) : editor_(editor) {
+  preparaCertificados();
+}
 
 // The editor's controls are gone by now; the dialogs go without touching them.
 DialogosEditor::~DialogosEditor() = default;
@@ -51,26 +55,27 @@ void DialogosEditor::preparaCertificados() {
 void DialogosEditor::CriaDialogos() {
   db::Connection& connection = *editor_.lista().MainTable.connection();
   agente_ = ui::makeForm<TF_ParametrosVendaDetalheAgente>(editor_.fonte("Q_Permissao_Agente"));
-  certificado_ = ui::makeForm<TF_ParametrosVendaDetalheCertificadoInspecao>(editor_.fonte("Q_Certificado_Inspecao"));
+  certificado_ =
+      ui::makeForm<TF_ParametrosVendaDetalheCertificadoInspecao>(editor_.fonte("Q_Certificado_Inspecao"));
   historico_ = ui::makeForm<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(
       connection, [this](const std::string& versao) { retornaDadosAdicionais(versao); });
-  fornecedorUF_ = ui::makeForm<TF_ParametrosVendaDetalheFornecedorUF>(connection, [this] { return empresa(); });
+  fornecedorUF_ =
+      ui::makeForm<TF_ParametrosVendaDetalheFornecedorUF>(connection, [this] { return empresa(); });
 
   AbaGeral* geral = editor_.aba<AbaGeral>();
   if (!geral) return;
-  geral->setDialogoPermissaoAgente(
-      {.abre =
-           [this](db::Query& q, bool novo) {
-             if (!agente_) return;
-             if (novo)
-               agente_->NovoRegistro(q);
-             else if (temLinha(q))
-               agente_->AlteraRegistro(q);
-           },
-       .exclui =
-           [this](db::Query& q) {
-             if (agente_ && temLinha(q)) agente_->ExcluiRegistro(q, true);
-           }});
+  geral->setDialogoPermissaoAgente({.abre =
+                                        [this](db::Query& q, bool novo) {
+                                          if (!agente_) return;
+                                          if (novo)
+                                            agente_->NovoRegistro(q);
+                                          else if (temLinha(q))
+                                            agente_->AlteraRegistro(q);
+                                        },
+                                    .exclui =
+                                        [this](db::Query& q) {
+                                          if (agente_ && temLinha(q)) agente_->ExcluiRegistro(q, true);
+                                        }});
 }
 
 void DialogosEditor::LiberaDialogos() {

@@ -43,7 +43,9 @@ class DialogosEditor {
   // Null before "CriaDialogos" and after "LiberaDialogos".
   TF_ParametrosVendaDetalheAgente* agente() const { return agente_.get(); }
   TF_ParametrosVendaDetalheCertificadoInspecao* certificadoInspecao() const { return certificado_.get(); }
-  TF_ParametrosVendaDetalheHistoricoDadosAdicionais* historicoDadosAdicionais() const { return historico_.get(); }
+  TF_ParametrosVendaDetalheHistoricoDadosAdicionais* historicoDadosAdicionais() const {
+    return historico_.get();
+  }
   TF_ParametrosVendaDetalheFornecedorUF* fornecedorUF() const { return fornecedorUF_.get(); }
 
   // Sanitary-certificate observations. A record still being inserted is saved

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "parametros/editor/dialogos.h"
-
 #include "parametros/editor/tab_tree.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
@@ -63,7 +62,9 @@ void postAndApply(db::Query* q) {
   }
 }
 
-double asNumber(const db::Field& f) { return f.isNull() ? 0.0 : f.asFloat(); }
+double asNumber(const db::Field& f) {
+  return f.isNull() ? 0.0 : f.asFloat();
+}
 
 }  // namespace
 
@@ -133,7 +134,9 @@ void TF_ParametrosVendaDetalhe::buildTabTree() {
     if (pc->pageCount() > 0) pc->setActivePageIndex(0);
 }
 
-db::DataSource& TF_ParametrosVendaDetalhe::record() const { return lista_.dsMainTable; }
+db::DataSource& TF_ParametrosVendaDetalhe::record() const {
+  return lista_.dsMainTable;
+}
 
 db::Query& TF_ParametrosVendaDetalhe::declaraConsulta(const kit::Consulta& decl) {
   auto [it, added] = consultas_.try_emplace(std::string(decl.nome));
@@ -168,7 +171,9 @@ db::DataSource& TF_ParametrosVendaDetalhe::fonte(std::string_view consulta) {
   return *declarada.fonte;
 }
 
-db::Dataset* TF_ParametrosVendaDetalhe::editedRecord() { return &lista_.MainTable; }
+db::Dataset* TF_ParametrosVendaDetalhe::editedRecord() {
+  return &lista_.MainTable;
+}
 
 db::Dataset* TF_ParametrosVendaDetalhe::namedQuery(std::string_view name) {
   if (ui::sameName(name, "Q_Empresa")) return &Q_Empresa;
@@ -177,7 +182,9 @@ db::Dataset* TF_ParametrosVendaDetalhe::namedQuery(std::string_view name) {
   return lista_.namedQuery(name);
 }
 
-ui::TabSheet& TF_ParametrosVendaDetalhe::sheet(std::string_view name) const { return get<ui::TabSheet>(name); }
+ui::TabSheet& TF_ParametrosVendaDetalhe::sheet(std::string_view name) const {
+  return get<ui::TabSheet>(name);
+}
 
 ui::PageControl& TF_ParametrosVendaDetalhe::pageControl(std::string_view name) const {
   auto found = pageControls_.find(name);
@@ -189,7 +196,9 @@ bool TF_ParametrosVendaDetalhe::novo() const {
   return MainTable && MainTable->state() == db::DatasetState::Insert;
 }
 
-bool TF_ParametrosVendaDetalhe::alteracao() const { return MainTable && MainTable->state() == db::DatasetState::Edit; }
+bool TF_ParametrosVendaDetalhe::alteracao() const {
+  return MainTable && MainTable->state() == db::DatasetState::Edit;
+}
 
 db::Field& TF_ParametrosVendaDetalhe::campo(const std::string& name) const {
   return lista_.MainTable.fieldByName(name);
@@ -212,21 +221,23 @@ void TF_ParametrosVendaDetalhe::FormCreate() {
   dialogos_->CriaDialogos();
 }
 
-void TF_ParametrosVendaDetalhe::FormDestroy() { dialogos_->LiberaDialogos(); }
+void TF_ParametrosVendaDetalhe::FormDestroy() {
+  dialogos_->LiberaDialogos();
+}
 
 void TF_ParametrosVendaDetalhe::FormShow() {
   Pronto = false;
   db::Query& observacao = lista_.Q_ObservacaoBloqueioDevolucao;
   observacao.close();  // 1
   observacao.open();
-  passo(Passo::HabilitaEstoqueNegativo);  // 2
+  passo(Passo::HabilitaEstoqueNegativo);                                 // 2
   pageControl("pgCreditoCobranca").setActivePage(&sheet("TabSheet29"));  // 3
   Q_PermissaoUsuario.close();
   Q_PermissaoUsuario.open();
-  passo(Passo::MarcaBloqueiosCredito);         // 4
-  passo(Passo::AlinhaValidacaoDataEntrega);    // 5
-  passo(Passo::AplicaTipoNFe);                 // 6
-  if (novo()) {                            // 7
+  passo(Passo::MarcaBloqueiosCredito);       // 4
+  passo(Passo::AlinhaValidacaoDataEntrega);  // 5
+  passo(Passo::AplicaTipoNFe);               // 6
+  if (novo()) {                              // 7
     FirstTabField = &DBLookupComboBox1;
     DBLookupComboBox1.setEnabled(true);
     const db::Variant empresa = session::RetornaEmpresa();
@@ -259,7 +270,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   reabre("Q_ExcecaoPorAgenteVendas");
   reabre("Q_LayoutEtiqueta");
   reabre("Q_LayoutEtiquetaClienteOsso");
-  passo(Passo::HabilitaUsuariosCobranca);  // 12
+  passo(Passo::HabilitaUsuariosCobranca);      // 12
   passo(Passo::UtilizaAbatimentoTituloClick);  // 13
   passo(Passo::HabilitaFaturamentoCota);
   const db::Variant unificado = session::RetornaConfiguracao("plano_contas_unificado");  // 14
@@ -272,8 +283,8 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   passo(Passo::FechamentoFreteFaturamentoClick);  // 16
   passo(Passo::HabilitaPalletRecepcao);
   passo(Passo::HabilitaAlmoxarifadoPadraoRecepcao);
-  passo(Passo::HabilitaAmbienteEmissor);  // 17
-  passo(Passo::MostraValidarTitulosVencidos);  // 18
+  passo(Passo::HabilitaAmbienteEmissor);                            // 17
+  passo(Passo::MostraValidarTitulosVencidos);                       // 18
   pageControl("PageControl4").setActivePage(&sheet("TabSheet18"));  // 19
   pageControl("PageControl5").setActivePage(&sheet("TabSheet21"));
   passo(Passo::HabilitaSaidaEstoqueImportacao);  // 20
@@ -284,7 +295,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   passo(Passo::LayoutRoteirizacaoCloseUp);                     // 23
   passo(Passo::RetencaoIcmsFreteClick);
   if (alteracao()) passo(Passo::HabilitaCotaFaturamentoDias);  // 24
-  reabre("Q_TipoMonitoramento");                           // 25
+  reabre("Q_TipoMonitoramento");                               // 25
   reabre("Q_LayoutIntegracaoMonitoramento");
   passo(Passo::NotificarTituloVencendoClick);
   reabre("Q_ModalidadePadrao");  // 26
@@ -305,7 +316,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   reabre("Q_ExcecoesUsuarioDataEntrega");
   passo(Passo::HabilitaNotificacaoLiberacaoPreco);
   passo(Passo::HabilitaRetornoAutomaticoCancelamento);  // 30
-  NomeEstacao = session::NomeEstacao();             // 31
+  NomeEstacao = session::NomeEstacao();                 // 31
   PermiteEnderecarCamara = 0;
   passo(Passo::LePermiteCamara);
   passo(Passo::MarcaRetornoAutomatico);            // 32
@@ -324,7 +335,7 @@ void TF_ParametrosVendaDetalhe::FormShow() {
   passo(Passo::HabilitaIntegracaoMultiCTe);  // 36
   passo(Passo::HabilitaBotoesExpedicao);     // 37
   passo(Passo::MarcaBloqueiosCredito);       // 38
-  if (novo()) {                          // 39
+  if (novo()) {                              // 39
     campo("PREFIXO_DOCUMENTO_FUNDEINFRA").setValue(db::Variant("FUNDEINFRA / "));
     campo("DIAS_VENCIMENTO_FUNDEINFRA").setValue(db::Variant(20.0));
     campo("VENCIMENTO_PROX_MES_FUNDEINFRA").setValue(db::Variant(1.0));
@@ -349,7 +360,8 @@ void TF_ParametrosVendaDetalhe::gravaObservacao() {
   db::Query update(&connection);
   update.setSql(
       "UPDATE ZAVRO_VEN.PARAMETROS SET ID_SETOR_INDUSTRIA = :ID_SETOR_INDUSTRIA, "
-      "ID_MOTIVO_BLOQUEIO = :ID_MOTIVO_BLOQUEIO, OBSERVACAO = :OBSERVACAO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+      "ID_MOTIVO_BLOQUEIO = :ID_MOTIVO_BLOQUEIO, OBSERVACAO = :OBSERVACAO WHERE CODIGO_EMPRESA = "
+      ":CODIGO_EMPRESA");
   for (const char* column : {"ID_SETOR_INDUSTRIA", "ID_MOTIVO_BLOQUEIO", "OBSERVACAO"})
     update.paramByName(column).setValue(obs.fieldByName(column).value());
   update.paramByName("CODIGO_EMPRESA").setValue(campo("CODIGO_EMPRESA").value());
@@ -370,9 +382,11 @@ void TF_ParametrosVendaDetalhe::FormClose(ui::CloseAction& Action) {
   db::Query& obs = lista_.Q_ObservacaoBloqueioDevolucao;
   if (MainTable && !SomenteLeitura()) {
     if (MainTable->isEditing()) ExecutaOnExit();
-    const bool alterado = MainTable->updatesPending() || session::RegistroAlterado(MainTable) || observacaoPendente();
+    const bool alterado =
+        MainTable->updatesPending() || session::RegistroAlterado(MainTable) || observacaoPendente();
     if (MainTable->cachedUpdates() && alterado) {
-      switch (ui::messageBox(kDadosAlterados, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {
+      switch (
+          ui::messageBox(kDadosAlterados, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNoCancel)) {
         case ui::MessageAnswer::Yes:
           Grava();
           gravaObservacao();
@@ -396,7 +410,8 @@ void TF_ParametrosVendaDetalhe::FormClose(ui::CloseAction& Action) {
 }
 
 bool TF_ParametrosVendaDetalhe::etiquetaClienteSemLayout() const {
-  return campo("IMPRIME_ETQ_CLIENTE_EXPEDICAO").asString() != "N" && campo("LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull();
+  return campo("IMPRIME_ETQ_CLIENTE_EXPEDICAO").asString() != "N" &&
+         campo("LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull();
 }
 
 void TF_ParametrosVendaDetalhe::mostraEtiquetaClienteSemLayout() {
@@ -442,7 +457,8 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp() {
   row.fieldByName("RAZAO_SOCIAL").setValue(Q_Empresa.fieldByName("NOME").value());
 }
 
-void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentralizada, double codigo_empresa) {
+void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentralizada,
+                                                                 double codigo_empresa) {
   if (!lista_.MainTable.isEditing()) return;
   db::Query q(lista_.MainTable.connection());
   q.setSql(kNumeroTabelaSql);
@@ -454,11 +470,12 @@ void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentral
   text += q.fieldByName("TABELA").asString();
   for (q.next(); !q.eof(); q.next()) text += "\r-> " + q.fieldByName("TABELA").asString();
   text += "\r\r";
-  text += Descentralizada
-              ? "Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
-                "\"Filtrar Tabela de Preço por Empresa\"."
-              : "Você não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de "
-                "Preço por Empresa\".";
+  text +=
+      Descentralizada
+          ? "Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
+            "\"Filtrar Tabela de Preço por Empresa\"."
+          : "Você não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de "
+            "Preço por Empresa\".";
   ui::messageBox(text, ui::MessageIcon::Warning, ui::MessageButtons::Ok, kAdvertencia);
   throw db::Abort();
 }
@@ -466,7 +483,8 @@ void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentral
 // ---- saving
 
 bool TF_ParametrosVendaDetalhe::contaContabilIncompleta(const char* contaColumn, const char* objetoColumn,
-                                                       const char* mensagemConta, const char* mensagemObjeto) {
+                                                        const char* mensagemConta,
+                                                        const char* mensagemObjeto) {
   const db::Field& conta = campo(contaColumn);
   if (asNumber(conta) == 0) {
     ui::messageBox(mensagemConta, ui::MessageIcon::Warning);
@@ -487,27 +505,32 @@ bool TF_ParametrosVendaDetalhe::contaContabilIncompleta(const char* contaColumn,
 
 void TF_ParametrosVendaDetalhe::B_GravaClick() {
   const bool multiCte = asNumber(campo("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1;
-  if (multiCte && (asNumber(campo("MULTICTE_CATEGORIA")) <= 0 || asNumber(campo("MULTICTE_COMP_CATEGORIA")) <= 0)) {
+  if (multiCte &&
+      (asNumber(campo("MULTICTE_CATEGORIA")) <= 0 || asNumber(campo("MULTICTE_COMP_CATEGORIA")) <= 0)) {
     ui::messageBox(
-        "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
+        "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria "
+        "CTe\" e "
         "\"Categoria CTe Complementar\".",
         ui::MessageIcon::Warning);
-    passo(asNumber(campo("MULTICTE_CATEGORIA")) <= 0 ? Passo::FocaCategoriaCTe : Passo::FocaCategoriaCTeComplementar);
+    passo(asNumber(campo("MULTICTE_CATEGORIA")) <= 0 ? Passo::FocaCategoriaCTe
+                                                     : Passo::FocaCategoriaCTeComplementar);
     return;
   }
   if (asNumber(campo("GERAR_CONTRIBUICAO_FUNDEINFRA")) == 1 &&
-      contaContabilIncompleta(
-          "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
-          "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
-          "\"Conta Contábil\".",
-          "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
-          "Fundeinfra\"."))
+      contaContabilIncompleta("CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+                              "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é "
+                              "obrigatório informar o campo "
+                              "\"Conta Contábil\".",
+                              "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
+                              "informada na aba \"Faturamento -> "
+                              "Fundeinfra\"."))
     return;
-  if (multiCte && contaContabilIncompleta("MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
-                                          "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório "
-                                          "informar o campo \"Conta Contábil\".",
-                                          "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
-                                          "informada na aba \"Integração -> Multi CTe\"."))
+  if (multiCte &&
+      contaContabilIncompleta("MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
+                              "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório "
+                              "informar o campo \"Conta Contábil\".",
+                              "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" "
+                              "informada na aba \"Integração -> Multi CTe\"."))
     return;
   passo(Passo::ValidaHoraMaiorAcumulo);  // 4: aborts when the hour is empty
   postIfEditing(findQuery("Q_GeraSaidaEstoque"));
@@ -525,7 +548,8 @@ void TF_ParametrosVendaDetalhe::B_GravaClick() {
   db::Query* contingencia = findQuery("Q_NFE_Contingencia");
   if (contingencia && contingencia->state() == db::DatasetState::Insert) contingencia->post();
   postIfEditing(findQuery("Q_ExcecaoPorAgenteVendas"));
-  for (const char* name : {"Q_AnaliseCredito", "Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario"})
+  for (const char* name :
+       {"Q_AnaliseCredito", "Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario"})
     postAndApply(findQuery(name));
   ExecutaOnExit();
   Grava();

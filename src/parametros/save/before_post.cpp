@@ -22,10 +22,12 @@ void MainTableAfterPost(SaveContext& context) {
   const Registro r(context.record);
   const Tela tela(context.editor);
   // The DANFE text is written by the save itself (the memo is not a column MainTable writes).
-  executa("UPDATE ZAVRO_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE "
-          "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-          {{"DADOS_ADICIONAIS_DANFE", db::Variant(tela.controlText("mmDados").value_or(r.text("DADOS_ADICIONAIS_DANFE")))},
-           {"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}});
+  executa(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE "
+      "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+      {{"DADOS_ADICIONAIS_DANFE",
+        db::Variant(tela.controlText("mmDados").value_or(r.text("DADOS_ADICIONAIS_DANFE")))},
+       {"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}});
   if (context.baseAfterPost) context.baseAfterPost();
   context.record.applyUpdates(-1);
 }

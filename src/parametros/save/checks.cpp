@@ -2,8 +2,8 @@
 
 namespace zavro::parametros::save {
 
-void recusa(const Tela& tela, const std::string& message, ui::MessageIcon icon, std::array<const char*, 2> tabs,
-            const char* focus) {
+void recusa(const Tela& tela, const std::string& message, ui::MessageIcon icon,
+            std::array<const char*, 2> tabs, const char* focus) {
   ui::messageBox(message, icon);
   if (tabs[0]) tabs[1] ? tela.selectTabs({tabs[0], tabs[1]}) : tela.selectTabs({tabs[0]});
   if (focus) tela.focus(focus);
@@ -16,7 +16,8 @@ void aplica(const Check& check, const Registro& r, const Tela& tela) {
 
 void despesaDeCredito(Registro& r, const Tela& tela, const DespesaCredito& d) {
   auto q = consulta(
-      "SELECT T.SEQUENCIAL_TIPO_DESPESA,                T.DESCRICAO,                              T.TIPO_DESPESA    "
+      "SELECT T.SEQUENCIAL_TIPO_DESPESA,                T.DESCRICAO,                              "
+      "T.TIPO_DESPESA    "
       "                   FROM ZAVRO_FRO.TIPO_DESPESA T            WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA ",
       {{"CODIGO_DESPESA", r.get(d.codigo)}});
   const char* falha = q->isEmpty() ? d.inexistente

@@ -38,7 +38,9 @@ std::optional<double> horaDoDia(std::string_view text) {
   return HoraTextoParaFracao(text);
 }
 
-bool fracaoValida(double hour) { return hour >= 0 && hour < 1; }
+bool fracaoValida(double hour) {
+  return hour >= 0 && hour < 1;
+}
 
 std::string intervaloDiario(double hour) {
   return "trunc(SYSDATE) + 1 +  " + session::SubstituiTexto(db::floatToText(hour), ",", ".");

@@ -15,7 +15,8 @@ std::string validaJobSelect(char tipo, const std::string& hourColumn, const std:
   const std::string texto =
       hourColumn.empty() ? "NULL" : "SUBSTR(ZAVRO.CONVERTE_NUMERO_EM_HORAS(P." + hourColumn + "), 1, 10)";
   return "SELECT " + hora + " HORARIO_JOB, " + texto +
-         " DESC_HR_EXECUCAO_CANCEL_PED FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND :TIPO = '" +
+         " DESC_HR_EXECUCAO_CANCEL_PED FROM ZAVRO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA "
+         "AND :TIPO = '" +
          std::string(1, tipo) + "' AND " + condition;
 }
 
@@ -23,8 +24,10 @@ const std::string& validaJobSql() {
   static const std::string sql =
       validaJobSelect('N', "", "P.NOTIFICAR_TITULO_VENCENDO = 1") + " UNION ALL " +
       validaJobSelect('P', "HR_EXECUCAO_JOB_CANCEL_PEDIDO", "P.CANCELAR_AUT_PEDIDOS = 1") + " UNION ALL " +
-      validaJobSelect('T', "HR_EXECUCAO_JOB_PONTUALIDADE", "P.ATIVA_POLITICA_PONTUALIDADE = 1") + " UNION ALL " +
-      validaJobSelect('I', "HORA_BLOQUEIO_INATIVIDADE", "P.PROCESSA_BLOQUEIO_INATIVIDADE = 1") + " UNION ALL " +
+      validaJobSelect('T', "HR_EXECUCAO_JOB_PONTUALIDADE", "P.ATIVA_POLITICA_PONTUALIDADE = 1") +
+      " UNION ALL " +
+      validaJobSelect('I', "HORA_BLOQUEIO_INATIVIDADE", "P.PROCESSA_BLOQUEIO_INATIVIDADE = 1") +
+      " UNION ALL " +
       validaJobSelect('D', "HORA_BLOQUEIO_INADIMPLENCIA",
                       "P.PROCESSA_BLOQUEIO_AUTOMATICO = 1 AND EXISTS (SELECT 1 FROM DBA_JOBS J WHERE J.JOB = "
                       "P.NUMERO_JOB_INADIMPLENCIA AND ZAVRO.so_numero(J.WHAT) = TO_CHAR(:CODIGO_EMPRESA))") +
@@ -34,8 +37,10 @@ const std::string& validaJobSql() {
 
 const char* criar(Pacote p) {
   return p == Pacote::Notificacao
-             ? "  BEGIN      ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what);   END;"
-             : "  BEGIN      ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO(:job , :p_nextDate, "
+             ? "  BEGIN      ZAVRO.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , "
+               ":p_what);   END;"
+             : "  BEGIN      ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO(:job , "
+               ":p_nextDate, "
                ":p_interval , :p_what);   END;";
 }
 
@@ -54,14 +59,15 @@ std::unique_ptr<db::Query> Q_ValidaJob(const db::Variant& empresa, char tipo) {
 std::string blocoPropagacao(const char* switchColumn, const char* hourColumn, const char* numberColumn) {
   std::string set = std::string("       set ") + hourColumn + " = :" + hourColumn;
   if (numberColumn) set += std::string(" ,           ") + numberColumn + " = :" + numberColumn;
-  return std::string("begin    for reg in (select codigo_empresa                 from zavro_ven.parametros p "
-                     "              where p.codigo_empresa  <> :codigo_empresa                and p.") +
+  return std::string(
+             "begin    for reg in (select codigo_empresa                 from zavro_ven.parametros p "
+             "              where p.codigo_empresa  <> :codigo_empresa                and p.") +
          switchColumn + " = 1) loop    update zavro_ven.parametros " + set +
          "     where codigo_empresa = reg.codigo_empresa ;               end loop ;               end; ";
 }
 
-void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn, const db::Variant& empresa,
-             double hour, int64_t number) {
+void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn,
+             const db::Variant& empresa, double hour, int64_t number) {
   const std::string sql = blocoPropagacao(switchColumn, hourColumn, numberColumn);
   if (numberColumn)
     executa(sql, {{"codigo_empresa", empresa}, {hourColumn, hour}, {numberColumn, number}});
@@ -76,7 +82,9 @@ int64_t reservaNumeroJob() {
   return novo == kJobLembrete ? novo + 1 : novo;
 }
 
-bool jobPresente(int64_t job) { return existe("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB", {{"JOB", job}}); }
+bool jobPresente(int64_t job) {
+  return existe("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB", {{"JOB", job}});
+}
 
 db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string& body) {
   const db::DateTime proxima{std::floor(session::DataHoraServidor().days) + 1 + hour};
@@ -87,6 +95,8 @@ db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string&
   return proxima;
 }
 
-void dropJob(Pacote pacote, int64_t job) { executa(dropar(pacote), {{"numero_job", job}}); }
+void dropJob(Pacote pacote, int64_t job) {
+  executa(dropar(pacote), {{"numero_job", job}});
+}
 
 }  // namespace zavro::parametros::save

@@ -23,8 +23,8 @@ std::unique_ptr<db::Query> Q_ValidaJob(const db::Variant& empresa, char tipo);
 // The propagation block of a shared job: every other company with the switch on
 // gets the hour and, when `numberColumn` is given, the job number.
 std::string blocoPropagacao(const char* switchColumn, const char* hourColumn, const char* numberColumn);
-void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn, const db::Variant& empresa,
-             double hour, int64_t number);
+void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn,
+             const db::Variant& empresa, double hour, int64_t number);
 
 // A new job number: one above the highest in the queue, never the reminder's. Read
 // inside the save's transaction, which holds the database's write lock, so that a

@@ -18,11 +18,13 @@ namespace {
 
 using ui::MessageIcon;
 
-std::string codigoEmpresa(const Registro& r) { return std::to_string(r.get("CODIGO_EMPRESA").asInteger()); }
+std::string codigoEmpresa(const Registro& r) {
+  return std::to_string(r.get("CODIGO_EMPRESA").asInteger());
+}
 
 std::string corpoEmpresa(const Registro& r, const std::string& chamada) {
-  return " begin      zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) + " ) ;  " + chamada + "    COMMIT;       " +
-         " end;             ";
+  return " begin      zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) + " ) ;  " + chamada +
+         "    COMMIT;       " + " end;             ";
 }
 
 constexpr const char* kRotinaInvalida =
@@ -54,7 +56,8 @@ void horaDoTexto(Registro& r, const Tela& tela, const char* hourColumn, const ch
     if (!hora) recusa(tela, kHorarioInvalido, MessageIcon::Warning);
     if (round4(*hora) != round4(r.num(hourColumn))) r.set(hourColumn, *hora);
   }
-  if (!r.empty(hourColumn) && !fracaoValida(r.num(hourColumn))) recusa(tela, kHorarioInvalido, MessageIcon::Warning);
+  if (!r.empty(hourColumn) && !fracaoValida(r.num(hourColumn)))
+    recusa(tela, kHorarioInvalido, MessageIcon::Warning);
 }
 
 // A job one job serves for every company with the switch on.
@@ -64,10 +67,10 @@ struct JobCompartilhado {
   const char* hora;
   const char* texto;
   const char* numero;
-  const char* chamada;        // the company-bound call; nullptr: the order cancellation's own body
-  const char* semHorario;     // warning when the hour is missing; nullptr: no check
-  const char* cauda;          // tail of the question about another job's hour
-  bool porEmpresa;            // the default blocking: a job of this company alone
+  const char* chamada;     // the company-bound call; nullptr: the order cancellation's own body
+  const char* semHorario;  // warning when the hour is missing; nullptr: no check
+  const char* cauda;       // tail of the question about another job's hour
+  bool porEmpresa;         // the default blocking: a job of this company alone
 };
 
 constexpr const char* kCaudaPedido = "  , desejá realmente alterar o horário do JOB?";
@@ -76,18 +79,22 @@ constexpr const char* kCauda = "  , deseja realmente alterar o horário do JOB?"
 constexpr JobCompartilhado kJobs[] = {
     {'P', "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO", "DESC_HR_EXECUCAO_CANCEL_PED",
      "NUMERO_JOB_CANCEL_PEDIDO", nullptr,
-     "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.", kCaudaPedido, false},
+     "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.", kCaudaPedido,
+     false},
     {'T', "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE",
      "NUMERO_JOB_PONTUALIDADE", "    zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; ",
-     "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.", kCauda, false},
+     "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.",
+     kCauda, false},
     {'I', "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE",
      "NUMERO_JOB_INATIVIDADE", "    zavro_fin.pkg_cliente.bloqueio_inatividade; ", nullptr, kCauda, false},
     {'D', "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE",
      "NUMERO_JOB_INADIMPLENCIA", nullptr,
-     "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.", kCauda, true},
-    {'M', "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC", "NUMERO_JOB_MAIOR_ACUMULO",
-     "    ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ", nullptr, kCauda,
-     false},
+     "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.",
+     kCauda, true},
+    {'M', "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC",
+     "NUMERO_JOB_MAIOR_ACUMULO",
+     "    ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ", nullptr,
+     kCauda, false},
 };
 
 const JobCompartilhado& jobDoTipo(char tipo) {
@@ -98,7 +105,8 @@ const JobCompartilhado& jobDoTipo(char tipo) {
 
 std::string corpoJob(const JobCompartilhado& j, const Registro& r, const std::string& rotina) {
   if (j.tipo == 'P')
-    return " begin      ZAVRO_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES;     COMMIT;        end;             ";
+    return " begin      ZAVRO_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES;     COMMIT;        end;            "
+           " ";
   if (j.tipo == 'D') return corpoEmpresa(r, rotina + ";");
   return corpoEmpresa(r, j.chamada);
 }
@@ -106,8 +114,9 @@ std::string corpoJob(const JobCompartilhado& j, const Registro& r, const std::st
 // The job this record's kind already has: any company's, or this company's for the
 // default blocking. 0 when there is none.
 int64_t jobExistente(const JobCompartilhado& j, const Registro& r) {
-  const std::string base = std::string("  SELECT JOB JOB                        FROM DBA_JOBS ,                    "
-                                       "      ZAVRO_VEN.PARAMETROS P        WHERE JOB =   P.") +
+  const std::string base = std::string(
+                               "  SELECT JOB JOB                        FROM DBA_JOBS ,                    "
+                               "      ZAVRO_VEN.PARAMETROS P        WHERE JOB =   P.") +
                            j.numero;
   auto q = j.porEmpresa ? consulta(base + " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
                                    {{"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}})
@@ -121,13 +130,14 @@ void jobLembrete(SaveContext&, Registro& r) {
   bool presente = jobPresente(kJobLembrete);
   const bool ligado = r.is("NOTIFICAR_TITULO_VENCENDO", 1);
   const double hora = r.num("HORA_NOTIFICACAO_LEMBRETE_TIT");
-  const bool mudou = r.inserting() || round4(r.stored("HORA_NOTIFICACAO_LEMBRETE_TIT").isNull()
-                                                 ? 0
-                                                 : r.stored("HORA_NOTIFICACAO_LEMBRETE_TIT").asFloat()) !=
-                                          round4(hora);
+  const bool mudou =
+      r.inserting() || round4(r.stored("HORA_NOTIFICACAO_LEMBRETE_TIT").isNull()
+                                  ? 0
+                                  : r.stored("HORA_NOTIFICACAO_LEMBRETE_TIT").asFloat()) != round4(hora);
   if (ligado && mudou) {
     // Every company with the reminder on runs at the one job's hour.
-    propaga("notificar_titulo_vencendo", "hora_notificacao_lembrete_tit", nullptr, r.get("CODIGO_EMPRESA"), hora, 0);
+    propaga("notificar_titulo_vencendo", "hora_notificacao_lembrete_tit", nullptr, r.get("CODIGO_EMPRESA"),
+            hora, 0);
     if (presente) {
       dropJob(Pacote::Notificacao, kJobLembrete);
       presente = false;
@@ -135,7 +145,8 @@ void jobLembrete(SaveContext&, Registro& r) {
   }
   if (!presente && ligado) {
     criaJob(Pacote::Notificacao, kJobLembrete, hora,
-            " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;             ");
+            " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;        "
+            "     ");
   } else if (presente && !ligado && Q_ValidaJob(r.get("CODIGO_EMPRESA"), 'N')->isEmpty()) {
     dropJob(Pacote::Notificacao, kJobLembrete);
   }
@@ -160,7 +171,7 @@ void jobCompartilhado(SaveContext& c, Registro& r, char tipo) {
   if (j.tipo == 'D') {
     // The edit shows the column; the column is what the job calls.
     rotina = r.has("ROTINA_BLOQUEIO_INADIMPLENCIA") ? r.text("ROTINA_BLOQUEIO_INADIMPLENCIA")
-                                                     : tela.controlText("edtRotinaInadimplencia").value_or("");
+                                                    : tela.controlText("edtRotinaInadimplencia").value_or("");
     if (!nomeDeRotina(rotina))
       recusa(tela, kRotinaInvalida, MessageIcon::Error, {}, "edtRotinaInadimplencia");
   }
@@ -218,9 +229,9 @@ void AtualizaJobMaiorExposicao(Registro& r) {
   const double hora = r.num("HR_EXECUCAO_MAIOR_EXPOSICAO");
   const db::DateTime proxima = criaJob(
       Pacote::MaiorExposicao, numero, hora,
-      " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) + " ) ;  " +
-          "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " + "    COMMIT; " +
-          " end;      ");
+      " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) +
+          " ) ;  " + "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " +
+          "    COMMIT; " + " end;      ");
   r.set("NUMERO_JOB_MAIOR_EXPOSICAO", numero);
   r.set("DESC_PROXIMA_EXEC_MEC", db::formatDateTime("dd/mm/yyyy hh:mm:ss", proxima));
 }
@@ -231,7 +242,8 @@ void jobMaiorExposicao(SaveContext& c, Registro& r) {
     if (r.num("NUMERO_JOB_MAIOR_EXPOSICAO") > 0) {
       const int64_t proprio = [&] {
         auto q = consulta(
-            "  SELECT JOB JOB                        FROM DBA_JOBS ,                          ZAVRO_VEN.PARAMETROS P   "
+            "  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
+            "ZAVRO_VEN.PARAMETROS P   "
             "     WHERE JOB =   P.NUMERO_JOB_MAIOR_EXPOSICAO      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA ",
             {{"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}});
         return q->isEmpty() ? int64_t{0} : q->field(0).asInteger();
@@ -247,7 +259,8 @@ void jobMaiorExposicao(SaveContext& c, Registro& r) {
   horaDoTexto(r, tela, "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC");
   if (r.empty("HR_EXECUCAO_MAIOR_EXPOSICAO"))
     recusa(tela,
-           "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo "
+           "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior "
+           "Acúmulo "
            "(CISP) / Maior Exposição Cliente\".",
            MessageIcon::Warning);
   AtualizaJobMaiorExposicao(r);

@@ -29,9 +29,9 @@ struct SaveContext {
 
   // Editor items that are not controls. Unset values are read from the database
   // (the company's name, the unified chart-of-accounts flag, the Safe Trace customers).
-  std::optional<std::string> companyName;          // Q_Empresa.nome of the current company
-  std::optional<bool> unifiedChartOfAccounts;      // configuration plano_contas_unificado
-  std::optional<int> safeTraceCustomers;           // rows of Q_ClientesSafeTrace
+  std::optional<std::string> companyName;      // Q_Empresa.nome of the current company
+  std::optional<bool> unifiedChartOfAccounts;  // configuration plano_contas_unificado
+  std::optional<int> safeTraceCustomers;       // rows of Q_ClientesSafeTrace
   // Q_ObservacaoBloqueioDevolucao.OBSERVACAO. Unset when that query holds no row (not
   // open, or a company not saved yet, whose note is written after the save): the
   // returned-label blocking then does not ask for the note.

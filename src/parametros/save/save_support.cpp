@@ -16,7 +16,9 @@ namespace zavro::parametros::save {
 
 Registro::Registro(db::Query& q) : q_(q) {}
 
-bool Registro::has(std::string_view col) const { return field(col) != nullptr; }
+bool Registro::has(std::string_view col) const {
+  return field(col) != nullptr;
+}
 
 db::Variant Registro::get(std::string_view col) const {
   db::Field* f = field(col);
@@ -28,7 +30,9 @@ db::Variant Registro::stored(std::string_view col) const {
   return f ? f->oldValue() : db::Variant{};
 }
 
-bool Registro::blank(std::string_view col) const { return session::trimControl(text(col)).empty(); }
+bool Registro::blank(std::string_view col) const {
+  return session::trimControl(text(col)).empty();
+}
 
 double Registro::num(std::string_view col) const {
   const db::Variant v = get(col);
@@ -49,7 +53,9 @@ void Registro::set(std::string_view col, const db::Variant& v) {
   if (db::Field* f = field(col)) f->setValue(v);
 }
 
-bool Registro::inserting() const { return q_.state() == db::DatasetState::Insert; }
+bool Registro::inserting() const {
+  return q_.state() == db::DatasetState::Insert;
+}
 
 // --- editor ---
 
@@ -134,7 +140,9 @@ std::unique_ptr<db::Query> consulta(std::string_view sql, std::initializer_list<
   return q;
 }
 
-bool existe(std::string_view sql, std::initializer_list<Bind> binds) { return !consulta(sql, binds)->isEmpty(); }
+bool existe(std::string_view sql, std::initializer_list<Bind> binds) {
+  return !consulta(sql, binds)->isEmpty();
+}
 
 void executa(std::string_view sql, std::initializer_list<Bind> binds) {
   session::TransientQuery q;
@@ -145,14 +153,25 @@ void executa(std::string_view sql, std::initializer_list<Bind> binds) {
 
 // --- boxes ---
 
-void abortar() { throw db::Abort(); }
-void erro(const std::string& text) { ui::messageBox(text, ui::MessageIcon::Error); }
-void aviso(const std::string& text) { ui::messageBox(text, ui::MessageIcon::Warning); }
-void informacao(const std::string& text) { ui::messageBox(text, ui::MessageIcon::Information); }
+void abortar() {
+  throw db::Abort();
+}
+void erro(const std::string& text) {
+  ui::messageBox(text, ui::MessageIcon::Error);
+}
+void aviso(const std::string& text) {
+  ui::messageBox(text, ui::MessageIcon::Warning);
+}
+void informacao(const std::string& text) {
+  ui::messageBox(text, ui::MessageIcon::Information);
+}
 bool pergunta(const std::string& text) {
-  return ui::messageBox(text, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) == ui::MessageAnswer::Yes;
+  return ui::messageBox(text, ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) ==
+         ui::MessageAnswer::Yes;
 }
 
-double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+double round4(double v) {
+  return std::round(v * 10000.0) / 10000.0;
+}
 
 }  // namespace zavro::parametros::save

@@ -14,7 +14,8 @@ using ui::MessageIcon;
 
 constexpr const char* kRotinaPadrao = "ZAVRO_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA";
 constexpr const char* kIcmsStIncompleto =
-    "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
+    "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver "
+    "preenchido, os "
     "demais também deverão conter valores! ";
 
 // A rural-producer series outside 920..969 (text that is no number is outside too).
@@ -43,8 +44,11 @@ const std::array<Check, 6> kSeriesEBaixas = {{
        return r.is("PROCESSA_BLOQUEIO_INATIVIDADE", 1) && r.empty("QUANTIDADE_DIAS_DESBLOQUEADO");
      },
      "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
-    {[](const Registro& r) { return r.is("PROCESSA_BLOQUEIO_INATIVIDADE", 1) && r.empty("ULTIMA_COMPRA_REALIZADA"); },
-     "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
+    {[](const Registro& r) {
+       return r.is("PROCESSA_BLOQUEIO_INATIVIDADE", 1) && r.empty("ULTIMA_COMPRA_REALIZADA");
+     },
+     "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio "
+     "Cliente"},
     {[](const Registro& r) { return r.empty("CODIGO_BAIXA_CANCELAMENTO_NOTA"); },
      "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
     {[](const Registro& r) { return r.empty("CODIGO_INSTRUCAO_CANCELAMENTO"); },
@@ -52,13 +56,18 @@ const std::array<Check, 6> kSeriesEBaixas = {{
 }};
 
 const std::array<Check, 2> kDevolucaoEIcmsSt = {{
-    {[](const Registro& r) { return r.is("ABATIMENTO_TITULO_DEVOLUCAO", 1) && r.empty("CODIGO_BAIXA_DEVOLUCAO"); },
-     "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!", MessageIcon::Error, {},
+    {[](const Registro& r) {
+       return r.is("ABATIMENTO_TITULO_DEVOLUCAO", 1) && r.empty("CODIGO_BAIXA_DEVOLUCAO");
+     },
+     "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!",
+     MessageIcon::Error,
+     {},
      "DBEdit23"},
     {[](const Registro& r) {
        const bool algum =
            r.num("EMPRESA_LOCAL_ICMSST_ANT") > 0 || r.num("CONTA") > 0 || !r.empty("CODIGO_ESPECIE_ANT");
-       const bool todos = !r.empty("EMPRESA_LOCAL_ICMSST_ANT") && !r.empty("CONTA") && !r.empty("CODIGO_ESPECIE_ANT");
+       const bool todos =
+           !r.empty("EMPRESA_LOCAL_ICMSST_ANT") && !r.empty("CONTA") && !r.empty("CODIGO_ESPECIE_ANT");
        return algum && !todos;
      },
      kIcmsStIncompleto},
@@ -101,9 +110,9 @@ void derivaChaves(Registro& r, const CodigoParaChave* pares, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     const CodigoParaChave& p = pares[i];
     if (!r.has(p.codigo)) continue;  // the code is not part of this MainTable
-    r.set(p.chave, r.empty(p.codigo) ? db::Variant{}
-                                     : session::RetornaCampo(p.tabela, p.colunaValor, p.colunaCodigo, "",
-                                                             r.get(p.codigo)));
+    r.set(p.chave, r.empty(p.codigo)
+                       ? db::Variant{}
+                       : session::RetornaCampo(p.tabela, p.colunaValor, p.colunaCodigo, "", r.get(p.codigo)));
   }
 }
 
@@ -121,8 +130,8 @@ constexpr CodigoParaChave kSituacoes[] = {
 constexpr CodigoParaChave kEspecies[] = {
     {"CODIGO_ESPECIE", "ESPECIE_TITULO_ICMS", "ZAVRO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
      "CODIGO_ESPECIE"},
-    {"CODIGO_ESPECIE_ANT", "ESPECIE_TITULO_ICMSST_ANT", "ZAVRO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
-     "CODIGO_ESPECIE"},
+    {"CODIGO_ESPECIE_ANT", "ESPECIE_TITULO_ICMSST_ANT", "ZAVRO_FIN.ESPECIE_TITULO",
+     "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE"},
     {"CODIGO_ESPECIE_MEIA_NOTA", "ESPECIE_TITULO_MEIA_NOTA", "ZAVRO_FIN.ESPECIE_TITULO",
      "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE"},
 };
@@ -155,14 +164,14 @@ void secaoA1(SaveContext& c, Registro& r) {
   // 3
   if (r.is("PROCESSA_BLOQUEIO_AUTOMATICO", 1) && r.empty("ROTINA_BLOQUEIO_INADIMPLENCIA"))
     r.set("ROTINA_BLOQUEIO_INADIMPLENCIA", kRotinaPadrao);
-  aplica(kSeriesEBaixas, r, tela);  // 4 to 8
+  aplica(kSeriesEBaixas, r, tela);                                                        // 4 to 8
   if (r.empty("VALIDA_LINHA_PROD_PEDIDO_WEB")) r.set("VALIDA_LINHA_PROD_PEDIDO_WEB", 0);  // 9
   // 10
   validaTrechoConsumidorFinal(tela.controlText("mmDados").value_or(r.text("DADOS_ADICIONAIS_DANFE")), tela);
   // 11
   if (r.is("UTILIZA_NUMERO_LOTE_RECEPCAO", 0)) r.set("OBRIGA_NUMERO_LOTE_RECEPCAO", 0);
   if (r.is("UTILIZA_DATA_VALIDADE_RECEPCAO", 0)) r.set("OBRIGA_DATA_VALIDADE_RECEPCAO", 0);
-  categoriaAtiva(r, tela, "CATEGORIA_FRETE_SAIDA", "DBEdit58");   // 12
+  categoriaAtiva(r, tela, "CATEGORIA_FRETE_SAIDA", "DBEdit58");    // 12
   categoriaAtiva(r, tela, "CATEGORIA_TRANSFERENCIA", "DBEdit57");  // 13
   if (c.companyName) r.set("RAZAO_SOCIAL", *c.companyName);        // 14
   derivaChaves(r, kSituacoes, std::size(kSituacoes));              // 15

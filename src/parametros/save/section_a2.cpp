@@ -16,12 +16,14 @@ using ui::MessageIcon;
 
 constexpr const char* kObjetoCustoPermitido =
     "SELECT /*PRG# 4511*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
-    "ZAVRO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1    AND EXISTS (SELECT 1 FROM zavro_fis.conta_contabil_objeto_custo co "
+    "ZAVRO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1    AND EXISTS (SELECT 1 FROM "
+    "zavro_fis.conta_contabil_objeto_custo co "
     "WHERE co.codigo_objeto_custo = o.codigo_objeto_custo                   AND co.codigo_conta_contabil = "
     ":codigo_conta_contabil)   AND O.codigo_objeto_custo = :codigo_objeto_custo";
 
 constexpr const char* kEmpenhoFinanceiro =
-    " SELECT /*PRG #4511*/ E.CODIGO_EMPENHO    FROM ZAVRO_GER.EMPENHO E   WHERE E.ATIVO                   = 1     "
+    " SELECT /*PRG #4511*/ E.CODIGO_EMPENHO    FROM ZAVRO_GER.EMPENHO E   WHERE E.ATIVO                   = "
+    "1     "
     "AND E.TIPO_EMPENHO_FINANCEIRO = 1     AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO ";
 
 // The account rows the ICMS tab keeps open: whether the account needs a cost centre,
@@ -36,7 +38,8 @@ struct Conta {
 Conta leConta(std::string_view fromWhere, std::initializer_list<Bind> binds) {
   auto q = consulta(
       "SELECT c.possui_centro_custo, (SELECT COUNT(1) FROM zavro_fis.conta_contabil_objeto_custo co "
-      "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo, c.codigo_conta_contabil " +
+      "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo, "
+      "c.codigo_conta_contabil " +
           std::string(fromWhere),
       binds);
   if (q->isEmpty()) return {};
@@ -66,13 +69,15 @@ void contaIcmsStAntecipado(const Registro& r, const Tela& tela) {
       {{"conta", r.get("CONTA")}, {"codigo_empresa", r.get("CODIGO_EMPRESA")}});
   if (!conta.encontrada) return;
   if (conta.possuiCentroCusto == 1 && r.empty("OBJETO_CUSTO_ICMSST_ANT"))
-    recusa(tela,
-           "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST "
-           "Antecipado! ",
-           MessageIcon::Error);
+    recusa(
+        tela,
+        "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST "
+        "Antecipado! ",
+        MessageIcon::Error);
   if (conta.possuiObjetoCusto >= 1 && !objetoCustoPermitido(conta.codigo, r.get("OBJETO_CUSTO_ICMSST_ANT")))
     recusa(tela,
-           "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não permitido para "
+           "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
+           "permitido para "
            "esta Conta Contábil! Verificar Tabela de Rateio! ",
            MessageIcon::Error);
 }
@@ -84,9 +89,10 @@ void planoContasUnificado(const SaveContext& c, const Registro& r, const Tela& t
     const Conta conta =
         c.contaContabil
             ? contaAberta(*c.contaContabil)
-            : leConta("FROM zavro_ger.empenho e, zavro_fis.conta_contabil c WHERE e.Id_Conta_Contabil = "
-                      "c.codigo_conta_contabil and e.codigo_empenho = :codigo_empenho",
-                      {{"codigo_empenho", r.get("EMPENHO_ICMS")}});
+            : leConta(
+                  "FROM zavro_ger.empenho e, zavro_fis.conta_contabil c WHERE e.Id_Conta_Contabil = "
+                  "c.codigo_conta_contabil and e.codigo_empenho = :codigo_empenho",
+                  {{"codigo_empenho", r.get("EMPENHO_ICMS")}});
     if (conta.possuiObjetoCusto >= 1 && !objetoCustoPermitido(conta.codigo, r.get("OBJETO_CUSTO_ICMS")))
       recusa(tela, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
              MessageIcon::Error);
@@ -108,7 +114,8 @@ void planoContasUnificado(const SaveContext& c, const Registro& r, const Tela& t
   for (const Categoria& cat : kCategorias) {
     if (r.empty(cat.col)) continue;
     auto q = consulta(
-        " SELECT /*PRG #4511*/ ATIVA    FROM ZAVRO_MAT.CATEGORIA_NOTA_ENTRADA    WHERE SEQUENCIAL_CATEGORIA_ENTRADA  "
+        " SELECT /*PRG #4511*/ ATIVA    FROM ZAVRO_MAT.CATEGORIA_NOTA_ENTRADA    WHERE "
+        "SEQUENCIAL_CATEGORIA_ENTRADA  "
         "       = :SEQUENCIAL_CATEGORIA_ENTRADA ",
         {{"SEQUENCIAL_CATEGORIA_ENTRADA", r.get(cat.col)}});
     if (q->isEmpty() || q->field(0).isNull() || q->field(0).asFloat() == 0)
@@ -119,11 +126,13 @@ void planoContasUnificado(const SaveContext& c, const Registro& r, const Tela& t
     const char* message;
   };
   static constexpr const char* kReceberFrete =
-      "Conta Contábil para o Titulo a Receber de Frete inválida ou não visível no Módulo Financeiro! É necessário "
+      "Conta Contábil para o Titulo a Receber de Frete inválida ou não visível no Módulo Financeiro! É "
+      "necessário "
       "configurá-la no cadastro de Plano de Contas! ";
   static constexpr Empenho kEmpenhos[] = {
       {"EMPENHO_FRETE",
-       "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+       "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+       "cadastro de "
        "Plano de Contas! "},
       {"EMPENHO_RECEBER_DE_FRETE", kReceberFrete},
       {"EMPENHO_RECEBER_FE_FRETE", kReceberFrete},
@@ -134,9 +143,14 @@ void planoContasUnificado(const SaveContext& c, const Registro& r, const Tela& t
 }
 
 const std::array<Check, 3> kArmazenagemEImportacao = {{
-    {[](const Registro& r) { return r.is("UTILIZA_REMESSA_ARMAZENAGEM", 1) && r.empty("TIPO_MOV_ARMAZENAGEM"); },
-     "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! "},
-    {[](const Registro& r) { return r.is("GERA_ESTOQUE_IMPORTACAO_NOTA", 1) && r.empty("ALMOXARIFADO_ESTOQUE_NOTA"); },
+    {[](const Registro& r) {
+       return r.is("UTILIZA_REMESSA_ARMAZENAGEM", 1) && r.empty("TIPO_MOV_ARMAZENAGEM");
+     },
+     "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente "
+     "! "},
+    {[](const Registro& r) {
+       return r.is("GERA_ESTOQUE_IMPORTACAO_NOTA", 1) && r.empty("ALMOXARIFADO_ESTOQUE_NOTA");
+     },
      "É necessário informar o Almoxarifado corretamente na \"Aba Importação Nota Saída\" ! "},
     {[](const Registro& r) {
        return r.is("GERA_ESTOQUE_IMPORTACAO_NOTA", 1) && r.empty("TIPO_MOVIMENTACAO_IMPORTACAO");
@@ -150,8 +164,9 @@ void especieComissao(Registro& r, const Tela& tela) {
     if (r.empty("CODIGO_ESPECIE_CREDITO")) {
       r.clear("ESPECIE_COMISSAO_CANCELAMENTO");
     } else {
-      const db::Variant chave = session::RetornaCampo("zavro_fin.especie_comissao", "SEQUENCIAL_ESPECIE_COMISSAO",
-                                                      "codigo_especie", "", r.get("CODIGO_ESPECIE_CREDITO"));
+      const db::Variant chave =
+          session::RetornaCampo("zavro_fin.especie_comissao", "SEQUENCIAL_ESPECIE_COMISSAO", "codigo_especie",
+                                "", r.get("CODIGO_ESPECIE_CREDITO"));
       // A code the table does not have is refused as the returns tab refuses it.
       if (chave.isNull())
         recusa(tela, "Espédie inválida ou não cadastrada como crédito!", MessageIcon::Error,
@@ -161,20 +176,21 @@ void especieComissao(Registro& r, const Tela& tela) {
   }
   if (!r.empty("OCORRENCIA_PAGAR_CANCELAMENTO") && r.empty("ESPECIE_COMISSAO_CANCELAMENTO"))
     recusa(tela,
-           "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a "
+           "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com "
+           "titulo a "
            "pagar! ",
            MessageIcon::Error);
 }
 
 constexpr const char* kEmitenteTabela = "ZAVRO_VEN.ENTIDADE E, ZAVRO_VEN.TRANSPORTADORA TR";
-constexpr const char* kEmitenteCondicao = "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
+constexpr const char* kEmitenteCondicao =
+    "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
 // Step 30: the CT-e issuer must be a carrier that issues transport documents.
 void emitente(Registro& r, const Tela& tela) {
   if (r.empty("CODIGO_EMITENTE")) return;
-  const db::Variant id =
-      session::RetornaCampo(kEmitenteTabela, "E.ID_ENTIDADE", "E.CODIGO_ENTIDADE", kEmitenteCondicao,
-                            r.get("CODIGO_EMITENTE"));
+  const db::Variant id = session::RetornaCampo(kEmitenteTabela, "E.ID_ENTIDADE", "E.CODIGO_ENTIDADE",
+                                               kEmitenteCondicao, r.get("CODIGO_EMITENTE"));
   if (id.isNull()) {
     if (!tela.hasFocus("edtEmitente")) {
       aviso("ATENÇÃO! Emitente não localizado, por favor verifique!");
@@ -237,8 +253,8 @@ void despesasFechamentoFrete(Registro& r, const Tela& tela) {
     r.clear("DESPESA_TAXA_ENTREGA");
   } else {
     if (r.empty("CODIGO_DESPESA_TAXA_ENTREGA"))
-      recusa(tela, "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique.", MessageIcon::Error,
-             {}, "edtDespesaTaxaEntrega");
+      recusa(tela, "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique.",
+             MessageIcon::Error, {}, "edtDespesaTaxaEntrega");
     despesaDeCredito(r, tela,
                      {.codigo = "CODIGO_DESPESA_TAXA_ENTREGA",
                       .chave = "DESPESA_TAXA_ENTREGA",
@@ -256,8 +272,8 @@ void despesasFechamentoFrete(Registro& r, const Tela& tela) {
     const char* focus;
   };
   static constexpr Obrigatorio kPrevistoRealizado[] = {
-      {"CATEGORIA_ENTRADA_FRETE", "ATENÇÃO! É obrigatório informar a ", "Lbl_CategoriaEntrada", "Categoria de Entrada",
-       "Edt_CategoriaEntradaFrete"},
+      {"CATEGORIA_ENTRADA_FRETE", "ATENÇÃO! É obrigatório informar a ", "Lbl_CategoriaEntrada",
+       "Categoria de Entrada", "Edt_CategoriaEntradaFrete"},
       {"TIPO_DESPESA_COMPLEMENTO", "ATENÇÃO! É obrigatório informar o ", "Lbl_TipoDespesaComplemento",
        "Tipo Despesa Complemento", "Edit_TipoDespesaComplemento"},
   };
@@ -272,12 +288,14 @@ void despesasFechamentoFrete(Registro& r, const Tela& tela) {
 void almoxarifadoRecepcao(const Registro& r, const Tela& tela) {
   if (!r.is("UTILIZA_ALMOX_PADRAO_RECEPCAO", 1)) return;
   if (r.num("ALMOXARIFADO_PADRAO_RECEPCAO") == 0)
-    recusa(tela, "É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!",
+    recusa(tela,
+           "É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!",
            MessageIcon::Warning);
   auto q = consulta(
       "SELECT nome FROM zavro_mat.v_almoxarifado WHERE codigo_almoxarifado = :codigo_almoxarifado "
       "AND (CODIGO_EMPRESA = :codigo_empresa)",
-      {{"codigo_almoxarifado", r.get("ALMOXARIFADO_PADRAO_RECEPCAO")}, {"codigo_empresa", r.get("CODIGO_EMPRESA")}});
+      {{"codigo_almoxarifado", r.get("ALMOXARIFADO_PADRAO_RECEPCAO")},
+       {"codigo_empresa", r.get("CODIGO_EMPRESA")}});
   if (q->isEmpty() || q->field(0).isNull())
     recusa(tela, "Almoxarifado Informado na Recepção não Pertence a esta Empresa!", MessageIcon::Warning);
 }
@@ -293,28 +311,36 @@ void partesAtivas(const Registro& r, const Tela& tela) {
   };
   static constexpr Parte kPartes[] = {
       {"SEQUENCIAL_TRANSPORTADORA", "ZAVRO_VEN.transportadora", "Sequencial_Transportadora", "",
-       "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro "
+       "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o "
+       "Cadastro "
        "de Entidades! "},
       {"TRANSPORTADORA_TRANSFERENCIA", "ZAVRO_VEN.transportadora", "Sequencial_Transportadora", "",
-       "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
+       "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
+       "Sistema. "
        "Verificar o Cadastro de Entidades! "},
       {"FORNECEDOR_TITULO_FRETE", "ZAVRO_mat.FORNECEDOR", "CODIGO_FORNECEDOR", "",
-       "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+       "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
       {"FORNECEDOR_IMPORT_FRETE", "ZAVRO_mat.FORNECEDOR", "CODIGO_FORNECEDOR", "",
        "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! "},
       {"CODIGO_AGENTE_RECEBER_FRETE", "ZAVRO_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE", "",
-       "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+       "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
       {"CODIGO_EMITENTE", kEmitenteTabela, "E.CODIGO_ENTIDADE", kEmitenteCondicao,
-       "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+       "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
       {"FORNECEDOR_ICMS", "ZAVRO_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", "",
-       "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+       "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
       {"FORNECEDOR_FRETE", "ZAVRO_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", "",
-       "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+       "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
   };
   for (const Parte& p : kPartes) {
     if (r.empty(p.col) || r.num(p.col) == 0) continue;
-    const std::string resultado = std::string(p.chave) == "E.CODIGO_ENTIDADE" ? "E.ID_ENTIDADE" : "id_entidade";
+    const std::string resultado =
+        std::string(p.chave) == "E.CODIGO_ENTIDADE" ? "E.ID_ENTIDADE" : "id_entidade";
     const db::Variant id = session::RetornaCampo(p.tabela, resultado, p.chave, p.condicao, r.get(p.col));
     double entidade = 0;
     try {
@@ -333,13 +359,15 @@ void secaoA2(SaveContext& c, Registro& r) {
   if (*c.unifiedChartOfAccounts) contaIcmsStAntecipado(r, tela);  // 21
   // 22
   if (r.has("CODIGO_CATEGORIA_VIAGEM"))
-    r.set("ID_CATEGORIA_VIAGEM", r.empty("CODIGO_CATEGORIA_VIAGEM")
-                                     ? db::Variant{}
-                                     : session::RetornaCampo("ZAVRO_FRO.CATEGORIA_VIAGEM", "ID_CATEGORIA_VIAGEM",
-                                                             "CODIGO", "", r.get("CODIGO_CATEGORIA_VIAGEM")));
+    r.set("ID_CATEGORIA_VIAGEM",
+          r.empty("CODIGO_CATEGORIA_VIAGEM")
+              ? db::Variant{}
+              : session::RetornaCampo("ZAVRO_FRO.CATEGORIA_VIAGEM", "ID_CATEGORIA_VIAGEM", "CODIGO", "",
+                                      r.get("CODIGO_CATEGORIA_VIAGEM")));
   // 23
   if (!r.empty("CATEGORIA_TRANSFERENCIA") &&
-      !existe(" SELECT /*PRG #4511*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\"    FROM ZAVRO_VEN.CATEGORIA_PEDIDO C      "
+      !existe(" SELECT /*PRG #4511*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"CÓDIGO\"    FROM "
+              "ZAVRO_VEN.CATEGORIA_PEDIDO C      "
               "                    WHERE C.OPERACAO = 'R'                                      AND "
               "C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO ",
               {{"SEQUENCIAL_CATEGORIA_PEDIDO", r.get("CATEGORIA_TRANSFERENCIA")}}))
@@ -348,38 +376,45 @@ void secaoA2(SaveContext& c, Registro& r) {
   // 25
   if (c.existeInconsistenciaNumeroTabela)
     c.existeInconsistenciaNumeroTabela(r.is("TABELA_PRECO_DESCENTRALIZADA", 1), r.get("CODIGO_EMPRESA"));
-  aplica(kArmazenagemEImportacao, r, tela);  // 26, 27
+  aplica(kArmazenagemEImportacao, r, tela);                           // 26, 27
   if (r.blank("LIMITE_QUEBRA_PESO")) r.set("LIMITE_QUEBRA_PESO", 0);  // 28
-  especieComissao(r, tela);                                          // 29
-  emitente(r, tela);                                                 // 30
-  layoutsRecepcao(r, tela);                                          // 31
-  layoutEtiqueta(r, tela);                                           // 32
+  especieComissao(r, tela);                                           // 29
+  emitente(r, tela);                                                  // 30
+  layoutsRecepcao(r, tela);                                           // 31
+  layoutEtiqueta(r, tela);                                            // 32
   // 33
   if (!r.empty("TIPO_MOV_ESTOQUE_CANCELAMENTO") &&
-      !existe("   SELECT T.CODIGO_TIPO_MOVIMENTACAO         ,T.DESCRICAO     FROM ZAVRO_MAT.TIPO_MOVIMENTACAO T        "
-              "  ,ZAVRO_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE    AND T.CODIGO_TIPO_MOVIMENTACAO = "
+      !existe("   SELECT T.CODIGO_TIPO_MOVIMENTACAO         ,T.DESCRICAO     FROM "
+              "ZAVRO_MAT.TIPO_MOVIMENTACAO T        "
+              "  ,ZAVRO_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE    AND "
+              "T.CODIGO_TIPO_MOVIMENTACAO = "
               ":CODIGO_TIPO_MOVIMENTACAO    AND T.OPERACAO = 'E'   AND E.INCIDE_VALOR_CUSTO = 0    AND "
               "E.SOBREPOR_VALOR_CUSTO = 0 ",
               {{"CODIGO_TIPO_MOVIMENTACAO", r.get("TIPO_MOV_ESTOQUE_CANCELAMENTO")}}))
     recusa(tela,
-           "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não "
+           "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
+           "que não "
            "incida no Custo Médio. ",
            MessageIcon::Error);
   // 34
   if (r.is("IMPRIME_CANHOTO_PENDENTE_FAT", 1) && r.num("CANHOTO_PENDENTE_DIAS") < 0)
-    recusa(tela, "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique.",
+    recusa(tela,
+           "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique.",
            MessageIcon::Error);
   despesasFechamentoFrete(r, tela);  // 35
-  almoxarifadoRecepcao(r, tela);        // 36
+  almoxarifadoRecepcao(r, tela);     // 36
   // 37
   if (r.text("CONDICAO_DESCONTO") == "C" &&
-      existe("SELECT /*PRG #4511*/ CODIGO_CLIENTE       FROM ZAVRO_VEN.CONDICAO_DESCONTO       WHERE CODIGO_EMPRESA = "
-             ":CODIGO_EMPRESA  GROUP BY CODIGO_CLIENTE                HAVING COUNT(CODIGO_CLIENTE) > 1        ",
-             {{"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}}))
-    recusa(tela,
-           "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição "
-           "existem clientes cadastrados mais de uma vez! Verifique!",
-           MessageIcon::Error);
+      existe(
+          "SELECT /*PRG #4511*/ CODIGO_CLIENTE       FROM ZAVRO_VEN.CONDICAO_DESCONTO       WHERE "
+          "CODIGO_EMPRESA = "
+          ":CODIGO_EMPRESA  GROUP BY CODIGO_CLIENTE                HAVING COUNT(CODIGO_CLIENTE) > 1        ",
+          {{"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}}))
+    recusa(
+        tela,
+        "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição "
+        "existem clientes cadastrados mais de uma vez! Verifique!",
+        MessageIcon::Error);
   partesAtivas(r, tela);  // 38
   // 39: the reminder hour, only a time of day
   if (r.is("NOTIFICAR_TITULO_VENCENDO", 1) && r.has("DESC_HORA_NOTIF_LEMBRETE_TIT")) {
@@ -390,7 +425,8 @@ void secaoA2(SaveContext& c, Registro& r) {
   }
   // 40
   if ((r.num("ID_AUTO_TEXTO") == 0) && r.is("NOTIFICAR_TITULO_VENCENDO", 1))
-    recusa(tela, "É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.", MessageIcon::Warning);
+    recusa(tela, "É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.",
+           MessageIcon::Warning);
   if (r.has("HORA_NOTIFICACAO_LEMBRETE_TIT") && r.num("HORA_NOTIFICACAO_LEMBRETE_TIT") == 0 &&
       r.is("NOTIFICAR_TITULO_VENCENDO", 1))
     recusa(tela, "É necessário informar o horário da notificação! Verifique a Aba Lembrete Vencimento.",

@@ -14,13 +14,19 @@ bool startsWithNoCase(const char* name, std::string_view prefix) {
   return name && strncasecmp(name, prefix.data(), prefix.size()) == 0;
 }
 
-bool sameNoCase(const char* name, const char* other) { return name && strcasecmp(name, other) == 0; }
+bool sameNoCase(const char* name, const char* other) {
+  return name && strcasecmp(name, other) == 0;
+}
 
 // Tables only the engine itself reads and writes.
-bool isEngineTable(const char* name) { return startsWithNoCase(name, "SUITEDB_") || startsWithNoCase(name, "sqlite_"); }
+bool isEngineTable(const char* name) {
+  return startsWithNoCase(name, "SUITEDB_") || startsWithNoCase(name, "sqlite_");
+}
 
 // Dictionary tables users read but change only through the engine's routines.
-bool isReadOnlyDictionary(const char* name) { return sameNoCase(name, "DBA_JOBS") || sameNoCase(name, "DUAL"); }
+bool isReadOnlyDictionary(const char* name) {
+  return sameNoCase(name, "DBA_JOBS") || sameNoCase(name, "DUAL");
+}
 
 [[noreturn]] void refuse(int code) {
   if (code == kNoSuchTable) throw Error(kNoSuchTable, "table or view does not exist");
@@ -50,7 +56,9 @@ UserStatementAuthorizer::UserStatementAuthorizer(sqlite3* db) : db_(db) {
   sqlite3_set_authorizer(db_, &UserStatementAuthorizer::authorize, this);
 }
 
-UserStatementAuthorizer::~UserStatementAuthorizer() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+UserStatementAuthorizer::~UserStatementAuthorizer() {
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+}
 
 StmtPtr UserStatementAuthorizer::prepare(std::string_view sql) {
   checking_ = true;

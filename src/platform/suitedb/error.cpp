@@ -13,6 +13,8 @@ std::string oraMessage(int code, const std::string& text) {
 
 Error::Error(int code, const std::string& text) : std::runtime_error(oraMessage(code, text)), code_(code) {}
 
-Error outOfMemory() { return Error(4030, "out of process memory"); }
+Error outOfMemory() {
+  return Error(4030, "out of process memory");
+}
 
 }  // namespace suitedb

@@ -201,7 +201,8 @@ StmtPtr SessionImpl::takeStatement(CacheEntry& entry) {
     st = std::move(entry.idle.back());
     entry.idle.pop_back();
   } else {
-    st = authorizer_ ? authorizer_->prepare(entry.translation.sql) : prepareRaw(conn_.get(), entry.translation.sql, true);
+    st = authorizer_ ? authorizer_->prepare(entry.translation.sql)
+                     : prepareRaw(conn_.get(), entry.translation.sql, true);
   }
   if (!entry.described) describe(entry, st.get());
   return st;

@@ -52,7 +52,9 @@ std::string immutableUri(const std::string& path) {
 
 }  // namespace
 
-void throwSqliteError(sqlite3* db, int rc) { throwMapped(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
+void throwSqliteError(sqlite3* db, int rc) {
+  throwMapped(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
 
 void throwUnresolvedDatabase(const std::string& path, const std::string& why) {
   throw Error(12154, "TNS:could not resolve the connect identifier specified (" + path + ": " + why + ")");
@@ -61,8 +63,9 @@ void throwUnresolvedDatabase(const std::string& path, const std::string& why) {
 ConnectionPtr openConnection(const std::string& path, bool create) {
   sqlite3* raw = nullptr;
   const bool immutable = !create && unwritableAndQuiet(path);
-  const int flags = immutable ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX
-                              : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  const int flags = immutable
+                        ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX
+                        : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(immutable ? immutableUri(path).c_str() : path.c_str(), &raw, flags, nullptr);
   ConnectionPtr db(raw);
   if (rc != SQLITE_OK) {

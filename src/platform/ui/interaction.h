@@ -17,8 +17,8 @@ enum class MessageIcon { Error, Warning, Information, Confirmation, None };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-const char* iconName(MessageIcon icon);        // "error", "warning", "information", "confirmation", "none"
-const char* answerName(MessageAnswer answer);  // "ok", "yes", "no", "cancel"
+const char* iconName(MessageIcon icon);           // "error", "warning", "information", "confirmation", "none"
+const char* answerName(MessageAnswer answer);     // "ok", "yes", "no", "cancel"
 const char* buttonsName(MessageButtons buttons);  // "ok", "yes-no", "yes-no-cancel"
 std::optional<MessageIcon> parseIcon(std::string_view name);
 std::optional<MessageButtons> parseButtons(std::string_view name);

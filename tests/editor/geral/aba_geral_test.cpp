@@ -1,12 +1,11 @@
 // The general parameters tab driven on the headless editor, over the demo group,
 // as the user GERENTE of company 1.
 
-#include "parametros/editor/abas/geral.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "parametros/editor/abas/geral.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros/parametros_fixture.h"
 #include "platform/ui/check_box.h"
@@ -19,7 +18,6 @@ namespace zavro::parametros {
 namespace {
 
 using ui::MessageAnswer;
-
 
 class AbaGeralTest : public testing::ParametrosTest {
  protected:

@@ -38,7 +38,8 @@ TEST_F(AbaIcmsTest, CodesAreReadAndRefusedWithTheirMessages) {
        "Fornecedor inexistente ou inativo!", ui::MessageIcon::Error, false},
       {"DBEdit12", "505", "FORNECEDOR_ICMS", "505", "RAZAO_SOCIAL_FORNECEDOR_ICMS",
        "ANTÔNIO CARLOS RIBEIRO (FAZENDA RIO VERDE)",
-       "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+       "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
        ui::MessageIcon::Error, true},
       {"DBEdit17", "GIA", "CODIGO_ESPECIE", "GIA", "DESCRICAO_ESPECIE_ICMS", "GUIA DE ICMS", "",
        ui::MessageIcon::None, false},
@@ -126,15 +127,17 @@ TEST_F(AbaIcmsTest, CostObjectLookupsFollowTheAccountUnderTheUnifiedChart) {
       for (const auto& [nome, v] : pesquisas.front().parametros)
         if (nome == "CODIGO_CONTA_CONTABIL") restrita = v.asText();
       EXPECT_EQ(restrita, c.restrita);
-      EXPECT_EQ(valor(e, std::string(c.botao) == "SpeedButton6" ? "DESCRICAO_OBJETO_ICMS" : "NOME_OBJETO_CST_ANT"),
-                "EXPEDIÇÃO");
+      EXPECT_EQ(
+          valor(e, std::string(c.botao) == "SpeedButton6" ? "DESCRICAO_OBJETO_ICMS" : "NOME_OBJETO_CST_ANT"),
+          "EXPEDIÇÃO");
     });
   }
 }
 
 TEST_F(AbaIcmsTest, ReceivableOptionsActOnTheRecordOnlyWithTheEditorOnScreen) {
   admin(
-      "UPDATE ZAVRO_VEN.PARAMETROS SET INCLUI_ICMS_ANTECIPADO_RECEBER = 1, GERAR_TITULO_RECEBER_SEPARADO = 1, "
+      "UPDATE ZAVRO_VEN.PARAMETROS SET INCLUI_ICMS_ANTECIPADO_RECEBER = 1, GERAR_TITULO_RECEBER_SEPARADO = "
+      "1, "
       "DIA_VENCIMENTO_TITULO = 15 WHERE CODIGO_EMPRESA = 1");
   open();
   edita(1, kIcms, [&](TF_ParametrosVendaDetalhe& e) {
@@ -155,7 +158,8 @@ TEST_F(AbaIcmsTest, ReceivableOptionsActOnTheRecordOnlyWithTheEditorOnScreen) {
   });
   // A record loaded with the options off: its stored values stay until the editor shows.
   admin(
-      "UPDATE ZAVRO_VEN.PARAMETROS SET INCLUI_ICMS_ANTECIPADO_RECEBER = 0, GERAR_TITULO_RECEBER_SEPARADO = 1 WHERE "
+      "UPDATE ZAVRO_VEN.PARAMETROS SET INCLUI_ICMS_ANTECIPADO_RECEBER = 0, GERAR_TITULO_RECEBER_SEPARADO = 1 "
+      "WHERE "
       "CODIGO_EMPRESA = 1");
   lista->btnLocalizaClick();
   ASSERT_TRUE(lista->MainTable.locate("CODIGO_EMPRESA", db::Variant(1)));

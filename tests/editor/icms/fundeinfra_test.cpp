@@ -29,11 +29,12 @@ const Campo kCampos[] = {
      "TIPO_IMPOSTO_FUNDEINFRA", "FUNDEINFRA"},
     {"dbeEmpresaLocal", "btnEmpresaLocalFundeinfra", "lblDescricaoEmpresaLocal", "EMPRESA_LOCAL_FUNDEINFRA",
      "FRIGORÍFICO BOI FORTE S.A."},
-    {"dbeEspecie", "btnEspecieFundeinfra", "lblDescricaoEspecie", "ESPECIE_FUNDEINFRA", "FDI - GUIA FUNDEINFRA"},
+    {"dbeEspecie", "btnEspecieFundeinfra", "lblDescricaoEspecie", "ESPECIE_FUNDEINFRA",
+     "FDI - GUIA FUNDEINFRA"},
     {"dbeFornecedor", "btnFornecedorFundeinfra", "lblDescricaoFornecedor", "FORNECEDOR_FUNDEINFRA",
      "SECRETARIA DE ESTADO DA ECONOMIA DE GOIÁS"},
-    {"dbeContaContabil", "btnContaContabilFundeinfra", "lblDescricaoContaContabil", "CONTA_CONTABIL_FUNDEINFRA",
-     "FUNDEINFRA A RECOLHER"},
+    {"dbeContaContabil", "btnContaContabilFundeinfra", "lblDescricaoContaContabil",
+     "CONTA_CONTABIL_FUNDEINFRA", "FUNDEINFRA A RECOLHER"},
     {"dbeObjetoCusto", "btnObjetoCustoFundeinfra", "lblDescricaoObjetoCusto", "OBJETO_CUSTO_FUNDEINFRA", ""},
 };
 
@@ -96,8 +97,8 @@ TEST_F(FundeinfraTest, UnknownCodesAreRefusedWithTheirMessages) {
        ui::MessageIcon::Error},
       {"dbeEspecie", "99", "ESPECIE_FUNDEINFRA", "99", "Espécie não encontrada, por favor, verifique!",
        ui::MessageIcon::Warning},
-      {"dbeFornecedor", "999", "FORNECEDOR_FUNDEINFRA", "999", "Fornecedor não encontrado. por favor, verifique!",
-       ui::MessageIcon::Warning},
+      {"dbeFornecedor", "999", "FORNECEDOR_FUNDEINFRA", "999",
+       "Fornecedor não encontrado. por favor, verifique!", ui::MessageIcon::Warning},
       {"dbeContaContabil", "9999999", "CONTA_CONTABIL_FUNDEINFRA", "<null>",
        "Conta Contábil não encontrada, por favor, verifique", ui::MessageIcon::Warning},
   };

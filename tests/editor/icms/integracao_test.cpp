@@ -22,8 +22,9 @@ class IntegracaoTest : public IcmsFixture {};
 
 TEST_F(IntegracaoTest, SafeTraceSwitchLocksTheEditsAndEmptiesTheCustomerList) {
   admin("UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1 WHERE CODIGO_CLIENTE = 2");
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET HOST_SAFE_TRACE = 'st.example', SENHA_SAFE_TRACE = 'segredo' WHERE "
-        "CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET HOST_SAFE_TRACE = 'st.example', SENHA_SAFE_TRACE = 'segredo' WHERE "
+      "CODIGO_EMPRESA = 1");
   open();
   edita(1, kSafeTrace, [&](TF_ParametrosVendaDetalhe& e) {
     db::Query& clientes = e.query("Q_ClientesSafeTrace");
@@ -60,7 +61,8 @@ TEST_F(IntegracaoTest, CustomersAreAddedAndRemovedAtOnceOutsideTheRecord) {
   EXPECT_EQ(stored("SELECT ATIVO_SAFE_TRACE FROM ZAVRO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3"), "1");
   EXPECT_EQ(stored("SELECT HOST_SAFE_TRACE FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "<null>");
 
-  for (auto [resposta, ativos] : {std::pair{ui::MessageAnswer::No, "1"}, std::pair{ui::MessageAnswer::Yes, "0"}}) {
+  for (auto [resposta, ativos] :
+       {std::pair{ui::MessageAnswer::No, "1"}, std::pair{ui::MessageAnswer::Yes, "0"}}) {
     edita(1, kSafeTrace, [&](TF_ParametrosVendaDetalhe& e) {
       screen.queueAnswer(resposta);
       ui::user::click(e.get<ui::SpeedButton>("btnExcluirClienteSafeTrace"));
@@ -83,11 +85,14 @@ TEST_F(IntegracaoTest, CustomersAreAddedAndRemovedAtOnceOutsideTheRecord) {
 // The save counts the customers the page lists.
 TEST_F(IntegracaoTest, SaveNeedsACustomerListedOnThePage) {
   constexpr const char* kIncompleto =
-      "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário preencher todos os "
+      "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário preencher "
+      "todos os "
       "campos referênte a Integração e adicionar os clientes que ativos na integração. ";
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET HOST_SAFE_TRACE = 'h', URL_SAFE_TRACE = 'u', USUARIO_SAFE_TRACE = 'x', "
-        "SENHA_SAFE_TRACE = 's', DESTINATARIO_SAFE_TRACE = 'd', ID_AUTO_TEXTO_SAFE_TRACE = 23 WHERE "
-        "CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET HOST_SAFE_TRACE = 'h', URL_SAFE_TRACE = 'u', USUARIO_SAFE_TRACE = "
+      "'x', "
+      "SENHA_SAFE_TRACE = 's', DESTINATARIO_SAFE_TRACE = 'd', ID_AUTO_TEXTO_SAFE_TRACE = 23 WHERE "
+      "CODIGO_EMPRESA = 1");
   open();
   respostaPesquisa = db::Variant(2.0);
   edita(1, kSafeTrace, [&](TF_ParametrosVendaDetalhe& e) {
@@ -127,9 +132,9 @@ constexpr const char* kValoresMultiCte =
     "UPDATE ZAVRO_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 7, ID_INTEGRACAO_API_MULTI_CTE = 6, "
     "MULTICTE_CATEGORIA = 3, MULTICTE_COMP_CATEGORIA = 4, MULTICTE_CONTA_CONTABIL = 3101001, "
     "MULTICTE_OBJETO_CUSTO = 40 WHERE CODIGO_EMPRESA = 1";
-const char* const kColunasGravadas[] = {"CODIGO_FILIAL_INTEG_MULTI_CTE", "ID_INTEGRACAO_API_MULTI_CTE",
-                                        "MULTICTE_CATEGORIA", "MULTICTE_COMP_CATEGORIA",
-                                        "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO"};
+const char* const kColunasGravadas[] = {
+    "CODIGO_FILIAL_INTEG_MULTI_CTE", "ID_INTEGRACAO_API_MULTI_CTE", "MULTICTE_CATEGORIA",
+    "MULTICTE_COMP_CATEGORIA",       "MULTICTE_CONTA_CONTABIL",     "MULTICTE_OBJETO_CUSTO"};
 
 TEST_F(IntegracaoTest, MultiCteOffClearsItsElevenColumnsOnShowAndOnClick) {
   admin(kValoresMultiCte);
@@ -139,7 +144,8 @@ TEST_F(IntegracaoTest, MultiCteOffClearsItsElevenColumnsOnShowAndOnClick) {
           " WHERE CODIGO_EMPRESA = 1");
     open();
     edita(1, kMultiCte, [&](TF_ParametrosVendaDetalhe& e) {
-      for (const char* coluna : kColunasGravadas) EXPECT_EQ(valor(e, coluna) == "<null>", ativa == 0) << coluna;
+      for (const char* coluna : kColunasGravadas)
+        EXPECT_EQ(valor(e, coluna) == "<null>", ativa == 0) << coluna;
       EXPECT_EQ(e.get<ui::Edit>("dbeCategoriaCTe").enabled(), ativa == 1);
       EXPECT_EQ(e.get<ui::SpeedButton>("sbObjetoCustoMultiCteDistribuicaoFinanceira").enabled(), ativa == 1);
       auto& ativar = e.get<ui::CheckBox>("ckbAtivarIntegracaoMultiCTe");
@@ -163,17 +169,17 @@ TEST_F(IntegracaoTest, MultiCteCodesAreReadAndRefused) {
     const char* mensagem;
     bool focoFica;
   } casos[] = {
-      {"dbeCategoriaCTe", "5", "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE", "COMPRA DE EMBALAGENS (INATIVA)", "",
-       false},
+      {"dbeCategoriaCTe", "5", "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE", "COMPRA DE EMBALAGENS (INATIVA)",
+       "", false},
       {"dbeCategoriaCTe", "99", "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE", "<null>",
        "Categoria CTe não encontrada, por favor, verifique", true},
       {"dbeCategoriaCTeComplementar", "99", "MULTICTE_COMP_CATEGORIA", "DESCR_CATEGORIA_CTE_COMPL", "<null>",
        "Categoria CTe Complementar não encontrada, por favor, verifique", true},
-      {"edtAPIIntegracaoMultiCTe", "6", "ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE", "MULTI CT-E",
-       "", false},
+      {"edtAPIIntegracaoMultiCTe", "6", "ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE",
+       "MULTI CT-E", "", false},
       // The API only reports: the focus moves on, the id stays.
-      {"edtAPIIntegracaoMultiCTe", "99", "ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE", "<null>",
-       "ATENÇÃO! API Integração não localizad. Por favor verifique.", false},
+      {"edtAPIIntegracaoMultiCTe", "99", "ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE",
+       "<null>", "ATENÇÃO! API Integração não localizad. Por favor verifique.", false},
   };
   open();
   for (const auto& c : casos) {
@@ -202,11 +208,13 @@ TEST_F(IntegracaoTest, SaveWithoutCategoryFocusesTheMissingOne) {
     edita(1, {"TabSheet2"}, [&](TF_ParametrosVendaDetalhe& e) {
       db::Query& row = e.lista().MainTable;
       row.fieldByName("ATIVAR_INTEGRACAO_MULTI_CTE").setValue(db::Variant(1.0));
-      for (auto [coluna, v] : {std::pair{"MULTICTE_CATEGORIA", c.categoria}, {"MULTICTE_COMP_CATEGORIA", c.complementar}})
+      for (auto [coluna, v] :
+           {std::pair{"MULTICTE_CATEGORIA", c.categoria}, {"MULTICTE_COMP_CATEGORIA", c.complementar}})
         row.fieldByName(coluna).setValue(*v ? db::Variant(v) : db::Variant{});
       grava(e);
       EXPECT_EQ(mensagem(),
-                "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria "
+                "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos "
+                "\"Categoria "
                 "CTe\" e \"Categoria CTe Complementar\".");
       EXPECT_EQ(e.PageControl1.activePage(), &e.sheet("tabRoteirizacao"));
       EXPECT_EQ(e.pageControl("PageControl8").activePage(), &e.sheet("tabMultiCTe"));

@@ -39,13 +39,26 @@ struct Pagina {
 };
 
 const Pagina kPaginas[] = {
-    {"Fundeinfra", {"TabSheet5", "tbsFundeinfra"}, "GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA",
-     "OBJETO_CUSTO_FUNDEINFRA", "dbeContaContabil", "dbeObjetoCusto", "btnObjetoCustoFundeinfra",
-     "lblDescricaoObjetoCusto", true},
-    {"Multi CT-e", {"tabRoteirizacao", "tabMultiCTe"}, "ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL",
-     "MULTICTE_OBJETO_CUSTO", "dbeContaContabilMultiCteDistribuicaoFinanceira",
-     "dbeObjetoCustoMultiCteDistribuicaoFinanceira", "sbObjetoCustoMultiCteDistribuicaoFinanceira",
-     "txtObjetoCustoMultiCteDistribuicaoFinanceira", false},
+    {"Fundeinfra",
+     {"TabSheet5", "tbsFundeinfra"},
+     "GERAR_CONTRIBUICAO_FUNDEINFRA",
+     "CONTA_CONTABIL_FUNDEINFRA",
+     "OBJETO_CUSTO_FUNDEINFRA",
+     "dbeContaContabil",
+     "dbeObjetoCusto",
+     "btnObjetoCustoFundeinfra",
+     "lblDescricaoObjetoCusto",
+     true},
+    {"Multi CT-e",
+     {"tabRoteirizacao", "tabMultiCTe"},
+     "ATIVAR_INTEGRACAO_MULTI_CTE",
+     "MULTICTE_CONTA_CONTABIL",
+     "MULTICTE_OBJETO_CUSTO",
+     "dbeContaContabilMultiCteDistribuicaoFinanceira",
+     "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+     "sbObjetoCustoMultiCteDistribuicaoFinanceira",
+     "txtObjetoCustoMultiCteDistribuicaoFinanceira",
+     false},
 };
 
 class ObjetoCustoTest : public IcmsFixture {
@@ -196,7 +209,8 @@ TEST_F(ObjetoCustoTest, TypedAccountMustBeOfTheRecordsCompanyOrItsHeadOffice) {
 // account's cost centre is that of the record's company, whatever the session's.
 TEST_F(ObjetoCustoTest, SaveChecksTheCostObjectOfTheRecordsAccount) {
   constexpr const char* kFundeinfraObjeto =
-      "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
+      "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento "
+      "-> "
       "Fundeinfra\".";
   const struct {
     int sessao;

@@ -115,26 +115,29 @@ struct Digitado {
   const char* descricao;  // the description column (or the free label's caption)
   const char* mensagem;   // "" for none
   MessageIcon icone;
-  bool focoFica;          // the focus stays in the edit
+  bool focoFica;  // the focus stays in the edit
 };
 
 const Digitado kDigitados[] = {
-    {"TST_Transp", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "TRANSPORTES RODOFRIO LTDA", "", MessageIcon::None, false},
+    {"TST_Transp", "1", "SEQUENCIAL_TRANSPORTADORA", "1", "TRANSPORTES RODOFRIO LTDA", "", MessageIcon::None,
+     false},
     // Entity 1002 is inactive: refused with an error, the code kept.
-    {"TST_Transp", "2", "SEQUENCIAL_TRANSPORTADORA", "2", "TRANSPORTADORA SERRA AZUL LTDA", "Transportadora inativa!",
-     MessageIcon::Error, true},
+    {"TST_Transp", "2", "SEQUENCIAL_TRANSPORTADORA", "2", "TRANSPORTADORA SERRA AZUL LTDA",
+     "Transportadora inativa!", MessageIcon::Error, true},
     {"TST_Transp", "77", "SEQUENCIAL_TRANSPORTADORA", "77", "<null>", "", MessageIcon::None, false},
     {"TST_Almox", "103", "ALMOXARIFADO_PADRAO", "103", "EXPEDIÇÃO GOIÂNIA", "", MessageIcon::None, false},
     // Another company's warehouse: the bound company refuses it, naming the typed code.
-    {"TST_Almox", "201", "ALMOXARIFADO_PADRAO", "<null>", "<null>", "Almoxarifado 201 não pertence à empresa!",
-     MessageIcon::Warning, true},
+    {"TST_Almox", "201", "ALMOXARIFADO_PADRAO", "<null>", "<null>",
+     "Almoxarifado 201 não pertence à empresa!", MessageIcon::Warning, true},
     {"TST_Vazio", "", "TRANSPORTADORA_TRANSFERENCIA", "<null>", "A Empresa Local será a mesma do título", "",
      MessageIcon::None, false},
-    {"TST_Vazio", "4", "TRANSPORTADORA_TRANSFERENCIA", "4", "EXPRESSO PANTANAL CARGAS LTDA", "", MessageIcon::None,
-     false},
+    {"TST_Vazio", "4", "TRANSPORTADORA_TRANSFERENCIA", "4", "EXPRESSO PANTANAL CARGAS LTDA", "",
+     MessageIcon::None, false},
     // Warns and puts the focus back without aborting: the exit completes.
-    {"TST_Aviso", "999", "CATEGORIA_ENTRADA", "999", "<null>", "Categoria não encontrada.", MessageIcon::Warning, true},
-    {"TST_Livre", "3", "CATEGORIA_TRANSFERENCIA", "3", "TRANSFERÊNCIA ENTRE FILIAIS", "", MessageIcon::None, false},
+    {"TST_Aviso", "999", "CATEGORIA_ENTRADA", "999", "<null>", "Categoria não encontrada.",
+     MessageIcon::Warning, true},
+    {"TST_Livre", "3", "CATEGORIA_TRANSFERENCIA", "3", "TRANSFERÊNCIA ENTRE FILIAIS", "", MessageIcon::None,
+     false},
 };
 
 TEST_F(KitTest, TypedCodesAreResolvedRefusedOrWarnedAsTheirRowSays) {
@@ -174,7 +177,9 @@ TEST_F(KitTest, F3AndTheButtonOpenTheLookupWithItsBindsOnlyWhenEnabled) {
     ASSERT_TRUE(ui::user::pressKey(edit, ui::ShortCut{ui::vk::F3, 0}));
     ASSERT_EQ(pedidos.size(), 1u);
     const kit::PedidoPesquisa& p = pedidos[0];
-    EXPECT_EQ(p.sql, "SELECT CODIGO_ALMOXARIFADO, NOME FROM ZAVRO_MAT.ALMOXARIFADO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    EXPECT_EQ(p.sql,
+              "SELECT CODIGO_ALMOXARIFADO, NOME FROM ZAVRO_MAT.ALMOXARIFADO WHERE CODIGO_EMPRESA = "
+              ":CODIGO_EMPRESA");
     EXPECT_EQ(p.colunaResultado, 1);
     EXPECT_EQ(p.colunaPesquisa, 2);
     EXPECT_EQ(p.operador, 3);
@@ -203,7 +208,9 @@ TEST_F(KitTest, F3AndTheButtonOpenTheLookupWithItsBindsOnlyWhenEnabled) {
 // ---- enable and visibility rules
 
 TEST_F(KitTest, ACheckBoxEnablesItsTargetsAndClearsTheirColumnOnlyWhileEditing) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET PEDIDO_TROCA_ROMANEIO = 1, DIAS_DATA_ROMANEIO = 7 WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET PEDIDO_TROCA_ROMANEIO = 1, DIAS_DATA_ROMANEIO = 7 WHERE "
+      "CODIGO_EMPRESA = 1");
   run([&] {
     auto& dias = control<ui::Edit>("TST_Dias");
     EXPECT_TRUE(dias.enabled()) << "the loaded value runs the rule";
@@ -223,7 +230,9 @@ TEST_F(KitTest, ACheckBoxEnablesItsTargetsAndClearsTheirColumnOnlyWhileEditing) 
 }
 
 TEST_F(KitTest, ARadioGroupRuleClearsOnlyOnTheUsersChoice) {
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET CONDICAO_DESCONTO = 'D', OBSERVACAO_CTRC = 'texto' WHERE CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET CONDICAO_DESCONTO = 'D', OBSERVACAO_CTRC = 'texto' WHERE "
+      "CODIGO_EMPRESA = 1");
   run([&] {
     auto& memo = control<ui::Memo>("TST_Memo");
     EXPECT_EQ(field("OBSERVACAO_CTRC").asString(), "texto") << "loading the value clears nothing";
@@ -267,7 +276,7 @@ struct HoraDigitada {
 };
 
 const HoraDigitada kHoras[] = {
-    {"06:30", "0.2708333"}, {"23:59", "0.9993056"}, {"00:00", "0"},    {"__:__", "0"},
+    {"06:30", "0.2708333"}, {"23:59", "0.9993056"}, {"00:00", "0"}, {"__:__", "0"},
     {"24:00", ""},          {"12:60", ""},          {"99:99", ""},
 };
 
@@ -292,8 +301,8 @@ TEST_F(KitTest, HourEditsRefuseWhatIsNotATimeOfDayAndStoreTheFraction) {
       }
     });
     const bool recusada = *h.fracao == '\0';
-    ASSERT_EQ(!screen.messages().empty() && screen.messages().front().message.text ==
-                                                 "Atenção! Hora Inválida. Por favor verifique.",
+    ASSERT_EQ(!screen.messages().empty() &&
+                  screen.messages().front().message.text == "Atenção! Hora Inválida. Por favor verifique.",
               recusada);
     if (recusada) {
       EXPECT_EQ(screen.messages().front().message.icon, MessageIcon::Warning);
@@ -303,8 +312,9 @@ TEST_F(KitTest, HourEditsRefuseWhatIsNotATimeOfDayAndStoreTheFraction) {
 
 TEST_F(KitTest, AnUnchangedHourIsNotWrittenAgain) {
   // (The test tab's controller row on, so that showing changes nothing either.)
-  admin("UPDATE ZAVRO_VEN.PARAMETROS SET HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, UTILIZA_PESO_MINIMO = 1 WHERE "
-        "CODIGO_EMPRESA = 1");
+  admin(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, UTILIZA_PESO_MINIMO = 1 WHERE "
+      "CODIGO_EMPRESA = 1");
   run([&] {
     auto& hora = control<ui::Edit>("TST_Hora");
     ASSERT_TRUE(hora.setFocus());
@@ -322,9 +332,10 @@ TEST_F(KitTest, AListAddsAtOnceRefusesADuplicateAndRemovesAfterItsQuestion) {
     db::Query& q = editor->query("Q_TstUsuarios");
     EXPECT_EQ(q.recordCount(), 0) << "not opened by the frame: the list opens on first use";
     ASSERT_TRUE(ui::user::click(control<ui::SpeedButton>("TST_Adiciona")));
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO WHERE CODIGO_EMPRESA = 1 AND "
-                     "USUARIO = 'AUDITOR'"),
-              "1");
+    EXPECT_EQ(
+        stored("SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO WHERE CODIGO_EMPRESA = 1 AND "
+               "USUARIO = 'AUDITOR'"),
+        "1");
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].parametros.at(0).second.asInteger(), 1);
     EXPECT_EQ(pedidos[0].colunaPesquisa, 1);
@@ -355,8 +366,9 @@ TEST_F(KitTest, AUserWithoutUpdateRightsChangesNoListAndRunsNoStatement) {
     control<ui::SpeedButton>("TST_Adiciona").click();  // even when a program clicks it
     EXPECT_TRUE(pedidos.empty());
     EXPECT_FALSE(ui::dispatchEvent([&] {
-      editor->kit.executaForaDoRegistro("UPDATE ZAVRO_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = 99 WHERE CODIGO_EMPRESA = "
-                                        ":CODIGO_EMPRESA");
+      editor->kit.executaForaDoRegistro(
+          "UPDATE ZAVRO_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = 99 WHERE CODIGO_EMPRESA = "
+          ":CODIGO_EMPRESA");
     }));
   });
   EXPECT_EQ(stored("SELECT COUNT(*) FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO WHERE CODIGO_EMPRESA = 1 AND "
@@ -371,7 +383,8 @@ TEST_F(KitTest, AStatementOutsideTheRecordBindsItsValuesAndCommits) {
   run([&] {
     ASSERT_TRUE(ui::dispatchEvent([&] {
       editor->kit.executaForaDoRegistro(
-          "BEGIN UPDATE ZAVRO_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = :DIAS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA; "
+          "BEGIN UPDATE ZAVRO_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = :DIAS WHERE CODIGO_EMPRESA = "
+          ":CODIGO_EMPRESA; "
           "END;",
           {{"DIAS", db::Variant(42)}});
     }));
@@ -401,9 +414,9 @@ struct CasoDependencia {
   const char* controlaNoBanco;  // UTILIZA_PESO_MINIMO stored
   const char* digitado;         // typed into the controller ("" : nothing typed)
   bool dependenteEditavel;
-  const char* limite;           // PERCENTUAL_LIMITE_TROCA afterwards
+  const char* limite;  // PERCENTUAL_LIMITE_TROCA afterwards
   bool ocultoVisivel;
-  const char* log;              // ATIVA_CONTROLE_LOG_ETIQUETA afterwards
+  const char* log;  // ATIVA_CONTROLE_LOG_ETIQUETA afterwards
 };
 
 // The stored limit is 5 and the log flag 1 in every case.

@@ -1,11 +1,10 @@
 // Two processes saving two companies at the same moment get distinct job numbers.
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
-#include <gmock/gmock.h>
 
 #include <cstdio>
 #include <fstream>
@@ -27,8 +26,8 @@ Helper spawn(const std::string& db, const char* empresa, const char* hora, const
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv = {const_cast<char*>(SAVE_HELPER), const_cast<char*>(db.c_str()),
-                             const_cast<char*>(empresa), const_cast<char*>(hora),
+  std::vector<char*> argv = {const_cast<char*>(SAVE_HELPER),     const_cast<char*>(db.c_str()),
+                             const_cast<char*>(empresa),         const_cast<char*>(hora),
                              const_cast<char*>(barrier.c_str()), nullptr};
   Helper h;
   h.output = output;
@@ -68,11 +67,15 @@ TEST_F(SaveTest, TwoProcessesSavingAtOnceGetDistinctJobNumbers) {
   EXPECT_NE(jobA, jobB);
   EXPECT_NE(jobA, "200001");
   EXPECT_NE(jobB, "200001");
-  EXPECT_EQ(valor("SELECT NUMERO_JOB_MAIOR_EXPOSICAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), jobA);
-  EXPECT_EQ(valor("SELECT NUMERO_JOB_MAIOR_EXPOSICAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"), jobB);
+  EXPECT_EQ(valor("SELECT NUMERO_JOB_MAIOR_EXPOSICAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            jobA);
+  EXPECT_EQ(valor("SELECT NUMERO_JOB_MAIOR_EXPOSICAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"),
+            jobB);
   // Each job exists and is its company's.
-  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = " + jobA), ::testing::HasSubstr("Set_Empresa(1 )"));
-  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = " + jobB), ::testing::HasSubstr("Set_Empresa(2 )"));
+  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = " + jobA),
+              ::testing::HasSubstr("Set_Empresa(1 )"));
+  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = " + jobB),
+              ::testing::HasSubstr("Set_Empresa(2 )"));
 }
 
 }  // namespace

@@ -28,11 +28,13 @@ class JobsTest : public SaveTest {
     return grava(*q);
   }
   std::string numero(int empresa, const char* col) {
-    return valor(std::string("SELECT ") + col + " FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
+    return valor(std::string("SELECT ") + col + " FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                 {{"E", empresa}});
   }
   std::vector<std::string> jobsLike(const char* pattern) {
     return suitedb::schema::test::column(*database->adminSession(),
-                                         "SELECT JOB FROM DBA_JOBS WHERE WHAT LIKE :P ORDER BY JOB", {{"P", pattern}});
+                                         "SELECT JOB FROM DBA_JOBS WHERE WHAT LIKE :P ORDER BY JOB",
+                                         {{"P", pattern}});
   }
   std::string fila() {
     std::string all;
@@ -41,7 +43,8 @@ class JobsTest : public SaveTest {
     return all;
   }
   double proximaExecucao(const std::string& job) {
-    return sql("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = :J", {{"J", static_cast<int64_t>(std::stoll(job))}})
+    return sql("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = :J",
+               {{"J", static_cast<int64_t>(std::stoll(job))}})
         .at(0)
         .at(0)
         .asDateTime()
@@ -75,7 +78,8 @@ TEST_F(JobsTest, OrderCancellationIsSharedMovedAndDroppedWithTheCompanies) {
   EXPECT_FALSE(cancelamento(4, "07:30"));
   ASSERT_EQ(mensagens().size(), 1u);
   EXPECT_EQ(mensagens()[0].message.icon, ui::MessageIcon::Confirmation);
-  EXPECT_THAT(mensagens()[0].message.text, StartsWith("Atenção! Já existe um outro JOB cadastrado no horário: 06:00"));
+  EXPECT_THAT(mensagens()[0].message.text,
+              StartsWith("Atenção! Já existe um outro JOB cadastrado no horário: 06:00"));
   EXPECT_THAT(mensagens()[0].message.text, HasSubstr("  , desejá realmente alterar o horário do JOB?"));
   EXPECT_EQ(fila(), antes);
   EXPECT_EQ(numero(4, "HR_EXECUCAO_JOB_CANCEL_PEDIDO"), ".25");  // number as the database prints it
@@ -118,7 +122,8 @@ TEST_F(JobsTest, ReminderJobIsRescheduledAndDroppedByTheLastCompany) {
   set(*q, "DESC_HORA_NOTIF_LEMBRETE_TIT", "08:00");
   ASSERT_TRUE(grava(*q)) << ultimaMensagem();
   EXPECT_NEAR(proximaExecucao("200001"), amanha(8.0 / 24), 1e-6);
-  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = 200001"), HasSubstr("NOTIFICA_TITULOS_VENCENDO_DIA"));
+  EXPECT_THAT(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = 200001"),
+              HasSubstr("NOTIFICA_TITULOS_VENCENDO_DIA"));
 
   auto off = abre(1);
   set(*off, "NOTIFICAR_TITULO_VENCENDO", 0);
@@ -127,8 +132,9 @@ TEST_F(JobsTest, ReminderJobIsRescheduledAndDroppedByTheLastCompany) {
 }
 
 TEST_F(JobsTest, ReminderJobStaysWhileAnotherCompanyUsesIt) {
-  exec("UPDATE ZAVRO_VEN.PARAMETROS SET NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25 "
-       "WHERE CODIGO_EMPRESA = 2");
+  exec(
+      "UPDATE ZAVRO_VEN.PARAMETROS SET NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25 "
+      "WHERE CODIGO_EMPRESA = 2");
   auto off = abre(1);
   set(*off, "NOTIFICAR_TITULO_VENCENDO", 0);
   ASSERT_TRUE(grava(*off)) << ultimaMensagem();
@@ -153,7 +159,8 @@ TEST_F(JobsTest, DefaultBlockingJobCallsTheRoutineVerbatim) {
   ASSERT_TRUE(grava(*q)) << ultimaMensagem();
   const std::string job = numero(4, "NUMERO_JOB_INADIMPLENCIA");
   EXPECT_EQ(valor("SELECT WHAT FROM DBA_JOBS WHERE JOB = :J", {{"J", static_cast<int64_t>(std::stoll(job))}}),
-            " begin      zavro.pkg_zavro.Set_Empresa(4 ) ;  ZAVRO_FIN.PKG_CLIENTE.OUTRO_BLOQUEIO;    COMMIT;        end; "
+            " begin      zavro.pkg_zavro.Set_Empresa(4 ) ;  ZAVRO_FIN.PKG_CLIENTE.OUTRO_BLOQUEIO;    COMMIT; "
+            "       end; "
             "            ");
   EXPECT_EQ(valor("SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 104"), "0");
 }
@@ -178,7 +185,8 @@ TEST_F(JobsTest, InactivityJobIsKeptWhenTheHourDoesNotChange) {
 
 TEST_F(JobsTest, AnAbortRollsEveryJobChangeBack) {
   const std::string antes = fila();
-  const std::string parametros2 = numero(2, "NUMERO_JOB_CANCEL_PEDIDO") + numero(2, "HR_EXECUCAO_JOB_CANCEL_PEDIDO");
+  const std::string parametros2 =
+      numero(2, "NUMERO_JOB_CANCEL_PEDIDO") + numero(2, "HR_EXECUCAO_JOB_CANCEL_PEDIDO");
   auto q = abre(1);
   set(*q, "CANCELAR_AUT_PEDIDOS", 1);
   set(*q, "DESC_HR_EXECUCAO_CANCEL_PED", "09:00");

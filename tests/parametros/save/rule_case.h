@@ -36,16 +36,18 @@ struct RuleCase {
   const char* setupSql = nullptr;  // run before the row is opened
   const char* message = nullptr;   // nullptr: the row saves without any message
   MessageIcon icon = MessageIcon::Error;
-  const char* focused = nullptr;     // control with the focus afterwards (nullptr: not checked;
-                                     // "PageControl1": the focus did not move)
-  const char* activeTab = nullptr;   // caption of the top tab sheet showing afterwards
-  const char* activePage = nullptr;  // caption of the page showing inside that tab sheet
-  const char* focusedRow = nullptr;  // a vertical-grid row, by name, that is its grid's focused row
-  std::vector<Esperado> depois = {};                 // values of the row afterwards
-  std::function<void(SaveContext&)> contexto = {};   // editor items that are not controls
+  const char* focused = nullptr;      // control with the focus afterwards (nullptr: not checked;
+                                      // "PageControl1": the focus did not move)
+  const char* activeTab = nullptr;    // caption of the top tab sheet showing afterwards
+  const char* activePage = nullptr;   // caption of the page showing inside that tab sheet
+  const char* focusedRow = nullptr;   // a vertical-grid row, by name, that is its grid's focused row
+  std::vector<Esperado> depois = {};  // values of the row afterwards
+  std::function<void(SaveContext&)> contexto = {};  // editor items that are not controls
 };
 
-inline void set(db::Query& q, const char* col, const db::Variant& v) { q.fieldByName(col).setValue(v); }
+inline void set(db::Query& q, const char* col, const db::Variant& v) {
+  q.fieldByName(col).setValue(v);
+}
 
 // One column changed.
 inline auto campo(const char* col, db::Variant v) {
@@ -58,7 +60,8 @@ inline auto campos(std::vector<std::pair<const char*, db::Variant>> values) {
   };
 }
 // Columns changed while the user looks at a tab sheet (and a page inside it).
-inline auto naPagina(const char* tab, const char* page, std::vector<std::pair<const char*, db::Variant>> values) {
+inline auto naPagina(const char* tab, const char* page,
+                     std::vector<std::pair<const char*, db::Variant>> values) {
   return [=](db::Query& q, EditorStandIn& e) {
     for (const auto& [col, v] : values) set(q, col, v);
     e.mostra(tab, page ? page : "");
@@ -69,11 +72,15 @@ inline auto danfe(std::vector<std::string> lines) {
 }
 
 // gtest prints a failing case by its name.
-inline void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RuleTest : public SaveTest, public ::testing::WithParamInterface<RuleCase> {};
 
 // The case's name as the test's name.
-inline std::string nomeDoCaso(const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; }
+inline std::string nomeDoCaso(const ::testing::TestParamInfo<RuleCase>& info) {
+  return info.param.name;
+}
 
 }  // namespace zavro::parametros::save::test

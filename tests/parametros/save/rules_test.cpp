@@ -16,7 +16,8 @@ constexpr const char* kDanfe =
     "A variável <inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável "
     "<final_trecho_consumidor_final> ";
 constexpr const char* kTransportadora =
-    "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
+    "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o "
+    "Cadastro de "
     "Entidades! ";
 constexpr const char* kHorarioInvalido = "Horário inválido! Informe um horário entre 00:00 e 23:59.";
 constexpr const char* kGate =
@@ -308,7 +309,8 @@ TEST_F(SaveTest, SafeTraceOnWithoutCustomersIsRefused) {
   set(*q, "INTEGRA_SAFE_TRACE", 1);
   EXPECT_FALSE(grava(*q));
   EXPECT_EQ(ultimaMensagem(),
-            "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário preencher todos os "
+            "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário "
+            "preencher todos os "
             "campos referênte a Integração e adicionar os clientes que ativos na integração. ");
 }
 

@@ -16,7 +16,9 @@ void SaveTest::SetUpTestSuite() {
   schema::createDatabase(templatePath_, true);  // closed again when the handle goes
 }
 
-void SaveTest::TearDownTestSuite() { templateDir_.reset(); }
+void SaveTest::TearDownTestSuite() {
+  templateDir_.reset();
+}
 
 void SaveTest::SetUp() {
   db::formatSettings().decimalSeparator = ',';  // the interval text must not follow it

@@ -88,14 +88,14 @@ class EditorStandIn : public ui::Form {
     auto& expedicao = make<ui::TabSheet>(pages, "TS_Expedicao");
     expedicao.setCaption("Expedição");
     auto& gridExpedicao = make<ui::VerticalGrid>(&expedicao, "cxDBVerticalGrid1");
-    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1TIPO_EXPEDICAO", ui::RowKind::Text, "Tipo Expedição",
-                       "TIPO_EXPEDICAO");
-    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO", ui::RowKind::Text,
-                       "Layout Etiqueta", "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
+    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1TIPO_EXPEDICAO", ui::RowKind::Text,
+                       "Tipo Expedição", "TIPO_EXPEDICAO");
+    make<ui::VGridRow>(gridExpedicao, nullptr, "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO",
+                       ui::RowKind::Text, "Layout Etiqueta", "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
     make<ui::VGridRow>(grid, nullptr, "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS", ui::RowKind::Number,
                        "A partir de quantos dias:  ", "COTA_QUANTIDADE_DIAS");
-    make<ui::VGridRow>(grid, nullptr, "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO", ui::RowKind::Radio,
-                       "Gerar automaticamente", "HORA_SAIDA_FATURAMENTO");
+    make<ui::VGridRow>(grid, nullptr, "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO",
+                       ui::RowKind::Radio, "Gerar automaticamente", "HORA_SAIDA_FATURAMENTO");
 
     pages.setActivePage(&geral);
   }
@@ -124,7 +124,8 @@ class SaveTest : public ::testing::Test {
   SaveContext contexto(db::Query& record);
 
   // Administration on the database file (outside the library's session).
-  std::vector<suitedb::schema::test::Row> sql(const std::string& text, const suitedb::schema::test::Binds& binds = {});
+  std::vector<suitedb::schema::test::Row> sql(const std::string& text,
+                                              const suitedb::schema::test::Binds& binds = {});
   void exec(const std::string& text, const suitedb::schema::test::Binds& binds = {});
   std::string valor(const std::string& text, const suitedb::schema::test::Binds& binds = {});
 

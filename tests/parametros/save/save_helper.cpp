@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     db::Query record(&library.DBXConnection);
     record.setSql(parametros::save::test::kRecordSql);
     record.paramByName("CODIGO_EMPRESA").setAsInteger(std::stoi(argv[2]));
-    record.setUpdateTarget({"ZAVRO_VEN.PARAMETROS", {"CODIGO_EMPRESA"}, parametros::save::test::kJoinedColumns});
+    record.setUpdateTarget(
+        {"ZAVRO_VEN.PARAMETROS", {"CODIGO_EMPRESA"}, parametros::save::test::kJoinedColumns});
     record.setCachedUpdates(true);
     record.open();
     record.edit();
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     record.post();
     library.DBXConnection.commit();
     record.commitUpdates();
-    std::printf("%lld\n", static_cast<long long>(record.fieldByName("NUMERO_JOB_MAIOR_EXPOSICAO").asInteger()));
+    std::printf("%lld\n",
+                static_cast<long long>(record.fieldByName("NUMERO_JOB_MAIOR_EXPOSICAO").asInteger()));
     session::Global_Library = nullptr;
     return 0;
   } catch (const db::Abort&) {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/suitedb/database.h"
 #include "fixtures/temp_folder.h"
+#include "platform/suitedb/database.h"
 
 namespace suitedb::schema::test {
 

@@ -33,8 +33,10 @@ std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {
               dialogo->somenteLeitura = editor.kit.semDireito();
               dialogo->Abre();
             },
-        .reprocessaAcumulo = [&editor] { reprocessa<TF_ParametrosVendaDetalheReprocessarMaiorAcumulo>(editor); },
-        .reprocessaExposicao = [&editor] { reprocessa<TF_ParametrosVendaDetalheReprocessarMaiorExposicao>(editor); },
+        .reprocessaAcumulo =
+            [&editor] { reprocessa<TF_ParametrosVendaDetalheReprocessarMaiorAcumulo>(editor); },
+        .reprocessaExposicao =
+            [&editor] { reprocessa<TF_ParametrosVendaDetalheReprocessarMaiorExposicao>(editor); },
     };
   }
   return std::make_unique<Aba>();

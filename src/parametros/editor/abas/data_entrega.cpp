@@ -580,9 +580,10 @@ void AbaDataEntrega::verificaExcecaoHorario(db::Dataset& d) {
 }
 
 // Each operation makes its dialog and releases it; the list is read again after it.
-void AbaDataEntrega::editaExcecaoHorario(const std::function<void(TF_ParametrosVendaDetalheExcecoesHorario&)>& operacao) {
-  auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheExcecoesHorario>(editor_.fonte("Q_ExcecoesUsuarioPedidos"),
-                                                                        editor_.kit.pesquisaDosDialogos());
+void AbaDataEntrega::editaExcecaoHorario(
+    const std::function<void(TF_ParametrosVendaDetalheExcecoesHorario&)>& operacao) {
+  auto dialogo = ui::makeForm<TF_ParametrosVendaDetalheExcecoesHorario>(
+      editor_.fonte("Q_ExcecoesUsuarioPedidos"), editor_.kit.pesquisaDosDialogos());
   try {
     operacao(*dialogo);
   } catch (...) {
@@ -610,7 +611,8 @@ void AbaDataEntrega::btnAtualizaHorarioPedidoClick() {
 }
 
 void AbaDataEntrega::btnExcluirHorarioPedidoClick() {
-  if (editor_.SomenteLeitura() || !Q_ExcecoesUsuarioPedidos.active() || Q_ExcecoesUsuarioPedidos.isEmpty()) return;
+  if (editor_.SomenteLeitura() || !Q_ExcecoesUsuarioPedidos.active() || Q_ExcecoesUsuarioPedidos.isEmpty())
+    return;
   editaExcecaoHorario([this](auto& d) { d.ExcluiRegistro(Q_ExcecoesUsuarioPedidos, true); });
 }
 

@@ -1138,7 +1138,8 @@ void AbaFaturamento::ExcluiModalidade() {
   if (editor_.kit.semDireito()) return;
   db::Query& q = editor_.query("Q_ModalidadeFrete");
   if (!q.active() || q.isEmpty()) return;
-  ui::makeForm<TF_ParametrosVendaDetalheModalidadeFrete>(editor_.fonte("Q_ModalidadeFrete"))->ExcluiRegistro(q, true);
+  ui::makeForm<TF_ParametrosVendaDetalheModalidadeFrete>(editor_.fonte("Q_ModalidadeFrete"))
+      ->ExcluiRegistro(q, true);
 }
 
 std::string RecusaModalidadeFrete(const db::Variant& codigo, const db::Variant& descricao,

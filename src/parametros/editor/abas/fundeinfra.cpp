@@ -14,38 +14,68 @@ namespace {
 using namespace kit;
 
 constexpr Codigo kCodigos[] = {
-    {.edit = "dbeTipoImpostoFundeinfra", .botao = "btnPesquisaImpostoFundeinfra",
-     .rotuloDescricao = "lblDescricaoImpostoFundeinfra", .coluna = "TIPO_IMPOSTO_FUNDEINFRA",
-     .sql = "SELECT i.DESCRICAO \"Descrição\", i.CODIGO_TIPO_IMPOSTO \"Código\"FROM ZAVRO_FIS.TIPO_IMPOSTO i ORDER BY "
+    {.edit = "dbeTipoImpostoFundeinfra",
+     .botao = "btnPesquisaImpostoFundeinfra",
+     .rotuloDescricao = "lblDescricaoImpostoFundeinfra",
+     .coluna = "TIPO_IMPOSTO_FUNDEINFRA",
+     .sql = "SELECT i.DESCRICAO \"Descrição\", i.CODIGO_TIPO_IMPOSTO \"Código\"FROM ZAVRO_FIS.TIPO_IMPOSTO i "
+            "ORDER BY "
             "i.DESCRICAO ",
-     .colunaResultado = 2, .tabela = "ZAVRO_FIS.TIPO_IMPOSTO", .valor = "(DESCRICAO)", .chave = "CODIGO_TIPO_IMPOSTO",
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_FIS.TIPO_IMPOSTO",
+     .valor = "(DESCRICAO)",
+     .chave = "CODIGO_TIPO_IMPOSTO",
      .desconhecido = {.texto = "Tipo de Imposto Fundeinfra não localizado, por favor verifique!",
                       .limpa = Limpa::Descricao}},
-    {.edit = "dbeEmpresaLocal", .botao = "btnEmpresaLocalFundeinfra", .rotuloDescricao = "lblDescricaoEmpresaLocal",
+    {.edit = "dbeEmpresaLocal",
+     .botao = "btnEmpresaLocalFundeinfra",
+     .rotuloDescricao = "lblDescricaoEmpresaLocal",
      .coluna = "EMPRESA_LOCAL_FUNDEINFRA",
      .sql = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ZAVRO_FIS.EMPRESA ",
-     .colunaResultado = 2, .tabela = "ZAVRO_FIS.EMPRESA", .valor = "RAZAO_SOCIAL", .chave = "CODIGO_EMPRESA",
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_FIS.EMPRESA",
+     .valor = "RAZAO_SOCIAL",
+     .chave = "CODIGO_EMPRESA",
      .desconhecido = {.texto = "Empresa não encontrada. Verifique!", .icone = Icone::Erro}},
-    {.edit = "dbeEspecie", .botao = "btnEspecieFundeinfra", .rotuloDescricao = "lblDescricaoEspecie",
+    {.edit = "dbeEspecie",
+     .botao = "btnEspecieFundeinfra",
+     .rotuloDescricao = "lblDescricaoEspecie",
      .coluna = "ESPECIE_FUNDEINFRA",
      .sql = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", "
             "CODIGO_ESPECIE \"Código\" FROM ZAVRO_FIN.ESPECIE_TITULO",
-     .tabela = "ZAVRO_FIN.ESPECIE_TITULO", .valor = "(CODIGO_ESPECIE||' - '||DESCRICAO)",
+     .tabela = "ZAVRO_FIN.ESPECIE_TITULO",
+     .valor = "(CODIGO_ESPECIE||' - '||DESCRICAO)",
      .chave = "SEQUENCIAL_ESPECIE_TITULO",
      .desconhecido = {.texto = "Espécie não encontrada, por favor, verifique!", .limpa = Limpa::Descricao}},
-    {.edit = "dbeFornecedor", .botao = "btnFornecedorFundeinfra", .rotuloDescricao = "lblDescricaoFornecedor",
+    {.edit = "dbeFornecedor",
+     .botao = "btnFornecedorFundeinfra",
+     .rotuloDescricao = "lblDescricaoFornecedor",
      .coluna = "FORNECEDOR_FUNDEINFRA",
-     .sql = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM ZAVRO_MAT.FORNECEDOR ",
-     .tabela = "ZAVRO_MAT.FORNECEDOR", .valor = "RAZAO_SOCIAL", .chave = "CODIGO_FORNECEDOR",
-     .desconhecido = {.texto = "Fornecedor não encontrado. por favor, verifique!", .limpa = Limpa::Descricao}},
-    {.edit = "dbeContaContabil", .botao = "btnContaContabilFundeinfra", .rotuloDescricao = "lblDescricaoContaContabil",
-     .coluna = "CONTA_CONTABIL_FUNDEINFRA", .sql = kContasDaEmpresaSql, .colunaResultado = 2,
-     .tabela = "ZAVRO_FIS.CONTA_CONTABIL", .valor = "Descricao", .chave = "CONTA", .condicao = kCondicaoContaDaEmpresa,
+     .sql = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM "
+            "ZAVRO_MAT.FORNECEDOR ",
+     .tabela = "ZAVRO_MAT.FORNECEDOR",
+     .valor = "RAZAO_SOCIAL",
+     .chave = "CODIGO_FORNECEDOR",
+     .desconhecido = {.texto = "Fornecedor não encontrado. por favor, verifique!",
+                      .limpa = Limpa::Descricao}},
+    {.edit = "dbeContaContabil",
+     .botao = "btnContaContabilFundeinfra",
+     .rotuloDescricao = "lblDescricaoContaContabil",
+     .coluna = "CONTA_CONTABIL_FUNDEINFRA",
+     .sql = kContasDaEmpresaSql,
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_FIS.CONTA_CONTABIL",
+     .valor = "Descricao",
+     .chave = "CONTA",
+     .condicao = kCondicaoContaDaEmpresa,
      .desconhecido = {.texto = "Conta Contábil não encontrada, por favor, verifique",
                       .limpa = Limpa::CodigoEDescricao}},
-    {.edit = "dbeObjetoCusto", .botao = "btnObjetoCustoFundeinfra", .rotuloDescricao = "lblDescricaoObjetoCusto",
+    {.edit = "dbeObjetoCusto",
+     .botao = "btnObjetoCustoFundeinfra",
+     .rotuloDescricao = "lblDescricaoObjetoCusto",
      .coluna = "OBJETO_CUSTO_FUNDEINFRA",
-     .sql = "SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM ZAVRO_GER.OBJETO_CUSTO o WHERE "
+     .sql = "SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM ZAVRO_GER.OBJETO_CUSTO "
+            "o WHERE "
             "o.Ativo = 1 ",
      .colunaResultado = 2},
 };
@@ -55,29 +85,57 @@ constexpr ObjetoCusto kObjetosCusto[] = {
 };
 
 // The six code fields the generation of the title switches, and the columns they hold.
-constexpr std::string_view kCamposTitulo[] = {"dbeTipoImpostoFundeinfra", "dbeEmpresaLocal", "dbeEspecie",
-                                              "dbeFornecedor",            "dbeContaContabil", "dbeObjetoCusto"};
+constexpr std::string_view kCamposTitulo[] = {
+    "dbeTipoImpostoFundeinfra", "dbeEmpresaLocal", "dbeEspecie", "dbeFornecedor",
+    "dbeContaContabil",         "dbeObjetoCusto"};
 
 constexpr Controle kControles[] = {
     {.tipo = Tipo::Painel, .nome = "pnlGerarFundeinfra"},
-    {.tipo = Tipo::Check, .nome = "cbkGerarFundeinfra", .legenda = "Gerar Título Pagar Recolhimento Fundeinfra",
-     .coluna = "GERAR_CONTRIBUICAO_FUNDEINFRA", .pai = "pnlGerarFundeinfra"},
-    {.tipo = Tipo::Codigo, .nome = "dbeTipoImpostoFundeinfra", .rotulo = "Tipo Imposto", .pai = "pnlGerarFundeinfra"},
+    {.tipo = Tipo::Check,
+     .nome = "cbkGerarFundeinfra",
+     .legenda = "Gerar Título Pagar Recolhimento Fundeinfra",
+     .coluna = "GERAR_CONTRIBUICAO_FUNDEINFRA",
+     .pai = "pnlGerarFundeinfra"},
+    {.tipo = Tipo::Codigo,
+     .nome = "dbeTipoImpostoFundeinfra",
+     .rotulo = "Tipo Imposto",
+     .pai = "pnlGerarFundeinfra"},
     {.tipo = Tipo::Painel, .nome = "pnlTituloFundeinfra"},
-    {.tipo = Tipo::Codigo, .nome = "dbeEmpresaLocal", .rotulo = "Empresa Local", .pai = "pnlTituloFundeinfra"},
+    {.tipo = Tipo::Codigo,
+     .nome = "dbeEmpresaLocal",
+     .rotulo = "Empresa Local",
+     .pai = "pnlTituloFundeinfra"},
     {.tipo = Tipo::Codigo, .nome = "dbeEspecie", .rotulo = "Espécie", .pai = "pnlTituloFundeinfra"},
     {.tipo = Tipo::Codigo, .nome = "dbeFornecedor", .rotulo = "Fornecedor", .pai = "pnlTituloFundeinfra"},
-    {.tipo = Tipo::Codigo, .nome = "dbeContaContabil", .rotulo = "Conta Contábil", .pai = "pnlTituloFundeinfra"},
+    {.tipo = Tipo::Codigo,
+     .nome = "dbeContaContabil",
+     .rotulo = "Conta Contábil",
+     .pai = "pnlTituloFundeinfra"},
     {.tipo = Tipo::Codigo, .nome = "dbeObjetoCusto", .rotulo = "Objeto Custo", .pai = "pnlTituloFundeinfra"},
     {.tipo = Tipo::Painel, .nome = "pnlRecolhimentoFundeinfra"},
-    {.tipo = Tipo::Edit, .nome = "dbePrefixoDocumento", .rotulo = "Prefixo Documento",
-     .coluna = "PREFIXO_DOCUMENTO_FUNDEINFRA", .pai = "pnlRecolhimentoFundeinfra"},
-    {.tipo = Tipo::Edit, .nome = "dbsDiaVencimento", .rotulo = "Dia Vencimento", .coluna = "DIAS_VENCIMENTO_FUNDEINFRA",
-     .pai = "pnlRecolhimentoFundeinfra", .largura = 60},
-    {.tipo = Tipo::Check, .nome = "cbkVencimentoProximoMes", .legenda = "Vencimento no Próximo Mês",
-     .coluna = "VENCIMENTO_PROX_MES_FUNDEINFRA", .pai = "pnlRecolhimentoFundeinfra"},
-    {.tipo = Tipo::Radio, .nome = "cxDBRadioGroup6", .rotulo = "Recolhimento", .coluna = "RECOLHIMENTO_FUNDEINFRA",
-     .pai = "pnlRecolhimentoFundeinfra", .itens = "Na emissão da Nota|Periodicamente na Apuração", .valores = "E|A",
+    {.tipo = Tipo::Edit,
+     .nome = "dbePrefixoDocumento",
+     .rotulo = "Prefixo Documento",
+     .coluna = "PREFIXO_DOCUMENTO_FUNDEINFRA",
+     .pai = "pnlRecolhimentoFundeinfra"},
+    {.tipo = Tipo::Edit,
+     .nome = "dbsDiaVencimento",
+     .rotulo = "Dia Vencimento",
+     .coluna = "DIAS_VENCIMENTO_FUNDEINFRA",
+     .pai = "pnlRecolhimentoFundeinfra",
+     .largura = 60},
+    {.tipo = Tipo::Check,
+     .nome = "cbkVencimentoProximoMes",
+     .legenda = "Vencimento no Próximo Mês",
+     .coluna = "VENCIMENTO_PROX_MES_FUNDEINFRA",
+     .pai = "pnlRecolhimentoFundeinfra"},
+    {.tipo = Tipo::Radio,
+     .nome = "cxDBRadioGroup6",
+     .rotulo = "Recolhimento",
+     .coluna = "RECOLHIMENTO_FUNDEINFRA",
+     .pai = "pnlRecolhimentoFundeinfra",
+     .itens = "Na emissão da Nota|Periodicamente na Apuração",
+     .valores = "E|A",
      .colunas = 2},
 };
 
@@ -136,7 +194,8 @@ class AbaFundeinfra : public Aba {
     if (!row.active()) return;
     const bool gerar = editor_.get<ui::CheckBox>("cbkGerarFundeinfra").checked();
     HabilitaFundeinfra(gerar, gerar ? ui::Color::Window : ui::Color::Menu, false);
-    if (row.state() == db::DatasetState::Insert) row.fieldByName("RECOLHIMENTO_FUNDEINFRA").setValue(db::Variant("A"));
+    if (row.state() == db::DatasetState::Insert)
+      row.fieldByName("RECOLHIMENTO_FUNDEINFRA").setValue(db::Variant("A"));
     for (std::string_view nome : kCamposTitulo) {
       CampoCodigo& campo = kit_.codigo(nome);
       try {

@@ -14,92 +14,170 @@ constexpr int kAlturaPaginasInferiores = 260;
 // A transporter is refused when its entity is inactive (an unknown code only leaves the name empty).
 bool transportadoraAtiva(const Leitura& l) {
   if (l.descricao.isNull()) return true;
-  const db::Variant entidade =
-      session::RetornaCampo("ZAVRO_VEN.transportadora", "id_entidade", "Sequencial_Transportadora", "", l.codigo);
+  const db::Variant entidade = session::RetornaCampo("ZAVRO_VEN.transportadora", "id_entidade",
+                                                     "Sequencial_Transportadora", "", l.codigo);
   return !entidade.isNull() && session::EntidadeAtiva(entidade.asFloat()) == 1;
 }
 
 constexpr Codigo kCodigos[] = {
-    {.edit = "DBEdit5", .botao = "SpeedButton1", .rotuloDescricao = "DBText3", .coluna = "SEQUENCIAL_TRANSPORTADORA",
+    {.edit = "DBEdit5",
+     .botao = "SpeedButton1",
+     .rotuloDescricao = "DBText3",
+     .coluna = "SEQUENCIAL_TRANSPORTADORA",
      .colunaDescricao = "RAZAO_SOCIAL_TRANSPORTADORA",
-     .sql = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"  FROM zavro_ven.Transportadora "
+     .sql = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"  FROM "
+            "zavro_ven.Transportadora "
             "t, zavro_ven.v_entidade e where t.id_entidade = e.id_entidade order by razao_social",
-     .tabela = "ZAVRO_VEN.transportadora", .valor = "Razao_social", .chave = "Sequencial_Transportadora",
+     .tabela = "ZAVRO_VEN.transportadora",
+     .valor = "Razao_social",
+     .chave = "Sequencial_Transportadora",
      .verifica = transportadoraAtiva,
-     .recusaVerificacao = {.texto = "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no "
-                                    "Sistema. Verificar o Cadastro de Entidades! ",
-                           .icone = Icone::Erro}},
-    {.edit = "DBEdit9", .botao = "b_almoxarifado", .rotuloDescricao = "DBText5", .coluna = "ALMOXARIFADO_PADRAO",
+     .recusaVerificacao =
+         {.texto = "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no "
+                   "Sistema. Verificar o Cadastro de Entidades! ",
+          .icone = Icone::Erro}},
+    {.edit = "DBEdit9",
+     .botao = "b_almoxarifado",
+     .rotuloDescricao = "DBText5",
+     .coluna = "ALMOXARIFADO_PADRAO",
      .colunaDescricao = "DESCRICAO_ALMOXARIFADO",
      .sql = "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM zavro_mat.v_almoxarifado  WHERE "
             "codigo_empresa = :CODIGO_EMPRESA",
-     .tabela = "zavro_mat.v_almoxarifado", .valor = "Nome", .chave = "Codigo_Almoxarifado",
+     .tabela = "zavro_mat.v_almoxarifado",
+     .valor = "Nome",
+     .chave = "Codigo_Almoxarifado",
      .desconhecido = {.texto = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
-                      .icone = Icone::Erro, .limpa = Limpa::CodigoEDescricao}},
+                      .icone = Icone::Erro,
+                      .limpa = Limpa::CodigoEDescricao}},
     // The list holds the company's tables; the number is resolved against every company's.
-    {.edit = "DBEdit46", .botao = "SpeedButton24", .rotuloDescricao = "DBText28", .coluna = "NUMERO_TABELA",
+    {.edit = "DBEdit46",
+     .botao = "SpeedButton24",
+     .rotuloDescricao = "DBText28",
+     .coluna = "NUMERO_TABELA",
      .colunaDescricao = "DESC_TABELA_PRECO",
      .sql = "SELECT t.numero_tabela \"Tabela\", t.descricao \"Nome\"   FROM zavro_ven.tabela_preco t WHERE "
             "t.codigo_empresa = :CODIGO_EMPRESA",
-     .tabela = "ZAVRO_VEN.tabela_preco", .valor = "descricao", .chave = "numero_tabela",
-     .colunaChave = "TABELA_PRECO_ESTOQUE", .valorChave = "SEQUENCIAL_TABELA_PRECO", .vazio = Vazio::Ignora},
-    {.edit = "DBEdit16", .botao = "SpeedButton11", .rotuloDescricao = "DBText1", .coluna = "TRANSPORTADORA_TRANSFERENCIA",
+     .tabela = "ZAVRO_VEN.tabela_preco",
+     .valor = "descricao",
+     .chave = "numero_tabela",
+     .colunaChave = "TABELA_PRECO_ESTOQUE",
+     .valorChave = "SEQUENCIAL_TABELA_PRECO",
+     .vazio = Vazio::Ignora},
+    {.edit = "DBEdit16",
+     .botao = "SpeedButton11",
+     .rotuloDescricao = "DBText1",
+     .coluna = "TRANSPORTADORA_TRANSFERENCIA",
      .colunaDescricao = "DESC_TRANSPORTADORA_TRANSF",
-     .sql = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"FROM zavro_ven.Transportadora "
+     .sql = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"FROM "
+            "zavro_ven.Transportadora "
             "t, zavro_ven.v_entidade e where t.id_entidade = e.id_entidade order by razao_social",
-     .tabela = "ZAVRO_VEN.transportadora", .valor = "Razao_social", .chave = "Sequencial_Transportadora",
+     .tabela = "ZAVRO_VEN.transportadora",
+     .valor = "Razao_social",
+     .chave = "Sequencial_Transportadora",
      .verifica = transportadoraAtiva,
      .recusaVerificacao = {.texto = "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) "
                                     "encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
                            .icone = Icone::Erro}},
-    {.edit = "DBEdit10", .botao = "b_CategoriaEntrada", .rotuloDescricao = "DBText12", .coluna = "CATEGORIA_ENTRADA",
+    {.edit = "DBEdit10",
+     .botao = "b_CategoriaEntrada",
+     .rotuloDescricao = "DBText12",
+     .coluna = "CATEGORIA_ENTRADA",
      .colunaDescricao = "DESCRICAO_CATEGORIA_ENTRADA",
      .sql = "SELECT Sequencial_Categoria_Entrada \"Código\", Descricao \"Descrição\"  FROM "
             "zavro_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao",
-     .tabela = "ZAVRO_MAT.categoria_nota_entrada", .valor = "Descricao", .chave = "Sequencial_Categoria_Entrada"},
-    {.edit = "DBEdit57", .botao = "SpeedButton27", .rotuloDescricao = "DBText32", .coluna = "CATEGORIA_TRANSFERENCIA",
+     .tabela = "ZAVRO_MAT.categoria_nota_entrada",
+     .valor = "Descricao",
+     .chave = "Sequencial_Categoria_Entrada"},
+    {.edit = "DBEdit57",
+     .botao = "SpeedButton27",
+     .rotuloDescricao = "DBText32",
+     .coluna = "CATEGORIA_TRANSFERENCIA",
      .colunaDescricao = "DESC_CATEGORIA_TRANSF",
      .sql = "SELECT /*PRG#4512*/ c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM "
             "zavro_ven.categoria_pedido c where c.operacao = 'R' and c.ativa = 1",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_VEN.CATEGORIA_PEDIDO", .valor = "DESCRICAO",
-     .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .condicao = "ativa = 1", .vazio = Vazio::Ignora},
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_VEN.CATEGORIA_PEDIDO",
+     .valor = "DESCRICAO",
+     .chave = "SEQUENCIAL_CATEGORIA_PEDIDO",
+     .condicao = "ativa = 1",
+     .vazio = Vazio::Ignora},
 };
 
 constexpr Controle kPainelSuperior[] = {
-    {.tipo = Tipo::Edit, .nome = "DBEdit4", .rotulo = "Limite Troca", .coluna = "PERCENTUAL_LIMITE_TROCA",
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit4",
+     .rotulo = "Limite Troca",
+     .coluna = "PERCENTUAL_LIMITE_TROCA",
      .unidade = "%"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit5", .rotulo = "Transportadora"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit9", .rotulo = "Almoxarifado Padrão Venda"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit46", .rotulo = "Tabela de Preço do Estoque"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox5", .legenda = "Disponibilizar Pedidos de Troca no Romaneio",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox5",
+     .legenda = "Disponibilizar Pedidos de Troca no Romaneio",
      .coluna = "PEDIDO_TROCA_ROMANEIO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox7", .legenda = "Verifica Peso Mínimo na Expedição",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox7",
+     .legenda = "Verifica Peso Mínimo na Expedição",
      .coluna = "UTILIZA_PESO_MINIMO"},
-    {.tipo = Tipo::Check, .nome = "AdrockDBCheckBox1", .legenda = "Utiliza Custo da Tabela de Preço",
+    {.tipo = Tipo::Check,
+     .nome = "AdrockDBCheckBox1",
+     .legenda = "Utiliza Custo da Tabela de Preço",
      .coluna = "UTILIZA_CUSTO_TABELA"},
-    {.tipo = Tipo::Check, .nome = "AdrockDBCheckBox4", .legenda = "Exibir Observações do Cliente na Digitação do Pedido",
+    {.tipo = Tipo::Check,
+     .nome = "AdrockDBCheckBox4",
+     .legenda = "Exibir Observações do Cliente na Digitação do Pedido",
      .coluna = "EXIBE_OBS_DO_CLIENTE_PEDIDO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox33", .legenda = "Imprime Desconto/Abatimento nos Boletos Bancários",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox33",
+     .legenda = "Imprime Desconto/Abatimento nos Boletos Bancários",
      .coluna = "DESCONTO_ABATIMENTO_BOLETO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox35", .legenda = "Atualizar Preço da Tabela",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox35",
+     .legenda = "Atualizar Preço da Tabela",
      .coluna = "ATUALIZA_PRECO_MARGEM_COMISSAO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox39", .legenda = "Bloqueia Tabela de Preço na Alteração",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox39",
+     .legenda = "Bloqueia Tabela de Preço na Alteração",
      .coluna = "BLOQUEIO_TABELA_PRECO"},
-    {.tipo = Tipo::Check, .nome = "DBCHK_UtilizaContaCorrente", .legenda = "Utiliza Conta Corrente de Acordo Comercial",
+    {.tipo = Tipo::Check,
+     .nome = "DBCHK_UtilizaContaCorrente",
+     .legenda = "Utiliza Conta Corrente de Acordo Comercial",
      .coluna = "UTILIZA_CONTA_CORRENTE_ACORDO"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox1",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox1",
      .legenda = "Obrigatório informar Horário Recebimento nas Preferências do Cliente",
      .coluna = "OBRIGA_INF_HORARIO_RECEBIMENTO"},
-    {.tipo = Tipo::Check, .nome = "chkControleLogsEtiquetas", .legenda = "Ativar Controle de Log de Leitura de Etiquetas",
+    {.tipo = Tipo::Check,
+     .nome = "chkControleLogsEtiquetas",
+     .legenda = "Ativar Controle de Log de Leitura de Etiquetas",
      .coluna = "ATIVA_CONTROLE_LOG_ETIQUETA"},
-    {.tipo = Tipo::Radio, .nome = "AdrockDBRadioGroup2", .rotulo = "Alteração da comissão no item do Pedido",
-     .coluna = "ALTERA_COMISSAO_ITEM_PEDIDO", .itens = "Sim|Não", .valores = "1|0", .colunas = 2},
-    {.tipo = Tipo::Radio, .nome = "DBRG_CondicaoDesconto", .rotulo = "Condição Desconto", .coluna = "CONDICAO_DESCONTO",
-     .itens = "Detalhado|Por Cliente", .valores = "D|C", .colunas = 2},
-    {.tipo = Tipo::Check, .nome = "DBCHK_LimitarDias", .rotulo = "Limitar Data do Romaneio até",
-     .coluna = "LIMITA_DATA_ROMANEIO", .mesmaLinha = true},
-    {.tipo = Tipo::Edit, .nome = "DBEDT_DiasLimiteRomaneio", .coluna = "DIAS_DATA_ROMANEIO", .unidade = "Dias",
-     .largura = 40, .mesmaLinha = true, .desabilitado = true},
+    {.tipo = Tipo::Radio,
+     .nome = "AdrockDBRadioGroup2",
+     .rotulo = "Alteração da comissão no item do Pedido",
+     .coluna = "ALTERA_COMISSAO_ITEM_PEDIDO",
+     .itens = "Sim|Não",
+     .valores = "1|0",
+     .colunas = 2},
+    {.tipo = Tipo::Radio,
+     .nome = "DBRG_CondicaoDesconto",
+     .rotulo = "Condição Desconto",
+     .coluna = "CONDICAO_DESCONTO",
+     .itens = "Detalhado|Por Cliente",
+     .valores = "D|C",
+     .colunas = 2},
+    {.tipo = Tipo::Check,
+     .nome = "DBCHK_LimitarDias",
+     .rotulo = "Limitar Data do Romaneio até",
+     .coluna = "LIMITA_DATA_ROMANEIO",
+     .mesmaLinha = true},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEDT_DiasLimiteRomaneio",
+     .coluna = "DIAS_DATA_ROMANEIO",
+     .unidade = "Dias",
+     .largura = 40,
+     .mesmaLinha = true,
+     .desabilitado = true},
 };
 
 constexpr Controle kTransferencia[] = {
@@ -109,10 +187,13 @@ constexpr Controle kTransferencia[] = {
 };
 
 constexpr Controle kPreCadastro[] = {
-    {.tipo = Tipo::Check, .nome = "chkInformacoesObrigatoriasPrecadastro",
+    {.tipo = Tipo::Check,
+     .nome = "chkInformacoesObrigatoriasPrecadastro",
      .legenda = "Informações Comerciais Obrigatórias no Pré Cadastro de Cliente",
      .coluna = "OBRIG_INF_ADIC_PRE_CADASTRO"},
-    {.tipo = Tipo::Check, .nome = "CHK_EmailObrigatorio", .legenda = "Cadastro do e-mail de Faturamento Obrigatório",
+    {.tipo = Tipo::Check,
+     .nome = "CHK_EmailObrigatorio",
+     .legenda = "Cadastro do e-mail de Faturamento Obrigatório",
      .coluna = "OBRIGA_EMAIL_PRECADASTRO"},
 };
 
@@ -123,9 +204,10 @@ constexpr Regra kRegras[] = {
 // The join with the parameters table leaves the lists empty until the record is stored.
 constexpr Lista kRemocaoPedido{
     .consulta = {.nome = "Q_RemocaoPedido",
-                 .sql = "SELECT P.ID_PERMISSAO_REMOV_PEDIDO_ROM,\nP.CODIGO_EMPRESA,\nP.USUARIO\n"
-                        "FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM P,\nZAVRO_VEN.PARAMETROS PP\n"
-                        "WHERE P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA\nAND   P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                 .sql =
+                     "SELECT P.ID_PERMISSAO_REMOV_PEDIDO_ROM,\nP.CODIGO_EMPRESA,\nP.USUARIO\n"
+                     "FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM P,\nZAVRO_VEN.PARAMETROS PP\n"
+                     "WHERE P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA\nAND   P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
                  .tabela = "ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM",
                  .chave = "ID_PERMISSAO_REMOV_PEDIDO_ROM",
                  .parametroEmpresa = "CODIGO_EMPRESA"},
@@ -136,17 +218,19 @@ constexpr Lista kRemocaoPedido{
     .exclui = "B_ExcluiUserRemovePedido",
     .grade = "CXG_RemocaoPedido",
     .colunas = "USUARIO=Usuário",
-    .pesquisa = "SELECT F.USERNAME \"Usuário\" FROM ZAVRO_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL  AND NOT "
-                "EXISTS (SELECT 1 FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND "
-                "PR.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM ZAVRO_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL  AND NOT "
+        "EXISTS (SELECT 1 FROM ZAVRO_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND "
+        "PR.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
     .colunaEscolha = "USUARIO",
 };
 
 constexpr Lista kCancelamentoRomaneio{
     .consulta = {.nome = "Q_CancelamentoRomaneio",
-                 .sql = "SELECT P.ID_PERMISSAO_CANCELAR_ROMANEIO,\nP.CODIGO_EMPRESA,\nP.USUARIO\n"
-                        "FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO P,\nZAVRO_VEN.PARAMETROS PP\n"
-                        "WHERE P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA\nAND   P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                 .sql =
+                     "SELECT P.ID_PERMISSAO_CANCELAR_ROMANEIO,\nP.CODIGO_EMPRESA,\nP.USUARIO\n"
+                     "FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO P,\nZAVRO_VEN.PARAMETROS PP\n"
+                     "WHERE P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA\nAND   P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
                  .tabela = "ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO",
                  .chave = "ID_PERMISSAO_CANCELAR_ROMANEIO",
                  .parametroEmpresa = "CODIGO_EMPRESA"},
@@ -157,9 +241,10 @@ constexpr Lista kCancelamentoRomaneio{
     .exclui = "B_ExcluiUserCancelRomaneio",
     .grade = "CXG_CancelamentoRomaneio",
     .colunas = "USUARIO=Usuário",
-    .pesquisa = "SELECT F.USERNAME \"Usuário\" FROM ZAVRO_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT "
-                "EXISTS(SELECT 1 FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO PC WHERE PC.USUARIO = F.USERNAME AND "
-                "PC.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM ZAVRO_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT "
+        "EXISTS(SELECT 1 FROM ZAVRO_VEN.PERMISSAO_CANCELAR_ROMANEIO PC WHERE PC.USUARIO = F.USERNAME AND "
+        "PC.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
     .colunaEscolha = "USUARIO",
 };
 
@@ -168,21 +253,23 @@ constexpr const char* kFlagsAgente[] = {"gerente", "supervisor", "vendedor", "re
 
 constexpr Consulta kPermissaoAgente{
     .nome = "Q_Permissao_Agente",
-    .sql = "select /*PRG#4512*/ p.*,\n"
-           "decode(p.gerente, 1, 'Sim', 'Não') descricao_gerente,\n"
-           "decode(p.supervisor, 1, 'Sim', 'Não') descricao_supervisor,\n"
-           "decode(p.vendedor, 1, 'Sim', 'Não') descricao_vendedor,\n"
-           "decode(p.representante, 1, 'Sim', 'Não') descricao_representante,\n"
-           "decode(p.revenda, 1, 'Sim', 'Não') descricao_revenda,\n"
-           "decode(p.suplente, 1, 'Sim', 'Não') descricao_suplente,\n"
-           "decode(p.promotor, 1, 'Sim', 'Não') descricao_promotor,\n"
-           "decode(p.demonstrador, 1, 'Sim', 'Não') descricao_demonstrador\n"
-           "from zavro_ven.permissao_tipo_agente p\n"
-           "where p.id_parametro = :id_parametro",
+    .sql =
+        "select /*PRG#4512*/ p.*,\n"
+        "decode(p.gerente, 1, 'Sim', 'Não') descricao_gerente,\n"
+        "decode(p.supervisor, 1, 'Sim', 'Não') descricao_supervisor,\n"
+        "decode(p.vendedor, 1, 'Sim', 'Não') descricao_vendedor,\n"
+        "decode(p.representante, 1, 'Sim', 'Não') descricao_representante,\n"
+        "decode(p.revenda, 1, 'Sim', 'Não') descricao_revenda,\n"
+        "decode(p.suplente, 1, 'Sim', 'Não') descricao_suplente,\n"
+        "decode(p.promotor, 1, 'Sim', 'Não') descricao_promotor,\n"
+        "decode(p.demonstrador, 1, 'Sim', 'Não') descricao_demonstrador\n"
+        "from zavro_ven.permissao_tipo_agente p\n"
+        "where p.id_parametro = :id_parametro",
     .tabela = "ZAVRO_VEN.PERMISSAO_TIPO_AGENTE",
     .chave = "ID_PERMISSAO_TIPO_AGENTE",
-    .naoGravadas = "descricao_gerente|descricao_supervisor|descricao_vendedor|descricao_representante|"
-                   "descricao_revenda|descricao_suplente|descricao_promotor|descricao_demonstrador",
+    .naoGravadas =
+        "descricao_gerente|descricao_supervisor|descricao_vendedor|descricao_representante|"
+        "descricao_revenda|descricao_suplente|descricao_promotor|descricao_demonstrador",
     .parametroEmpresa = "id_parametro",
 };
 
@@ -192,7 +279,9 @@ ui::SpeedButton& botao(TF_ParametrosVendaDetalhe& editor, const char* nome, cons
   return b;
 }
 
-std::unique_ptr<Aba> criaAbaGeral(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<AbaGeral>(editor); }
+std::unique_ptr<Aba> criaAbaGeral(TF_ParametrosVendaDetalhe& editor) {
+  return std::make_unique<AbaGeral>(editor);
+}
 
 }  // namespace
 
@@ -240,11 +329,21 @@ AbaGeral::AbaGeral(TF_ParametrosVendaDetalhe& editor)
   setDialogoPermissaoAgente({});
 }
 
-void AbaGeral::DBEdit5Exit() { editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit5")); }
-void AbaGeral::DBEdit9Exit() { editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit9")); }
-void AbaGeral::DBEdit16Exit() { editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit16")); }
-void AbaGeral::DBEdit46Exit() { editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit46")); }
-void AbaGeral::DBCHK_LimitarDiasClick() { editor_.kit.aplicaRegras("DBCHK_LimitarDias"); }
+void AbaGeral::DBEdit5Exit() {
+  editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit5"));
+}
+void AbaGeral::DBEdit9Exit() {
+  editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit9"));
+}
+void AbaGeral::DBEdit16Exit() {
+  editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit16"));
+}
+void AbaGeral::DBEdit46Exit() {
+  editor_.kit.saidaCodigo(editor_.kit.codigo("DBEdit46"));
+}
+void AbaGeral::DBCHK_LimitarDiasClick() {
+  editor_.kit.aplicaRegras("DBCHK_LimitarDias");
+}
 
 void AbaGeral::DimensionaPermissoes() {
   const int metade = editor_.pageControl("PGC_Bottom").height() / 2;
@@ -263,7 +362,9 @@ void AbaGeral::setDialogoPermissaoAgente(DialogoPermissaoAgente dialogo) {
 
 void AbaGeral::atualizaVisualizarTipoAgente() {
   const bool temLinhas = Q_Permissao_Agente.active() && !Q_Permissao_Agente.isEmpty();
-  editor_.kit.registroEmEdicao().fieldByName("VISUALIZAR_TIPO_AGENTE").setValue(db::Variant(temLinhas ? 1.0 : 0.0));
+  editor_.kit.registroEmEdicao()
+      .fieldByName("VISUALIZAR_TIPO_AGENTE")
+      .setValue(db::Variant(temLinhas ? 1.0 : 0.0));
 }
 
 void AbaGeral::AdicionaPermissaoAgente() {

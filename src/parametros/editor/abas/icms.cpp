@@ -3,8 +3,8 @@
 // payable title of that tax and the receivable-title options passing it on.
 // The account checks of the cost objects are in contas_icms.h.
 #include "parametros/editor/abas/contas_icms.h"
-#include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/editor/dialogos.h"
+#include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/ui/check_box.h"
 #include "session/helpers.h"
@@ -17,11 +17,13 @@ using namespace kit;
 
 // An account number of the record's company or of its head office.
 constexpr std::string_view kContaDaEmpresa =
-    "((CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E "
+    "((CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM "
+    "ZAVRO_FIS.FILIAL E "
     "WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))";
 
 constexpr std::string_view kEspecieSql =
-    "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM zavro_fin.especie_titulo ";
+    "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
+    "zavro_fin.especie_titulo ";
 
 constexpr std::string_view kObjetoCustoSql =
     "select /*PRG#4512*/ o.codigo_objeto_custo \"Código\", o.descricao \"Objeto de Custo\" from "
@@ -37,8 +39,10 @@ bool fornecedorAtivo(const Leitura& l) {
 // The ST account must exist for the company, be active and be visible to finance.
 std::string_view contaStRecusada(const Leitura& l) {
   db::Query q(l.editor.lista().MainTable.connection());
-  const std::string sql = "Select /*PRG# 5998*/ ativa, visivel_financeiro from zavro_fis.conta_contabil  Where conta "
-                          "= :conta AND " + std::string(kContaDaEmpresa);
+  const std::string sql =
+      "Select /*PRG# 5998*/ ativa, visivel_financeiro from zavro_fis.conta_contabil  Where conta "
+      "= :conta AND " +
+      std::string(kContaDaEmpresa);
   q.setSql(sql);
   for (const auto& [nome, valor] : l.editor.kit.vinculos(sql, {{"conta", l.codigo}}))
     q.paramByName(nome).setValue(valor);
@@ -53,56 +57,118 @@ std::string_view contaStRecusada(const Leitura& l) {
 }
 
 constexpr Codigo kCodigos[] = {
-    {.edit = "DBEdit12", .botao = "SpeedButton3", .rotuloDescricao = "DBText6", .coluna = "FORNECEDOR_ICMS",
+    {.edit = "DBEdit12",
+     .botao = "SpeedButton3",
+     .rotuloDescricao = "DBText6",
+     .coluna = "FORNECEDOR_ICMS",
      .colunaDescricao = "RAZAO_SOCIAL_FORNECEDOR_ICMS",
      .sql = "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
-            "ZAVRO_mat.fornecedor F, zavro_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
-     .tabela = "ZAVRO_MAT.FORNECEDOR", .valor = "RAZAO_SOCIAL", .chave = "CODIGO_FORNECEDOR",
-     .condicao = "SITUACAO = 'A' ", .vazio = Vazio::Ignora,
-     .desconhecido = {.texto = "Fornecedor inexistente ou inativo!", .icone = Icone::Erro,
-                      .limpa = Limpa::CodigoEDescricao, .abortaSaida = false, .devolveFoco = false},
+            "ZAVRO_mat.fornecedor F, zavro_ven.v_entidade e where situacao = 'A' and F.id_entidade = "
+            "e.id_entidade ",
+     .tabela = "ZAVRO_MAT.FORNECEDOR",
+     .valor = "RAZAO_SOCIAL",
+     .chave = "CODIGO_FORNECEDOR",
+     .condicao = "SITUACAO = 'A' ",
+     .vazio = Vazio::Ignora,
+     .desconhecido = {.texto = "Fornecedor inexistente ou inativo!",
+                      .icone = Icone::Erro,
+                      .limpa = Limpa::CodigoEDescricao,
+                      .abortaSaida = false,
+                      .devolveFoco = false},
      .verifica = fornecedorAtivo,
      .recusaVerificacao = {.texto = "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. "
                                     "Verificar o Cadastro de Entidades! ",
                            .icone = Icone::Erro}},
-    {.edit = "DBEdit14", .botao = "SpeedButton4", .rotuloDescricao = "DBText7", .coluna = "EMPENHO_ICMS",
+    {.edit = "DBEdit14",
+     .botao = "SpeedButton4",
+     .rotuloDescricao = "DBText7",
+     .coluna = "EMPENHO_ICMS",
      .colunaDescricao = "DESCRICAO_EMPENHO_ICMS",
-     .sql = "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from ZAVRO_ger.empenho where "
+     .sql = "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from ZAVRO_ger.empenho "
+            "where "
             "ativo = 1 and tipo_empenho_financeiro = 1 ",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_GER.EMPENHO", .valor = "DESCRICAO",
-     .chave = "CODIGO_EMPENHO", .vazio = Vazio::Ignora},
-    {.edit = "DBEdit15", .botao = "SpeedButton6", .rotuloDescricao = "DBText8", .coluna = "OBJETO_CUSTO_ICMS",
-     .colunaDescricao = "DESCRICAO_OBJETO_ICMS", .sql = kObjetoCustoSql, .operador = Operador::Finalizado,
-     .tabela = "ZAVRO_GER.OBJETO_CUSTO", .valor = "DESCRICAO", .chave = "CODIGO_OBJETO_CUSTO",
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_GER.EMPENHO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_EMPENHO",
      .vazio = Vazio::Ignora},
-    {.edit = "DBEdit17", .botao = "SpeedButton7", .rotuloDescricao = "DBText9", .coluna = "CODIGO_ESPECIE",
-     .colunaDescricao = "DESCRICAO_ESPECIE_ICMS", .sql = kEspecieSql, .colunaPesquisa = 1,
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_FIN.ESPECIE_TITULO", .valor = "DESCRICAO",
-     .chave = "CODIGO_ESPECIE", .vazio = Vazio::Ignora},
-    {.edit = "DBEdit88", .botao = "b_empresaLocal", .rotuloDescricao = "DBText49", .coluna = "EMPRESA_LOCAL_ICMSST_ANT",
+    {.edit = "DBEdit15",
+     .botao = "SpeedButton6",
+     .rotuloDescricao = "DBText8",
+     .coluna = "OBJETO_CUSTO_ICMS",
+     .colunaDescricao = "DESCRICAO_OBJETO_ICMS",
+     .sql = kObjetoCustoSql,
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_GER.OBJETO_CUSTO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_OBJETO_CUSTO",
+     .vazio = Vazio::Ignora},
+    {.edit = "DBEdit17",
+     .botao = "SpeedButton7",
+     .rotuloDescricao = "DBText9",
+     .coluna = "CODIGO_ESPECIE",
+     .colunaDescricao = "DESCRICAO_ESPECIE_ICMS",
+     .sql = kEspecieSql,
+     .colunaPesquisa = 1,
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_FIN.ESPECIE_TITULO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_ESPECIE",
+     .vazio = Vazio::Ignora},
+    {.edit = "DBEdit88",
+     .botao = "b_empresaLocal",
+     .rotuloDescricao = "DBText49",
+     .coluna = "EMPRESA_LOCAL_ICMSST_ANT",
      .colunaDescricao = "EMPRESA_ICMS_ANT",
      .sql = " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from "
             "zavro_fis.empresa where codigo_empresa in (select * from zavro.empresas_permitidas)",
-     .colunaPesquisa = 1, .operador = Operador::Finalizado, .tabela = "ZAVRO_FIS.EMPRESA", .valor = "RAZAO_SOCIAL",
+     .colunaPesquisa = 1,
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_FIS.EMPRESA",
+     .valor = "RAZAO_SOCIAL",
      .chave = "CODIGO_EMPRESA"},
-    {.edit = "DBEdit85", .botao = "b_empenho_ant", .rotuloDescricao = "DBText46", .coluna = "CONTA",
+    {.edit = "DBEdit85",
+     .botao = "b_empenho_ant",
+     .rotuloDescricao = "DBText46",
+     .coluna = "CONTA",
      .colunaDescricao = "NOME_CONTA_ICMS_ANT",
-     .sql = "SELECT /*PRG# 5998*/ cc.Descricao \"Descrição\", cc.conta \"Conta\" FROM zavro_fis.conta_contabil cc "
-            "WHERE cc.ativa = 1 AND cc.visivel_financeiro = 1 AND ((cc.codigo_empresa = :CODIGO_EMPRESA) OR "
-            "(codigo_empresa IN (SELECT e.codigo_empresa FROM zavro_fis.filial e WHERE e.codigo_empresa_filial = "
-            ":CODIGO_EMPRESA))) AND zavro_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0 ",
-     .colunaResultado = 2, .tabela = "ZAVRO_FIS.CONTA_CONTABIL", .valor = "Descricao", .chave = "CONTA",
-     .condicao = kContaDaEmpresa, .motivoRecusa = contaStRecusada},
-    {.edit = "DBEdit86", .botao = "b_objeto_custo", .rotuloDescricao = "DBText44", .coluna = "OBJETO_CUSTO_ICMSST_ANT",
+     .sql =
+         "SELECT /*PRG# 5998*/ cc.Descricao \"Descrição\", cc.conta \"Conta\" FROM zavro_fis.conta_contabil "
+         "cc "
+         "WHERE cc.ativa = 1 AND cc.visivel_financeiro = 1 AND ((cc.codigo_empresa = :CODIGO_EMPRESA) OR "
+         "(codigo_empresa IN (SELECT e.codigo_empresa FROM zavro_fis.filial e WHERE e.codigo_empresa_filial "
+         "= "
+         ":CODIGO_EMPRESA))) AND zavro_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0 ",
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_FIS.CONTA_CONTABIL",
+     .valor = "Descricao",
+     .chave = "CONTA",
+     .condicao = kContaDaEmpresa,
+     .motivoRecusa = contaStRecusada},
+    {.edit = "DBEdit86",
+     .botao = "b_objeto_custo",
+     .rotuloDescricao = "DBText44",
+     .coluna = "OBJETO_CUSTO_ICMSST_ANT",
      .colunaDescricao = "NOME_OBJETO_CST_ANT",
      .sql = "SELECT /*PRG# 5998*/ o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM "
             "ZAVRO_GER.OBJETO_CUSTO o WHERE o.Ativo = 1 ",
-     .colunaResultado = 2, .tabela = "ZAVRO_GER.OBJETO_CUSTO", .valor = "DESCRICAO", .chave = "CODIGO_OBJETO_CUSTO",
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_GER.OBJETO_CUSTO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_OBJETO_CUSTO",
      .vazio = Vazio::Ignora},
-    {.edit = "DBEdit87", .botao = "b_especie_ant", .rotuloDescricao = "DBText48", .coluna = "CODIGO_ESPECIE_ANT",
-     .colunaDescricao = "DESCRICAO_ESPECIE_ANT", .sql = kEspecieSql, .colunaPesquisa = 1,
-     .operador = Operador::Finalizado, .tabela = "ZAVRO_FIN.ESPECIE_TITULO", .valor = "DESCRICAO",
-     .chave = "CODIGO_ESPECIE", .vazio = Vazio::Ignora},
+    {.edit = "DBEdit87",
+     .botao = "b_especie_ant",
+     .rotuloDescricao = "DBText48",
+     .coluna = "CODIGO_ESPECIE_ANT",
+     .colunaDescricao = "DESCRICAO_ESPECIE_ANT",
+     .sql = kEspecieSql,
+     .colunaPesquisa = 1,
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO_FIN.ESPECIE_TITULO",
+     .valor = "DESCRICAO",
+     .chave = "CODIGO_ESPECIE",
+     .vazio = Vazio::Ignora},
 };
 
 constexpr Controle kControles[] = {
@@ -112,25 +178,41 @@ constexpr Controle kControles[] = {
     {.tipo = Tipo::Codigo, .nome = "DBEdit15", .rotulo = "Objeto de Custo", .pai = "GroupBox4"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit17", .rotulo = "Espécie Titulo", .pai = "GroupBox4"},
     {.tipo = Tipo::Grupo, .nome = "GroupBox20", .legenda = "Parâmetros para ICMS-ST Antecipado"},
-    {.tipo = Tipo::Grupo, .nome = "quadroStAntecipado", .legenda = "Dados do Título a Pagar", .pai = "GroupBox20"},
+    {.tipo = Tipo::Grupo,
+     .nome = "quadroStAntecipado",
+     .legenda = "Dados do Título a Pagar",
+     .pai = "GroupBox20"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit88", .rotulo = "Empresa Local", .pai = "quadroStAntecipado"},
-    {.tipo = Tipo::Botao, .nome = "b_configurarUF", .legenda = "&Configurar por UF...", .rotulo = "Fornecedor",
+    {.tipo = Tipo::Botao,
+     .nome = "b_configurarUF",
+     .legenda = "&Configurar por UF...",
+     .rotulo = "Fornecedor",
      .pai = "quadroStAntecipado"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit85", .rotulo = "Conta Contábil", .pai = "quadroStAntecipado"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit86", .rotulo = "Objeto de Custo", .pai = "quadroStAntecipado"},
     {.tipo = Tipo::Codigo, .nome = "DBEdit87", .rotulo = "Espécie Título", .pai = "quadroStAntecipado"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox67",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox67",
      .legenda = "Exibir Base Cálculo e Valor ICMS Antecipado nos Dados Adicionais do Danfe",
-     .coluna = "EXIBIR_ICMS_ANTECIPADO_DANFE", .pai = "GroupBox20"},
+     .coluna = "EXIBIR_ICMS_ANTECIPADO_DANFE",
+     .pai = "GroupBox20"},
     {.tipo = Tipo::Grupo, .nome = "GroupBox22", .legenda = "Dados do Título a Receber", .pai = "GroupBox20"},
-    {.tipo = Tipo::Check, .nome = "DBcheckIncluiICMSAntecipado",
-     .legenda = "Incluir Valor ICMS Antecipado para Título a Receber", .coluna = "INCLUI_ICMS_ANTECIPADO_RECEBER",
+    {.tipo = Tipo::Check,
+     .nome = "DBcheckIncluiICMSAntecipado",
+     .legenda = "Incluir Valor ICMS Antecipado para Título a Receber",
+     .coluna = "INCLUI_ICMS_ANTECIPADO_RECEBER",
      .pai = "GroupBox22"},
-    {.tipo = Tipo::Check, .nome = "DBCheckBox68",
+    {.tipo = Tipo::Check,
+     .nome = "DBCheckBox68",
      .legenda = "Gerar TÍtulo Receber Separado (Não Vinculado à Primeira Parcela)",
-     .coluna = "GERAR_TITULO_RECEBER_SEPARADO", .pai = "GroupBox22"},
-    {.tipo = Tipo::Edit, .nome = "DBEdit98", .rotulo = "Dias para o Vencimento", .coluna = "DIA_VENCIMENTO_TITULO",
-     .pai = "GroupBox22", .largura = 60},
+     .coluna = "GERAR_TITULO_RECEBER_SEPARADO",
+     .pai = "GroupBox22"},
+    {.tipo = Tipo::Edit,
+     .nome = "DBEdit98",
+     .rotulo = "Dias para o Vencimento",
+     .coluna = "DIA_VENCIMENTO_TITULO",
+     .pai = "GroupBox22",
+     .largura = 60},
 };
 
 class AbaIcms : public Aba {
@@ -163,7 +245,8 @@ class AbaIcms : public Aba {
     DBcheckIncluiICMSAntecipadoClick();
     DBCheckBox68Click();
     editor.passos.registra(Passo::RotulosEmpenho, [this] {
-      editor_.get<ui::Label>("LBL_DBEdit14").setCaption(editor_.PlanoContasUnificado == 1 ? "Conta Contábil" : "Empenho");
+      editor_.get<ui::Label>("LBL_DBEdit14")
+          .setCaption(editor_.PlanoContasUnificado == 1 ? "Conta Contábil" : "Empenho");
     });
     editor.passos.registra(Passo::MostraIcmsStAntecipado, [this] {
       editor_.get<ui::Control>("GroupBox20").setVisible(editor_.UtilizaIcmsStAntecipado == 1);
@@ -202,7 +285,8 @@ class AbaIcms : public Aba {
         if (!row.fieldByName(coluna).isNull()) row.fieldByName(coluna).clear();
       return;
     }
-    if (editor_.PlanoContasUnificado == 1) verifica_conta_contabil_st_antecipado(editor_, campo("CONTA").value());
+    if (editor_.PlanoContasUnificado == 1)
+      verifica_conta_contabil_st_antecipado(editor_, campo("CONTA").value());
     editor_.kit.saidaCodigo(conta);
   }
 
@@ -224,11 +308,12 @@ class AbaIcms : public Aba {
       }
     }
     objeto.edit->setFocus();
-    const db::Variant escolhido = editor_.kit.pesquisa(PedidoPesquisa{.sql = sql,
-                                                                       .colunaResultado = decl.colunaResultado,
-                                                                       .colunaPesquisa = decl.colunaPesquisa,
-                                                                       .operador = static_cast<int>(decl.operador),
-                                                                       .parametros = valores});
+    const db::Variant escolhido =
+        editor_.kit.pesquisa(PedidoPesquisa{.sql = sql,
+                                            .colunaResultado = decl.colunaResultado,
+                                            .colunaPesquisa = decl.colunaPesquisa,
+                                            .operador = static_cast<int>(decl.operador),
+                                            .parametros = valores});
     if (escolhido.isNull()) return;
     editor_.kit.registroEmEdicao().fieldByName(decl.coluna).setValue(escolhido);
     editor_.kit.saidaCodigo(objeto);
@@ -250,13 +335,16 @@ class AbaIcms : public Aba {
     editor_.get<ui::Control>("DBEdit98").setVisible(separado);
     editor_.get<ui::Control>("LBL_DBEdit98").setVisible(separado);
     if (separado || !editor_.isShowing() || !editor_.kit.registro().active()) return;
-    if (!campo("DIA_VENCIMENTO_TITULO").isNull()) editor_.kit.registroEmEdicao().fieldByName("DIA_VENCIMENTO_TITULO").clear();
+    if (!campo("DIA_VENCIMENTO_TITULO").isNull())
+      editor_.kit.registroEmEdicao().fieldByName("DIA_VENCIMENTO_TITULO").clear();
   }
 
   TF_ParametrosVendaDetalhe& editor_;
 };
 
-std::unique_ptr<Aba> criaAbaIcms(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<AbaIcms>(editor); }
+std::unique_ptr<Aba> criaAbaIcms(TF_ParametrosVendaDetalhe& editor) {
+  return std::make_unique<AbaIcms>(editor);
+}
 
 }  // namespace
 

@@ -38,7 +38,9 @@ struct LeiturasExpedicao : Aba {
   }
 };
 
-std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) { return std::make_unique<LeiturasExpedicao>(editor); }
+std::unique_ptr<Aba> cria(TF_ParametrosVendaDetalhe& editor) {
+  return std::make_unique<LeiturasExpedicao>(editor);
+}
 
 }  // namespace
 

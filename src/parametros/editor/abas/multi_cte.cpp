@@ -13,65 +13,107 @@ using namespace kit;
 
 // Active entry categories that need no user permission or are granted to the user.
 constexpr std::string_view kCategoriasSql =
-    " SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM ZAVRO_mat.Categoria_Nota_Entrada "
-    "t WHERE t.ATIVA = 1 AND ((T.UTILIZA_PERMISSAO_USUARIO = 0) OR  (T.UTILIZA_PERMISSAO_USUARIO = 1 AND EXISTS(SELECT "
-    "1 FROM ZAVRO_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA "
+    " SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
+    "ZAVRO_mat.Categoria_Nota_Entrada "
+    "t WHERE t.ATIVA = 1 AND ((T.UTILIZA_PERMISSAO_USUARIO = 0) OR  (T.UTILIZA_PERMISSAO_USUARIO = 1 AND "
+    "EXISTS(SELECT "
+    "1 FROM ZAVRO_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = "
+    "T.SEQUENCIAL_CATEGORIA_ENTRADA "
     "AND Z.USUARIO = USER   ))) ";
 
 // The exit accepts any category of that number, active or granted or not.
 constexpr Codigo categoria(std::string_view edit, std::string_view botao, std::string_view rotulo,
                            std::string_view coluna, std::string_view descricao, std::string_view recusa) {
-  return {.edit = edit, .botao = botao, .rotuloDescricao = rotulo, .coluna = coluna, .colunaDescricao = descricao,
-          .sql = kCategoriasSql, .colunaResultado = 2, .tabela = "ZAVRO_MAT.CATEGORIA_NOTA_ENTRADA",
-          .valor = "DESCRICAO", .chave = "SEQUENCIAL_CATEGORIA_ENTRADA",
-          .desconhecido = {.texto = recusa, .limpa = Limpa::Descricao}, .soEmEdicao = true};
+  return {.edit = edit,
+          .botao = botao,
+          .rotuloDescricao = rotulo,
+          .coluna = coluna,
+          .colunaDescricao = descricao,
+          .sql = kCategoriasSql,
+          .colunaResultado = 2,
+          .tabela = "ZAVRO_MAT.CATEGORIA_NOTA_ENTRADA",
+          .valor = "DESCRICAO",
+          .chave = "SEQUENCIAL_CATEGORIA_ENTRADA",
+          .desconhecido = {.texto = recusa, .limpa = Limpa::Descricao},
+          .soEmEdicao = true};
 }
 
 constexpr Codigo kCodigos[] = {
-    {.edit = "edtAPIIntegracaoMultiCTe", .botao = "btnAPIIntegracaoMultiCTe", .rotuloDescricao = "txtAPIIntegracaoMultiCTe",
-     .coluna = "ID_INTEGRACAO_API_MULTI_CTE", .colunaDescricao = "DESC_INTEGRACAO_API_MULTI_CTE",
-     .sql = "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM ZAVRO_MAT.INTEGRACAO_API IA ",
-     .operador = Operador::Contendo, .tabela = "ZAVRO_MAT.INTEGRACAO_API", .valor = "NOME",
-     .chave = "ID_INTEGRACAO_API", .zeroVazio = true,
-     .desconhecido = {.texto = "ATENÇÃO! API Integração não localizad. Por favor verifique.", .icone = Icone::Erro,
-                      .limpa = Limpa::Descricao, .abortaSaida = false, .devolveFoco = false},
+    {.edit = "edtAPIIntegracaoMultiCTe",
+     .botao = "btnAPIIntegracaoMultiCTe",
+     .rotuloDescricao = "txtAPIIntegracaoMultiCTe",
+     .coluna = "ID_INTEGRACAO_API_MULTI_CTE",
+     .colunaDescricao = "DESC_INTEGRACAO_API_MULTI_CTE",
+     .sql = "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM "
+            "ZAVRO_MAT.INTEGRACAO_API IA ",
+     .operador = Operador::Contendo,
+     .tabela = "ZAVRO_MAT.INTEGRACAO_API",
+     .valor = "NOME",
+     .chave = "ID_INTEGRACAO_API",
+     .zeroVazio = true,
+     .desconhecido = {.texto = "ATENÇÃO! API Integração não localizad. Por favor verifique.",
+                      .icone = Icone::Erro,
+                      .limpa = Limpa::Descricao,
+                      .abortaSaida = false,
+                      .devolveFoco = false},
      .soEmEdicao = true},
-    categoria("dbeCategoriaCTe", "btnCategoriaCTe", "txtCategoriaCTe", "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE",
-              "Categoria CTe não encontrada, por favor, verifique"),
+    categoria("dbeCategoriaCTe", "btnCategoriaCTe", "txtCategoriaCTe", "MULTICTE_CATEGORIA",
+              "DESCR_CATEGORIA_CTE", "Categoria CTe não encontrada, por favor, verifique"),
     categoria("dbeCategoriaCTeComplementar", "btnCategoriaCTeComplementar", "txtCategoriaCTeComplementar",
               "MULTICTE_COMP_CATEGORIA", "DESCR_CATEGORIA_CTE_COMPL",
               "Categoria CTe Complementar não encontrada, por favor, verifique"),
-    {.edit = "dbeContaContabilMultiCteDistribuicaoFinanceira", .botao = "sbContaContabilMultiCteDistribuicaoFinanceira",
-     .rotuloDescricao = "txtContaContabilMultiCteDistribuicaoFinanceira", .coluna = "MULTICTE_CONTA_CONTABIL",
-     .colunaDescricao = "DESCR_CONTA_CONTABIL_MC", .sql = kContasDaEmpresaSql, .colunaResultado = 2,
-     .tabela = "ZAVRO_FIS.CONTA_CONTABIL", .valor = "Descricao", .chave = "CONTA", .condicao = kCondicaoContaDaEmpresa,
-     .desconhecido = {.texto = "Conta Contábil não encontrada, por favor, verifique", .limpa = Limpa::Descricao},
+    {.edit = "dbeContaContabilMultiCteDistribuicaoFinanceira",
+     .botao = "sbContaContabilMultiCteDistribuicaoFinanceira",
+     .rotuloDescricao = "txtContaContabilMultiCteDistribuicaoFinanceira",
+     .coluna = "MULTICTE_CONTA_CONTABIL",
+     .colunaDescricao = "DESCR_CONTA_CONTABIL_MC",
+     .sql = kContasDaEmpresaSql,
+     .colunaResultado = 2,
+     .tabela = "ZAVRO_FIS.CONTA_CONTABIL",
+     .valor = "Descricao",
+     .chave = "CONTA",
+     .condicao = kCondicaoContaDaEmpresa,
+     .desconhecido = {.texto = "Conta Contábil não encontrada, por favor, verifique",
+                      .limpa = Limpa::Descricao},
      .soEmEdicao = true},
-    {.edit = "dbeObjetoCustoMultiCteDistribuicaoFinanceira", .botao = "sbObjetoCustoMultiCteDistribuicaoFinanceira",
-     .rotuloDescricao = "txtObjetoCustoMultiCteDistribuicaoFinanceira", .coluna = "MULTICTE_OBJETO_CUSTO",
+    {.edit = "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+     .botao = "sbObjetoCustoMultiCteDistribuicaoFinanceira",
+     .rotuloDescricao = "txtObjetoCustoMultiCteDistribuicaoFinanceira",
+     .coluna = "MULTICTE_OBJETO_CUSTO",
      .colunaDescricao = "DESCR_OBJETO_CUSTO_MC",
-     .sql = "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZAVRO_GER.OBJETO_CUSTO O WHERE "
+     .sql = "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZAVRO_GER.OBJETO_CUSTO "
+            "O WHERE "
             "O.Ativo = 1 ",
      .colunaResultado = 2},
 };
 
 constexpr ObjetoCusto kObjetosCusto[] = {
-    {.edit = "dbeObjetoCustoMultiCteDistribuicaoFinanceira", .colunaConta = "MULTICTE_CONTA_CONTABIL",
+    {.edit = "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+     .colunaConta = "MULTICTE_CONTA_CONTABIL",
      .semConta = "Informe o campo \"Conta Contábil\"."},
 };
 
 constexpr Controle kControles[] = {
-    {.tipo = Tipo::Check, .nome = "ckbAtivarIntegracaoMultiCTe", .legenda = "Ativar Integração Multi CTe",
+    {.tipo = Tipo::Check,
+     .nome = "ckbAtivarIntegracaoMultiCTe",
+     .legenda = "Ativar Integração Multi CTe",
      .coluna = "ATIVAR_INTEGRACAO_MULTI_CTE"},
     {.tipo = Tipo::Codigo, .nome = "edtAPIIntegracaoMultiCTe", .rotulo = "API"},
-    {.tipo = Tipo::Edit, .nome = "edtCodigoFilialIntegracaoMultiCTe", .rotulo = "Código Filial",
-     .coluna = "CODIGO_FILIAL_INTEG_MULTI_CTE", .largura = 80},
+    {.tipo = Tipo::Edit,
+     .nome = "edtCodigoFilialIntegracaoMultiCTe",
+     .rotulo = "Código Filial",
+     .coluna = "CODIGO_FILIAL_INTEG_MULTI_CTE",
+     .largura = 80},
     {.tipo = Tipo::Codigo, .nome = "dbeCategoriaCTe", .rotulo = "Categoria CTe"},
     {.tipo = Tipo::Codigo, .nome = "dbeCategoriaCTeComplementar", .rotulo = "Categoria CTe Complementar"},
     {.tipo = Tipo::Grupo, .nome = "gbMultiCteDistribuicaoFinanceira", .legenda = "Distribuição Financeira "},
-    {.tipo = Tipo::Codigo, .nome = "dbeContaContabilMultiCteDistribuicaoFinanceira", .rotulo = "Conta Contábil",
+    {.tipo = Tipo::Codigo,
+     .nome = "dbeContaContabilMultiCteDistribuicaoFinanceira",
+     .rotulo = "Conta Contábil",
      .pai = "gbMultiCteDistribuicaoFinanceira"},
-    {.tipo = Tipo::Codigo, .nome = "dbeObjetoCustoMultiCteDistribuicaoFinanceira", .rotulo = "Objeto Custo",
+    {.tipo = Tipo::Codigo,
+     .nome = "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+     .rotulo = "Objeto Custo",
      .pai = "gbMultiCteDistribuicaoFinanceira"},
 };
 
@@ -104,7 +146,8 @@ class AbaMultiCte : public Aba {
     auto& ativar = editor.get<ui::CheckBox>("ckbAtivarIntegracaoMultiCTe");
     ativar.onClick = [this](ui::Component&) { ckbAtivarIntegracaoMultiCTeClick(); };
     ativar.onExit = [this](ui::Component&) { ckbAtivarIntegracaoMultiCTeClick(); };
-    editor.passos.registra(Passo::HabilitaIntegracaoMultiCTe, [this] { HabilitaIntegracaoMultiCTe(ativada()); });
+    editor.passos.registra(Passo::HabilitaIntegracaoMultiCTe,
+                           [this] { HabilitaIntegracaoMultiCTe(ativada()); });
     editor.passos.registra(Passo::FocaCategoriaCTe, [this] { focaNaPagina("dbeCategoriaCTe"); });
     editor.passos.registra(Passo::FocaCategoriaCTeComplementar,
                            [this] { focaNaPagina("dbeCategoriaCTeComplementar"); });

@@ -14,32 +14,64 @@ namespace {
 using namespace kit;
 
 constexpr Codigo kCodigos[] = {
-    {.edit = "edtAutoTextoSafeTrace", .botao = "btnAutoTextoSafeTrace", .rotuloDescricao = "txtAutoTextoSafeTrace",
-     .coluna = "ID_AUTO_TEXTO_SAFE_TRACE", .colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE",
-     .sql = "SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                           "
-            "ATXT.ASSUNTO \"Assunto\"                       FROM ZAVRO.AUTO_TEXTO ATXT                       WHERE "
-            "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
-     .operador = Operador::Finalizado, .tabela = "ZAVRO.AUTO_TEXTO", .valor = "NOME", .chave = "ID_AUTO_TEXTO",
-     .condicao = "ID_PROCESSO_NOTIFICACAO = 7", .zeroVazio = true,
-     .desconhecido = {.texto = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.", .limpa = Limpa::Descricao}},
+    {.edit = "edtAutoTextoSafeTrace",
+     .botao = "btnAutoTextoSafeTrace",
+     .rotuloDescricao = "txtAutoTextoSafeTrace",
+     .coluna = "ID_AUTO_TEXTO_SAFE_TRACE",
+     .colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE",
+     .sql =
+         "SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                           "
+         "ATXT.ASSUNTO \"Assunto\"                       FROM ZAVRO.AUTO_TEXTO ATXT                       "
+         "WHERE "
+         "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
+     .operador = Operador::Finalizado,
+     .tabela = "ZAVRO.AUTO_TEXTO",
+     .valor = "NOME",
+     .chave = "ID_AUTO_TEXTO",
+     .condicao = "ID_PROCESSO_NOTIFICACAO = 7",
+     .zeroVazio = true,
+     .desconhecido = {.texto = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",
+                      .limpa = Limpa::Descricao}},
 };
 
 constexpr Controle kControles[] = {
-    {.tipo = Tipo::Check, .nome = "ckbRealizaIntegracaoSafeTrace", .legenda = "Realiza Integração Safe Trace",
+    {.tipo = Tipo::Check,
+     .nome = "ckbRealizaIntegracaoSafeTrace",
+     .legenda = "Realiza Integração Safe Trace",
      .coluna = "INTEGRA_SAFE_TRACE"},
     {.tipo = Tipo::Grupo, .nome = "gpWebServiceSafeTrace", .legenda = "Web Service"},
-    {.tipo = Tipo::Edit, .nome = "edtHostSafeTrace", .rotulo = "Host", .coluna = "HOST_SAFE_TRACE",
+    {.tipo = Tipo::Edit,
+     .nome = "edtHostSafeTrace",
+     .rotulo = "Host",
+     .coluna = "HOST_SAFE_TRACE",
      .pai = "gpWebServiceSafeTrace"},
-    {.tipo = Tipo::Edit, .nome = "edtUrlSafeTrace", .rotulo = "URL", .coluna = "URL_SAFE_TRACE",
+    {.tipo = Tipo::Edit,
+     .nome = "edtUrlSafeTrace",
+     .rotulo = "URL",
+     .coluna = "URL_SAFE_TRACE",
      .pai = "gpWebServiceSafeTrace"},
-    {.tipo = Tipo::Edit, .nome = "edtUsuarioSafeTrace", .rotulo = "Usuário", .coluna = "USUARIO_SAFE_TRACE",
+    {.tipo = Tipo::Edit,
+     .nome = "edtUsuarioSafeTrace",
+     .rotulo = "Usuário",
+     .coluna = "USUARIO_SAFE_TRACE",
      .pai = "gpWebServiceSafeTrace"},
-    {.tipo = Tipo::Edit, .nome = "edtSenhaSafeTrace", .rotulo = "Senha", .coluna = "SENHA_SAFE_TRACE",
+    {.tipo = Tipo::Edit,
+     .nome = "edtSenhaSafeTrace",
+     .rotulo = "Senha",
+     .coluna = "SENHA_SAFE_TRACE",
      .pai = "gpWebServiceSafeTrace"},
-    {.tipo = Tipo::Grupo, .nome = "gbNotificacaoSafeTrace", .legenda = "Notificação em caso de falha de envio/estrutura"},
-    {.tipo = Tipo::Edit, .nome = "edtDestinatarioSafeTrace", .rotulo = "Destinatário", .coluna = "DESTINATARIO_SAFE_TRACE",
+    {.tipo = Tipo::Grupo,
+     .nome = "gbNotificacaoSafeTrace",
+     .legenda = "Notificação em caso de falha de envio/estrutura"},
+    {.tipo = Tipo::Edit,
+     .nome = "edtDestinatarioSafeTrace",
+     .rotulo = "Destinatário",
+     .coluna = "DESTINATARIO_SAFE_TRACE",
      .pai = "gbNotificacaoSafeTrace"},
-    {.tipo = Tipo::Codigo, .nome = "edtAutoTextoSafeTrace", .rotulo = "Auto Texto", .pai = "gbNotificacaoSafeTrace"},
+    {.tipo = Tipo::Codigo,
+     .nome = "edtAutoTextoSafeTrace",
+     .rotulo = "Auto Texto",
+     .pai = "gbNotificacaoSafeTrace"},
     {.tipo = Tipo::Grupo, .nome = "gbClientesAtivosSafeTrace", .legenda = "Clientes Ativos na Integração"},
     {.tipo = Tipo::Painel, .nome = "Panel18", .pai = "gbClientesAtivosSafeTrace"},
     {.tipo = Tipo::Botao, .nome = "btnIncluirClienteSafeTrace", .legenda = "+", .pai = "Panel18"},
@@ -47,22 +79,26 @@ constexpr Controle kControles[] = {
 };
 
 // The six edits the integration opens, and its three buttons.
-constexpr std::string_view kEdits[] = {"edtHostSafeTrace",     "edtUrlSafeTrace",          "edtUsuarioSafeTrace",
-                                       "edtSenhaSafeTrace",    "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
+constexpr std::string_view kEdits[] = {"edtHostSafeTrace",         "edtUrlSafeTrace",
+                                       "edtUsuarioSafeTrace",      "edtSenhaSafeTrace",
+                                       "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
 constexpr std::string_view kBotoesClientes[] = {"btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace"};
 
 constexpr Consulta kClientes{
     .nome = "Q_ClientesSafeTrace",
-    .sql = "SELECT cl.codigo_cliente, cl.cgc, cl.razao_social\n  FROM zavro_fin.cliente cl\n WHERE "
-           "cl.ativo_safe_trace =  1\n ORDER BY cl.razao_social ASC",
+    .sql =
+        "SELECT cl.codigo_cliente, cl.cgc, cl.razao_social\n  FROM zavro_fin.cliente cl\n WHERE "
+        "cl.ativo_safe_trace =  1\n ORDER BY cl.razao_social ASC",
 };
 
 constexpr std::string_view kClientesForaDaIntegracao =
-    "SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  FROM zavro_fin.cliente "
+    "SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  FROM "
+    "zavro_fin.cliente "
     "cl  WHERE cl.ativo_safe_trace = 0  ORDER BY cl.razao_social ASC";
 
 constexpr std::string_view kAtualizaCliente =
-    "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = :ATIVO_SAFE_TRACE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
+    "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = :ATIVO_SAFE_TRACE WHERE CODIGO_CLIENTE = "
+    ":CODIGO_CLIENTE";
 
 class AbaSafeTrace : public Aba {
  public:
@@ -116,11 +152,13 @@ class AbaSafeTrace : public Aba {
   }
 
   void btnIncluirClienteSafeTraceClick() {
-    if (kit_.semDireito() || !editor_.get<ui::Control>("btnIncluirClienteSafeTrace").effectivelyEnabled()) return;
-    const db::Variant escolhido = kit_.pesquisa(PedidoPesquisa{.sql = std::string(kClientesForaDaIntegracao),
-                                                               .colunaResultado = 1,
-                                                               .colunaPesquisa = 3,
-                                                               .operador = static_cast<int>(Operador::Finalizado)});
+    if (kit_.semDireito() || !editor_.get<ui::Control>("btnIncluirClienteSafeTrace").effectivelyEnabled())
+      return;
+    const db::Variant escolhido =
+        kit_.pesquisa(PedidoPesquisa{.sql = std::string(kClientesForaDaIntegracao),
+                                     .colunaResultado = 1,
+                                     .colunaPesquisa = 3,
+                                     .operador = static_cast<int>(Operador::Finalizado)});
     if (escolhido.isNull()) return;
     AtualizaClienteSafeTrace(1, escolhido);
   }

@@ -80,7 +80,8 @@ void Kit::pesquisaCodigo(CampoCodigo& campo) {
 
 // Clears what the refusal names, shows it, and aborts the exit (the focus stays) or,
 // without aborting, puts the focus back unless the refusal lets it go on.
-void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo, const db::Variant& descricao) {
+void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
+                 const db::Variant& descricao) {
   const Codigo& decl = *campo.decl;
   db::Dataset& row = registroEmEdicao();
   auto limpa = [&](std::string_view coluna) {
@@ -126,9 +127,11 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
     const auto parametros = vinculos(decl.condicao);
     descricao = session::RetornaCampo(decl.tabela, decl.valor, decl.chave, decl.condicao, codigo, parametros);
     if (!decl.colunaChave.empty())
-      chave = session::RetornaCampo(decl.tabela, decl.valorChave, decl.chave, decl.condicao, codigo, parametros);
+      chave =
+          session::RetornaCampo(decl.tabela, decl.valorChave, decl.chave, decl.condicao, codigo, parametros);
   }
-  if (codigo.isNull() && decl.vazio == Vazio::TextoFixo) descricao = db::Variant(std::string(decl.textoVazio));
+  if (codigo.isNull() && decl.vazio == Vazio::TextoFixo)
+    descricao = db::Variant(std::string(decl.textoVazio));
 
   const bool desconhecido = !codigo.isNull() && descricao.isNull() && !decl.desconhecido.texto.empty();
   if (desconhecido && decl.desconhecido.abortaSaida) recusa(decl.desconhecido, campo, codigo);
@@ -139,7 +142,8 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   escreve(decl.colunaDescricao, descricao);
   escreve(decl.colunaChave, chave);
   if (codigo.isNull() && decl.vazio == Vazio::LimpaTudo) escreve(decl.coluna, db::Variant());
-  if (decl.colunaDescricao.empty() && campo.rotulo) campo.rotulo->setCaption(descricao.isNull() ? "" : descricao.asText());
+  if (decl.colunaDescricao.empty() && campo.rotulo)
+    campo.rotulo->setCaption(descricao.isNull() ? "" : descricao.asText());
   if (desconhecido) {  // only warns: the columns are written, the focus goes back
     recusa(decl.desconhecido, campo, codigo);
     return;

@@ -11,13 +11,15 @@ namespace zavro::parametros::kit {
 namespace {
 
 constexpr std::string_view kContaSql =
-    "SELECT POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL FROM ZAVRO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = 1 AND "
+    "SELECT POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL FROM ZAVRO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = 1 "
+    "AND "
     "CC.VISIVEL_FINANCEIRO = 1 AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
     "E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) AND "
     "ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 AND CC.CONTA = :CONTA";
 
 constexpr std::string_view kObjetosDaConta =
-    "SELECT 1 FROM zavro_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL";
+    "SELECT 1 FROM zavro_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = "
+    ":CODIGO_CONTA_CONTABIL";
 
 constexpr std::string_view kObjetoSql =
     "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZAVRO_GER.OBJETO_CUSTO O WHERE "
@@ -32,7 +34,9 @@ bool vazio(const db::Field& f) {
   return texto.find_first_not_of(' ') == std::string::npos;
 }
 
-bool vazio(const ui::Edit& edit) { return edit.text().find_first_not_of(' ') == std::string::npos; }
+bool vazio(const ui::Edit& edit) {
+  return edit.text().find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ Kit::SituacaoConta Kit::situacaoConta(const db::Variant& conta) const {
   if (conta.isNull()) return situacao;
   db::Query q(registro().connection());
   q.setSql(std::string(kContaSql));
-  for (const auto& [nome, valor] : vinculos(kContaSql, {{"CONTA", conta}})) q.paramByName(nome).setValue(valor);
+  for (const auto& [nome, valor] : vinculos(kContaSql, {{"CONTA", conta}}))
+    q.paramByName(nome).setValue(valor);
   q.open();
   if (q.isEmpty()) return situacao;
   situacao.encontrada = true;
@@ -80,7 +85,8 @@ namespace {
 
 // Restricts a cost-object statement to the account's cost objects when the account
 // has a cost centre and linked cost objects (an account not found restricts nothing).
-void restringe(const Kit::SituacaoConta& conta, std::string& sql, std::vector<forms::ParametroPesquisa>& valores) {
+void restringe(const Kit::SituacaoConta& conta, std::string& sql,
+               std::vector<forms::ParametroPesquisa>& valores) {
   if (!conta.centroCusto || !conta.comObjetos) return;
   sql += kRestricaoObjetoCusto;
   valores.emplace_back("CODIGO_CONTA_CONTABIL", conta.codigo);
@@ -128,7 +134,8 @@ void Kit::saidaObjetoCusto(const ObjetoCusto& objeto) {
     return;
   }
   std::string sql(kObjetoSql);
-  std::vector<forms::ParametroPesquisa> valores{{"CODIGO_OBJETO_CUSTO", row.fieldByName(decl.coluna).value()}};
+  std::vector<forms::ParametroPesquisa> valores{
+      {"CODIGO_OBJETO_CUSTO", row.fieldByName(decl.coluna).value()}};
   if (editor_.PlanoContasUnificado == 1 && editor_.Pronto)
     restringe(situacaoConta(row.fieldByName(objeto.colunaConta).value()), sql, valores);
   db::Query q(row.connection());

@@ -82,13 +82,15 @@ void Kit::criaControle(ui::Control& pai, const Controle& c, std::span<const Codi
     }
     case Tipo::Edit:
     case Tipo::Memo: {
-      ui::Edit& edit = c.tipo == Tipo::Memo ? static_cast<ui::Edit&>(dono.make<ui::Memo>(&pai, nome, "TDBMemo"))
-                                            : dono.make<ui::Edit>(&pai, nome, "TDBEdit");
+      ui::Edit& edit = c.tipo == Tipo::Memo
+                           ? static_cast<ui::Edit&>(dono.make<ui::Memo>(&pai, nome, "TDBMemo"))
+                           : dono.make<ui::Edit>(&pai, nome, "TDBEdit");
       if (!c.mascara.empty()) edit.setEditMask(c.mascara);
       if (c.tamanhoMaximo > 0) edit.setMaxLength(c.tamanhoMaximo);
       if (!c.coluna.empty()) {
         edit.bind(registro, std::string(c.coluna));
-        if (!c.formato.empty()) editor_.lista().MainTable.fieldByName(c.coluna).setDisplayFormat(std::string(c.formato));
+        if (!c.formato.empty())
+          editor_.lista().MainTable.fieldByName(c.coluna).setDisplayFormat(std::string(c.formato));
         if (c.tamanhoDaColuna) tamanhoDaColuna(edit, c.coluna);
       }
       if (c.senha) edit.setPasswordChar(U'*');

@@ -29,34 +29,35 @@ enum class Icone { Aviso, Erro, Informacao, Confirmacao };
 // ---- controls
 
 enum class Tipo {
-  Check,      // bound check box (`valores`: checked|unchecked, "1|0" when empty)
-  Radio,      // bound radio group (`itens`, `valores`, `colunas`)
-  Edit,       // bound edit (`mascara`, `formato`, `unidade`)
-  Memo,       // bound memo
-  Lookup,     // bound lookup combo listing an editor query (`lista`: query|key|list column)
-  Rotulo,     // a fixed label (`legenda`), or with `coluna` a label showing that column
-  Grupo,      // a group box holding the rows that name it as `pai`
-  Painel,     // a plain panel, likewise
-  Codigo,     // the code field of the same name (its row of the tab's Codigo table)
-  Hora,       // the hour edit of the same name (its row of the tab's Hora table)
-  Botao,      // a speed button (its handler is the tab's own)
+  Check,   // bound check box (`valores`: checked|unchecked, "1|0" when empty)
+  Radio,   // bound radio group (`itens`, `valores`, `colunas`)
+  Edit,    // bound edit (`mascara`, `formato`, `unidade`)
+  Memo,    // bound memo
+  Lookup,  // bound lookup combo listing an editor query (`lista`: query|key|list column)
+  Rotulo,  // a fixed label (`legenda`), or with `coluna` a label showing that column
+  Grupo,   // a group box holding the rows that name it as `pai`
+  Painel,  // a plain panel, likewise
+  Codigo,  // the code field of the same name (its row of the tab's Codigo table)
+  Hora,    // the hour edit of the same name (its row of the tab's Hora table)
+  Botao,   // a speed button (its handler is the tab's own)
 };
 
 struct Controle {
   Tipo tipo;
   std::string_view nome;
-  std::string_view legenda;   // own caption (check box, group box, label)
-  std::string_view rotulo;    // a label made before the control ("" none), named "LBL_" + nome
-  std::string_view coluna;    // bound column of the record
-  std::string_view pai;       // container declared earlier ("" for the sheet)
+  std::string_view legenda;  // own caption (check box, group box, label)
+  std::string_view rotulo;   // a label made before the control ("" none), named "LBL_" + nome
+  std::string_view coluna;   // bound column of the record
+  std::string_view pai;      // container declared earlier ("" for the sheet)
   std::string_view itens;
   std::string_view valores;
   std::string_view mascara;
-  std::string_view formato;   // display format
-  std::string_view unidade;   // a label after the control ("%", "Dias"), named "LBL_" + nome + "_Unidade"
-  std::string_view lista;     // lookup combo: "Q_Lista|KEY|LIST_COLUMN"
-  std::string_view padrao;    // radio group: the value shown while the column is empty (stored only when chosen)
-  int colunas = 0;            // radio group columns
+  std::string_view formato;  // display format
+  std::string_view unidade;  // a label after the control ("%", "Dias"), named "LBL_" + nome + "_Unidade"
+  std::string_view lista;    // lookup combo: "Q_Lista|KEY|LIST_COLUMN"
+  std::string_view
+      padrao;       // radio group: the value shown while the column is empty (stored only when chosen)
+  int colunas = 0;  // radio group columns
   int largura = 0;
   int tamanhoMaximo = 0;      // edit: the most characters it takes (0: no limit)
   bool mesmaLinha = false;    // laid out beside the previous control
@@ -79,7 +80,7 @@ enum class Limpa { Nada, Descricao, CodigoEDescricao, Chave, DescricaoEChave };
 // clears, and whether it aborts (the focus stays in the edit) or only warns and
 // puts the focus back.
 struct Recusa {
-  std::string_view texto;  // "" for none
+  std::string_view texto;   // "" for none
   std::string_view rotulo;  // a label of the editor whose caption replaces "%r" in the text
   Icone icone = Icone::Aviso;
   Limpa limpa = Limpa::Nada;
@@ -127,21 +128,22 @@ struct Codigo {
   bool zeroVazio = false;  // a code 0 counts as empty
   std::string_view textoVazio;
   Recusa desconhecido;  // an unknown code
-  // A check after a successful read (entity active, layout active...): false refuses with `recusaVerificacao`.
+  // A check after a successful read (entity active, layout active...): false refuses with
+  // `recusaVerificacao`.
   bool (*verifica)(const Leitura&) = nullptr;
   Recusa recusaVerificacao;
   // A check that chooses its refusal text ("" accepts), refused as `recusaVerificacao` says.
   std::string_view (*motivoRecusa)(const Leitura&) = nullptr;
-  bool soEmEdicao = false;  // the exit acts only while the record is being edited or inserted
+  bool soEmEdicao = false;     // the exit acts only while the record is being edited or inserted
   bool focaNaPesquisa = true;  // the lookup button puts the focus in the edit first
 };
 
 // ---- enable and visibility rules
 
 enum class Efeito {
-  Habilita,       // enabled
-  SomenteLeitura, // read-only while off
-  Visivel,        // visible
+  Habilita,        // enabled
+  SomenteLeitura,  // read-only while off
+  Visivel,         // visible
 };
 enum class Cores { Nenhuma, BrancoCinza, JanelaCinza, JanelaMenu };
 
@@ -155,7 +157,8 @@ enum class Limpeza {
 };
 
 struct Regra {
-  // A check box, radio group or vertical-grid row of the editor, or, with `porColuna`, a column of the record.
+  // A check box, radio group or vertical-grid row of the editor, or, with `porColuna`, a column of the
+  // record.
   std::string_view gatilho;
   bool porColuna = false;
   // The trigger is "on" when its value is one of these ("1" for a checked box).
@@ -218,7 +221,19 @@ struct Lista {
 
 // ---- vertical-grid rows and their dependency rules
 
-enum class TipoLinha { Categoria, Texto, Alterna, Radio, Spin, Numero, Data, Hora, Lista, ListaConsulta, Botao };
+enum class TipoLinha {
+  Categoria,
+  Texto,
+  Alterna,
+  Radio,
+  Spin,
+  Numero,
+  Data,
+  Hora,
+  Lista,
+  ListaConsulta,
+  Botao
+};
 
 struct LinhaGrade {
   std::string_view nome;
@@ -226,12 +241,12 @@ struct LinhaGrade {
   TipoLinha tipo = TipoLinha::Texto;
   std::string_view legenda;
   std::string_view coluna;
-  std::string_view itens;      // radio and list rows: captions; toggles: "checked|unchecked" values
-  std::string_view valores;    // radio and list rows: stored values
-  std::string_view lista;      // lookup-list rows: "Q_Lista|KEY|LIST_COLUMN"
-  std::string_view formato;    // display format
+  std::string_view itens;         // radio and list rows: captions; toggles: "checked|unchecked" values
+  std::string_view valores;       // radio and list rows: stored values
+  std::string_view lista;         // lookup-list rows: "Q_Lista|KEY|LIST_COLUMN"
+  std::string_view formato;       // display format
   std::string_view legendaBotao;  // the caption of the row's button ("" : the plain "…")
-  bool recolhida = false;      // a category collapsed at start
+  bool recolhida = false;         // a category collapsed at start
   bool somenteLeitura = false;
 };
 
@@ -255,16 +270,16 @@ enum class AcaoDependencia {
 };
 
 struct Dependencia {
-  std::string_view controlador;  // the row whose value decides
+  std::string_view controlador;   // the row whose value decides
   std::string_view ligado = "1";  // "on" values; with `diferenteDeZero`, any value but 0 and empty
   bool diferenteDeZero = false;
-  bool inverso = false;           // "on" is any value not listed in `ligado`
+  bool inverso = false;  // "on" is any value not listed in `ligado`
   std::string_view dependentes;
   AcaoDependencia acao = AcaoDependencia::Editavel;
-  std::optional<Passo> passo;    // the show step that also applies it
+  std::optional<Passo> passo;      // the show step that also applies it
   std::string_view tambemAoMudar;  // other rows whose change also applies it
-  bool somenteEdicao = false;    // Editavel/Visivel: only the editing option and style switch
-  bool exigeAlteracao = false;   // Botao: the buttons also need update rights (they save the record)
+  bool somenteEdicao = false;      // Editavel/Visivel: only the editing option and style switch
+  bool exigeAlteracao = false;     // Botao: the buttons also need update rights (they save the record)
 };
 
 // ---- ledger accounts and their cost objects
@@ -274,12 +289,14 @@ struct Dependencia {
 // stored by its number. The lookup offers "Descrição" and "Conta" (result column 2);
 // the condition reads an account's description by `CONTA` with the same rules.
 inline constexpr std::string_view kContasDaEmpresaSql =
-    "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM ZAVRO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = 1 "
+    "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM ZAVRO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = "
+    "1 "
     "AND CC.VISIVEL_FINANCEIRO = 1 AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
     "E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) AND "
     "ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0";
 inline constexpr std::string_view kCondicaoContaDaEmpresa =
-    "ATIVA = 1 AND VISIVEL_FINANCEIRO = 1 AND ((CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
+    "ATIVA = 1 AND VISIVEL_FINANCEIRO = 1 AND ((CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN "
+    "(SELECT "
     "E.CODIGO_EMPRESA FROM ZAVRO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) AND "
     "ZAVRO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0";
 

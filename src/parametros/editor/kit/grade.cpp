@@ -13,17 +13,28 @@ namespace {
 
 ui::RowKind tipoDe(TipoLinha t) {
   switch (t) {
-    case TipoLinha::Categoria: return ui::RowKind::Category;
-    case TipoLinha::Texto: return ui::RowKind::Text;
-    case TipoLinha::Alterna: return ui::RowKind::Toggle;
-    case TipoLinha::Radio: return ui::RowKind::Radio;
-    case TipoLinha::Spin: return ui::RowKind::Spin;
-    case TipoLinha::Numero: return ui::RowKind::Number;
-    case TipoLinha::Data: return ui::RowKind::Date;
-    case TipoLinha::Hora: return ui::RowKind::Time;
-    case TipoLinha::Lista: return ui::RowKind::List;
-    case TipoLinha::ListaConsulta: return ui::RowKind::LookupList;
-    case TipoLinha::Botao: return ui::RowKind::ButtonText;
+    case TipoLinha::Categoria:
+      return ui::RowKind::Category;
+    case TipoLinha::Texto:
+      return ui::RowKind::Text;
+    case TipoLinha::Alterna:
+      return ui::RowKind::Toggle;
+    case TipoLinha::Radio:
+      return ui::RowKind::Radio;
+    case TipoLinha::Spin:
+      return ui::RowKind::Spin;
+    case TipoLinha::Numero:
+      return ui::RowKind::Number;
+    case TipoLinha::Data:
+      return ui::RowKind::Date;
+    case TipoLinha::Hora:
+      return ui::RowKind::Time;
+    case TipoLinha::Lista:
+      return ui::RowKind::List;
+    case TipoLinha::ListaConsulta:
+      return ui::RowKind::LookupList;
+    case TipoLinha::Botao:
+      return ui::RowKind::ButtonText;
   }
   return ui::RowKind::Text;
 }
@@ -41,8 +52,8 @@ ui::VerticalGrid& Kit::grade(ui::Control& folha, std::string_view nome, std::spa
                                           std::string(aparencia.cabecalhoSomenteLeitura)});
   for (const LinhaGrade& l : linhas) {
     ui::VGridRow* pai = l.categoria.empty() ? nullptr : &editor_.get<ui::VGridRow>(l.categoria);
-    auto& row = editor_.make<ui::VGridRow>(grid, pai, std::string(l.nome), tipoDe(l.tipo), std::string(l.legenda),
-                                           std::string(l.coluna));
+    auto& row = editor_.make<ui::VGridRow>(grid, pai, std::string(l.nome), tipoDe(l.tipo),
+                                           std::string(l.legenda), std::string(l.coluna));
     if (l.tipo == TipoLinha::Alterna) {
       if (const auto v = itens(l.itens); v.size() == 2) {
         row.valueChecked = v[0];
@@ -73,8 +84,8 @@ void Kit::dependencias(std::span<const Dependencia> dependencias) {
     gatilhos.insert(gatilhos.begin(), std::string(d.controlador));
     for (const std::string& nome : gatilhos) {
       ui::VGridRow& gatilho = editor_.get<ui::VGridRow>(nome);
-      gatilho.onEditValueChanged = [this, &d, &gatilho, anterior = std::move(gatilho.onEditValueChanged)](
-                                       ui::Component& c) {
+      gatilho.onEditValueChanged = [this, &d, &gatilho,
+                                    anterior = std::move(gatilho.onEditValueChanged)](ui::Component& c) {
         gatilho.grid().postEditValue();  // the rule reads the record
         if (anterior) anterior(c);
         aplicaDependencia(d, false);

@@ -42,10 +42,14 @@ bool contem(std::string_view lista, const std::string& valor) {
 
 ui::MessageIcon icone(Icone i) {
   switch (i) {
-    case Icone::Erro: return ui::MessageIcon::Error;
-    case Icone::Informacao: return ui::MessageIcon::Information;
-    case Icone::Confirmacao: return ui::MessageIcon::Confirmation;
-    case Icone::Aviso: break;
+    case Icone::Erro:
+      return ui::MessageIcon::Error;
+    case Icone::Informacao:
+      return ui::MessageIcon::Information;
+    case Icone::Confirmacao:
+      return ui::MessageIcon::Confirmation;
+    case Icone::Aviso:
+      break;
   }
   return ui::MessageIcon::Warning;
 }
@@ -72,7 +76,9 @@ PesquisaDialogo Kit::pesquisaDosDialogos() {
   };
 }
 
-db::Query& Kit::registro() const { return editor_.lista().MainTable; }
+db::Query& Kit::registro() const {
+  return editor_.lista().MainTable;
+}
 
 db::Dataset& Kit::registroEmEdicao() const {
   db::Dataset& row = registro();
@@ -80,10 +86,12 @@ db::Dataset& Kit::registroEmEdicao() const {
   return row;
 }
 
-db::Variant Kit::empresa() const { return registro().fieldByName("CODIGO_EMPRESA").value(); }
+db::Variant Kit::empresa() const {
+  return registro().fieldByName("CODIGO_EMPRESA").value();
+}
 
-std::vector<forms::ParametroPesquisa> Kit::vinculos(std::string_view sql,
-                                                    const std::vector<forms::ParametroPesquisa>& extras) const {
+std::vector<forms::ParametroPesquisa> Kit::vinculos(
+    std::string_view sql, const std::vector<forms::ParametroPesquisa>& extras) const {
   std::vector<forms::ParametroPesquisa> valores;
   for (const std::string& nome : db::scanParameterNames(sql)) {
     auto extra = std::find_if(extras.begin(), extras.end(),
@@ -165,7 +173,9 @@ void Kit::desabilitaSemDireito(std::span<const std::string_view> controles) {
   for (std::string_view nome : controles) editor_.get<ui::Control>(nome).setEnabled(false);
 }
 
-bool Kit::semDireito() const { return editor_.SomenteLeitura(); }
+bool Kit::semDireito() const {
+  return editor_.SomenteLeitura();
+}
 
 ui::DataGrid& Kit::gradeConsulta(ui::Control& folha, std::string_view nome, std::string_view consulta,
                                  std::string_view colunas) {

@@ -175,8 +175,8 @@ class Kit {
   db::Variant empresa() const;
   // Values of a statement's binds: `extras` by name, else record columns by name,
   // EMPRESA_SESSAO the session's company.
-  std::vector<forms::ParametroPesquisa> vinculos(std::string_view sql,
-                                                 const std::vector<forms::ParametroPesquisa>& extras = {}) const;
+  std::vector<forms::ParametroPesquisa> vinculos(
+      std::string_view sql, const std::vector<forms::ParametroPesquisa>& extras = {}) const;
   // Saves the record through the editor's transactional save and puts it back into
   // edit (a child row needs its parent stored). Stops (Abort) when the save fails.
   void gravaEEdita();
@@ -192,10 +192,12 @@ class Kit {
   void executaForaDoRegistro(std::string_view sql, const std::vector<forms::ParametroPesquisa>& extras = {});
 
  private:
-  void criaControle(ui::Control& pai, const Controle& c, std::span<const Codigo> codigos, std::span<const Hora> horas);
+  void criaControle(ui::Control& pai, const Controle& c, std::span<const Codigo> codigos,
+                    std::span<const Hora> horas);
   void criaCodigo(ui::Control& pai, const Codigo& decl);
   void criaHora(ui::Control& pai, const Hora& decl);
-  void recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo, const db::Variant& descricao = {});
+  void recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
+              const db::Variant& descricao = {});
   void aplica(const Regra& regra, bool mostrando);
   bool ligado(const Regra& regra) const;
   ui::Control& container(ui::Control& folha, std::string_view pai);

@@ -4,7 +4,6 @@
 
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/editor/kit/kit.h"
-#include "parametros/editor/kit/kit.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/db/abort.h"
 #include "platform/ui/interaction.h"

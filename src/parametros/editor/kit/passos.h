@@ -13,59 +13,59 @@
 
 namespace zavro::parametros {
 
-#define ZAVRO_PASSOS(X)                     \
-  X(HabilitaEstoqueNegativo)                \
-  X(MarcaBloqueiosCredito)                  \
-  X(AlinhaValidacaoDataEntrega)             \
-  X(AplicaTipoNFe)                          \
-  X(MarcaFiltroTabelaPreco)                 \
-  X(LayoutRoteirizacaoPadrao)               \
-  X(MostraEtiquetaRastreabilidade)          \
-  X(HabilitaUsuariosCobranca)               \
-  X(UtilizaAbatimentoTituloClick)           \
-  X(HabilitaFaturamentoCota)                \
-  X(VerificaContasIcms)                     \
-  X(RotulosEmpenho)                         \
-  X(MostraIcmsStAntecipado)                 \
-  X(FechamentoFreteFaturamentoClick)        \
-  X(HabilitaPalletRecepcao)                 \
-  X(HabilitaAlmoxarifadoPadraoRecepcao)     \
-  X(HabilitaAmbienteEmissor)                \
-  X(MostraValidarTitulosVencidos)           \
-  X(HabilitaSaidaEstoqueImportacao)         \
-  X(HabilitaCodigosCancelamento)            \
-  X(HabilitaDiasVencimentoIcms)             \
-  X(FormaDevolucaoPalletClick)              \
-  X(HabilitaDiasCanhotoPendente)            \
-  X(LayoutRoteirizacaoCloseUp)              \
-  X(RetencaoIcmsFreteClick)                 \
-  X(HabilitaCotaFaturamentoDias)            \
-  X(NotificarTituloVencendoClick)           \
-  X(CancelarPedidosClick)                   \
-  X(HabilitaValidacaoDataEntrega)           \
-  X(HabilitaIntegracaoSafeTrace)            \
-  X(PoliticaPontualidadeClick)              \
-  X(HabilitaTaxaEntregaSetor)               \
-  X(HabilitaValidacaoFretePrevisto)         \
-  X(DimensionaPermissoes)                   \
-  X(HabilitaHorarioDigitacao)               \
-  X(HabilitaNotificacaoLiberacaoPreco)      \
-  X(HabilitaRetornoAutomaticoCancelamento)  \
-  X(LePermiteCamara)                        \
-  X(MarcaRetornoAutomatico)                 \
-  X(HabilitaTipoValidacaoDataEntrega)       \
-  X(HabilitaUsuariosFormaExpedicao)         \
-  X(HabilitaControleDataFaturamento)        \
-  X(HabilitaDesabilitaSubNiveisExpedicao)   \
-  X(HabilitaBloqueioDevolucao)              \
-  X(LeExcecoesExpedicao)                    \
-  X(HabilitaIntegracaoMultiCTe)             \
-  X(HabilitaBotoesExpedicao)                \
-  X(FocaLayoutEtiquetaCliente)              \
-  X(ExpandeCategoriasGridFaturamento)       \
-  X(ExpandeTudoExpedicao)                   \
-  X(FocaCategoriaCTe)                       \
-  X(FocaCategoriaCTeComplementar)           \
+#define ZAVRO_PASSOS(X)                    \
+  X(HabilitaEstoqueNegativo)               \
+  X(MarcaBloqueiosCredito)                 \
+  X(AlinhaValidacaoDataEntrega)            \
+  X(AplicaTipoNFe)                         \
+  X(MarcaFiltroTabelaPreco)                \
+  X(LayoutRoteirizacaoPadrao)              \
+  X(MostraEtiquetaRastreabilidade)         \
+  X(HabilitaUsuariosCobranca)              \
+  X(UtilizaAbatimentoTituloClick)          \
+  X(HabilitaFaturamentoCota)               \
+  X(VerificaContasIcms)                    \
+  X(RotulosEmpenho)                        \
+  X(MostraIcmsStAntecipado)                \
+  X(FechamentoFreteFaturamentoClick)       \
+  X(HabilitaPalletRecepcao)                \
+  X(HabilitaAlmoxarifadoPadraoRecepcao)    \
+  X(HabilitaAmbienteEmissor)               \
+  X(MostraValidarTitulosVencidos)          \
+  X(HabilitaSaidaEstoqueImportacao)        \
+  X(HabilitaCodigosCancelamento)           \
+  X(HabilitaDiasVencimentoIcms)            \
+  X(FormaDevolucaoPalletClick)             \
+  X(HabilitaDiasCanhotoPendente)           \
+  X(LayoutRoteirizacaoCloseUp)             \
+  X(RetencaoIcmsFreteClick)                \
+  X(HabilitaCotaFaturamentoDias)           \
+  X(NotificarTituloVencendoClick)          \
+  X(CancelarPedidosClick)                  \
+  X(HabilitaValidacaoDataEntrega)          \
+  X(HabilitaIntegracaoSafeTrace)           \
+  X(PoliticaPontualidadeClick)             \
+  X(HabilitaTaxaEntregaSetor)              \
+  X(HabilitaValidacaoFretePrevisto)        \
+  X(DimensionaPermissoes)                  \
+  X(HabilitaHorarioDigitacao)              \
+  X(HabilitaNotificacaoLiberacaoPreco)     \
+  X(HabilitaRetornoAutomaticoCancelamento) \
+  X(LePermiteCamara)                       \
+  X(MarcaRetornoAutomatico)                \
+  X(HabilitaTipoValidacaoDataEntrega)      \
+  X(HabilitaUsuariosFormaExpedicao)        \
+  X(HabilitaControleDataFaturamento)       \
+  X(HabilitaDesabilitaSubNiveisExpedicao)  \
+  X(HabilitaBloqueioDevolucao)             \
+  X(LeExcecoesExpedicao)                   \
+  X(HabilitaIntegracaoMultiCTe)            \
+  X(HabilitaBotoesExpedicao)               \
+  X(FocaLayoutEtiquetaCliente)             \
+  X(ExpandeCategoriasGridFaturamento)      \
+  X(ExpandeTudoExpedicao)                  \
+  X(FocaCategoriaCTe)                      \
+  X(FocaCategoriaCTeComplementar)          \
   X(ValidaHoraMaiorAcumulo)
 
 enum class Passo {
@@ -82,7 +82,9 @@ inline constexpr std::array kNomesPassos = {
 
 inline constexpr std::size_t kTotalPassos = kNomesPassos.size();
 
-constexpr std::string_view nomeDoPasso(Passo p) { return kNomesPassos[static_cast<std::size_t>(p)]; }
+constexpr std::string_view nomeDoPasso(Passo p) {
+  return kNomesPassos[static_cast<std::size_t>(p)];
+}
 
 // The functions registered for each step, in registration order.
 class Passos {

@@ -39,12 +39,13 @@ void Kit::escolhePasta(const Pasta& pasta) {
   if (!registro().isEditing() || editor_.SomenteLeitura()) return;
   std::string inicio = aparado(editor_.get<ui::Edit>(pasta.edit).text());
   if (inicio.empty()) inicio = pastaDoPrograma;
-  const std::optional<std::string> escolhida = ui::interaction().chooseFolder({.startFolder = inicio, .allowCreate = true});
+  const std::optional<std::string> escolhida =
+      ui::interaction().chooseFolder({.startFolder = inicio, .allowCreate = true});
   if (!escolhida || escolhida->empty()) return;
   std::error_code erro;
   if (!std::filesystem::is_directory(*escolhida, erro)) {
-    if (ui::messageBox("A pasta \"" + *escolhida + "\" não existe. Deseja criá-la?", ui::MessageIcon::Confirmation,
-                       ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
+    if (ui::messageBox("A pasta \"" + *escolhida + "\" não existe. Deseja criá-la?",
+                       ui::MessageIcon::Confirmation, ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
       return;
     std::filesystem::create_directories(*escolhida, erro);
     if (erro) {

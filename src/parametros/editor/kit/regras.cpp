@@ -16,10 +16,14 @@ namespace {
 
 ui::Color corDe(Cores cores, bool ligado) {
   switch (cores) {
-    case Cores::BrancoCinza: return ligado ? ui::Color::White : ui::Color::ButtonFace;
-    case Cores::JanelaCinza: return ligado ? ui::Color::Window : ui::Color::ButtonFace;
-    case Cores::JanelaMenu: return ligado ? ui::Color::Window : ui::Color::Menu;
-    case Cores::Nenhuma: break;
+    case Cores::BrancoCinza:
+      return ligado ? ui::Color::White : ui::Color::ButtonFace;
+    case Cores::JanelaCinza:
+      return ligado ? ui::Color::Window : ui::Color::ButtonFace;
+    case Cores::JanelaMenu:
+      return ligado ? ui::Color::Window : ui::Color::Menu;
+    case Cores::Nenhuma:
+      break;
   }
   return ui::Color::Default;
 }
@@ -30,8 +34,8 @@ void Kit::regras(std::span<const Regra> regras) {
   for (const Regra& regra : regras) {
     regras_.push_back(&regra);
     if (auto* linha = editor_.find<ui::VGridRow>(regra.gatilho)) {
-      linha->onEditValueChanged = [this, &regra, linha, anterior = std::move(linha->onEditValueChanged)](
-                                      ui::Component& c) {
+      linha->onEditValueChanged = [this, &regra, linha,
+                                   anterior = std::move(linha->onEditValueChanged)](ui::Component& c) {
         linha->grid().postEditValue();  // the rule reads the record
         if (anterior) anterior(c);
         aplica(regra, false);
@@ -63,7 +67,8 @@ bool Kit::ligado(const Regra& regra) const {
     return contem(regra.ligado, f.isNull() ? std::string("0") : f.asString());
   }
   const ui::Control& gatilho = editor_.get<ui::Control>(regra.gatilho);
-  if (auto* box = dynamic_cast<const ui::CheckBox*>(&gatilho)) return box->checked() == contem(regra.ligado, "1");
+  if (auto* box = dynamic_cast<const ui::CheckBox*>(&gatilho))
+    return box->checked() == contem(regra.ligado, "1");
   return contem(regra.ligado, static_cast<const ui::RadioGroup&>(gatilho).value());
 }
 
@@ -74,20 +79,30 @@ void Kit::aplica(const Regra& regra, bool mostrando) {
   for (const std::string& nome : itens(regra.alvos)) {
     ui::Control& alvo = editor_.get<ui::Control>(nome);
     switch (regra.efeito) {
-      case Efeito::Habilita: alvo.setEnabled(ligados); break;
-      case Efeito::SomenteLeitura: alvo.setReadOnly(!ligados); break;
-      case Efeito::Visivel: alvo.setVisible(ligados); break;
+      case Efeito::Habilita:
+        alvo.setEnabled(ligados);
+        break;
+      case Efeito::SomenteLeitura:
+        alvo.setReadOnly(!ligados);
+        break;
+      case Efeito::Visivel:
+        alvo.setVisible(ligados);
+        break;
     }
     if (regra.cores != Cores::Nenhuma) alvo.setColor(corDe(regra.cores, ligados));
   }
   if (ligados || regra.limpa.empty()) return;
   bool limpa = false;
   switch (regra.quando) {
-    case Limpeza::NaEdicao: limpa = !mostrando && registro().isEditing(); break;
+    case Limpeza::NaEdicao:
+      limpa = !mostrando && registro().isEditing();
+      break;
     case Limpeza::NoClique:
       if (auto* gatilho = editor_.find<ui::Control>(regra.gatilho)) limpa = !mostrando && gatilho->focused();
       break;
-    case Limpeza::TambemAoMostrar: limpa = true; break;
+    case Limpeza::TambemAoMostrar:
+      limpa = true;
+      break;
     case Limpeza::NaEdicaoTambemAoMostrar:
       limpa = registro().isEditing();
       break;

@@ -348,7 +348,9 @@ class ExprWriter {
           break;
         case TokenKind::Op:
           // The original divides numbers exactly; SQLite divides integers as integers.
-          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>" : n.tok.text == "/" ? "* 1.0 /" : n.tok.text,
+          add(n.tok.text == "!=" || n.tok.text == "^=" ? "<>"
+              : n.tok.text == "/"                      ? "* 1.0 /"
+                                                       : n.tok.text,
               false);
           if (n.tok.text == "/") divisorNext = true;
           ++i;
@@ -372,8 +374,10 @@ class ExprWriter {
     for (size_t k = i; k < r.size(); ++k) {
       if (r[k].tok.kind != TokenKind::Word) continue;
       const std::string up = upperAscii(r[k].tok.text);
-      if (up == "CASE") ++depth;
-      else if (up == "END" && --depth == 0) return k + 1;
+      if (up == "CASE")
+        ++depth;
+      else if (up == "END" && --depth == 0)
+        return k + 1;
     }
     throw Error(905, "missing keyword");
   }

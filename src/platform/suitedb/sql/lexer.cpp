@@ -189,8 +189,9 @@ Nodes buildTree(const std::vector<Token>& tokens) {
     if (t.kind == TokenKind::Op && t.text == "(") {
       // The limits keep the translator's recursion (and the tree's) far from the
       // stack's end; every statement of the suite stays well inside them.
-      const bool query = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
-                         (upperAscii(tokens[i + 1].text) == "SELECT" || upperAscii(tokens[i + 1].text) == "WITH");
+      const bool query =
+          i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
+          (upperAscii(tokens[i + 1].text) == "SELECT" || upperAscii(tokens[i + 1].text) == "WITH");
       if (query && ++subqueries > kMaxSubqueryDepth)
         throw Error(1778, "maximum subquery nesting level exceeded");
       if (stack.size() > kMaxNestingDepth)

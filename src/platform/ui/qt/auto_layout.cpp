@@ -28,7 +28,8 @@ namespace {
 enum class Role { Caption, Field, Check, Buttons, Block };
 
 Role roleOf(const Control& c) {
-  if (auto* label = dynamic_cast<const Label*>(&c)) return label->boundColumn().empty() ? Role::Caption : Role::Field;
+  if (auto* label = dynamic_cast<const Label*>(&c))
+    return label->boundColumn().empty() ? Role::Caption : Role::Field;
   if (dynamic_cast<const Edit*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
       dynamic_cast<const LookupComboBox*>(&c) || dynamic_cast<const SpeedButton*>(&c))
     return Role::Field;
@@ -38,7 +39,9 @@ Role roleOf(const Control& c) {
 }
 
 // Widths in the declarations are for a narrower font than ours.
-int scaled(int width) { return std::min(width * 6 / 5, 520); }
+int scaled(int width) {
+  return std::min(width * 6 / 5, 520);
+}
 
 void sizeField(const Control& c, QWidget* w) {
   if (dynamic_cast<const Memo*>(&c)) {
@@ -172,12 +175,24 @@ void Renderer::layoutChildren(Control& container, QWidget* host) {
   std::vector<Control*> tops, bottoms, lefts, rights, clients, flow;
   for (Control* c : container.controls()) {
     switch (c->align()) {
-      case Align::Top: tops.push_back(c); break;
-      case Align::Bottom: bottoms.push_back(c); break;
-      case Align::Left: lefts.push_back(c); break;
-      case Align::Right: rights.push_back(c); break;
-      case Align::Client: clients.push_back(c); break;
-      case Align::None: flow.push_back(c); break;
+      case Align::Top:
+        tops.push_back(c);
+        break;
+      case Align::Bottom:
+        bottoms.push_back(c);
+        break;
+      case Align::Left:
+        lefts.push_back(c);
+        break;
+      case Align::Right:
+        rights.push_back(c);
+        break;
+      case Align::Client:
+        clients.push_back(c);
+        break;
+      case Align::None:
+        flow.push_back(c);
+        break;
     }
   }
   bool docking = dynamic_cast<Form*>(&container) || dynamic_cast<Panel*>(&container);

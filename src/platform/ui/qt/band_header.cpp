@@ -22,7 +22,9 @@ bool BandHeader::hasBands() const {
   return false;
 }
 
-int BandHeader::titleRowHeight() const { return QHeaderView::sizeHint().height(); }
+int BandHeader::titleRowHeight() const {
+  return QHeaderView::sizeHint().height();
+}
 
 QSize BandHeader::sizeHint() const {
   QSize size = QHeaderView::sizeHint();
@@ -66,7 +68,8 @@ void BandHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     return;
   }
   QString title = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
-  auto align = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+  auto align =
+      model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
   QRect band = bandRect(logicalIndex);
   if (band.isEmpty()) {
     paintCell(painter, rect, title, align, logicalIndex);
@@ -79,7 +82,8 @@ void BandHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
   paintCell(painter, QRect(band.left(), rect.top(), band.width(), band.height()), bandOf(logicalIndex),
             Qt::AlignCenter, logicalIndex);
   painter->restore();
-  paintCell(painter, QRect(rect.left(), rect.top() + band.height(), rect.width(), rect.height() - band.height()),
+  paintCell(painter,
+            QRect(rect.left(), rect.top() + band.height(), rect.width(), rect.height() - band.height()),
             title, align, logicalIndex);
 }
 

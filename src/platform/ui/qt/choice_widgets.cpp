@@ -20,9 +20,12 @@ namespace {
 
 Qt::CheckState qtState(CheckState s) {
   switch (s) {
-    case CheckState::Checked: return Qt::Checked;
-    case CheckState::Grayed: return Qt::PartiallyChecked;
-    case CheckState::Unchecked: break;
+    case CheckState::Checked:
+      return Qt::Checked;
+    case CheckState::Grayed:
+      return Qt::PartiallyChecked;
+    case CheckState::Unchecked:
+      break;
   }
   return Qt::Unchecked;
 }
@@ -183,7 +186,8 @@ QWidget* makeLookupComboBox(Renderer& r, Control& c, QWidget* parent) {
   };
   Binding& b = r.bind(c, combo, combo);
   b.sync = [show](Property p) {
-    if (p == Property::Text || p == Property::Value || p == Property::Items || p == Property::ItemIndex) show();
+    if (p == Property::Text || p == Property::Value || p == Property::Items || p == Property::ItemIndex)
+      show();
   };
   QObject::connect(combo, &QComboBox::activated, combo, [&r, &model, combo, show](int index) {
     if (r.widgetOf(model) != combo) return;

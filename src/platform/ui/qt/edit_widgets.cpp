@@ -60,8 +60,10 @@ struct TextView {
   QWidget* widget() const { return line ? static_cast<QWidget*>(line) : memo; }
   QString text() const { return line ? line->text() : memo->toPlainText(); }
   void setText(const QString& t) const {
-    if (line) line->setText(t);
-    else memo->setPlainText(t);
+    if (line)
+      line->setText(t);
+    else
+      memo->setPlainText(t);
   }
   // Anchor and caret in widget positions.
   std::pair<int, int> selection() const {
@@ -76,8 +78,10 @@ struct TextView {
   }
   void select(int anchor, int caret) const {
     if (line) {
-      if (anchor == caret) line->setCursorPosition(caret);
-      else line->setSelection(anchor, caret - anchor);
+      if (anchor == caret)
+        line->setCursorPosition(caret);
+      else
+        line->setSelection(anchor, caret - anchor);
       return;
     }
     QTextCursor c = memo->textCursor();
@@ -86,8 +90,10 @@ struct TextView {
     memo->setTextCursor(c);
   }
   void setReadOnly(bool r) const {
-    if (line) line->setReadOnly(r);
-    else memo->setReadOnly(r);
+    if (line)
+      line->setReadOnly(r);
+    else
+      memo->setReadOnly(r);
   }
 };
 
@@ -149,7 +155,12 @@ class EditInput : public QObject {
       if (!paste) QApplication::clipboard()->setText(qs(edit_.selText()));
       std::string pasted = paste ? ss(QApplication::clipboard()->text()) : std::string();
       ShortCut sc{paste ? 'V' : 'X', ShiftCtrl};
-      r_.run([=] { return dispatchEvent([=] { form->pressKey(sc, edit); edit->setSelText(pasted); }); });
+      r_.run([=] {
+        return dispatchEvent([=] {
+          form->pressKey(sc, edit);
+          edit->setSelText(pasted);
+        });
+      });
       return finish();
     }
     bool printable = !ke.text().isEmpty() && ke.text()[0].isPrint() &&
@@ -161,7 +172,11 @@ class EditInput : public QObject {
     } else if (printable) {
       // A character without a key code of its own (accents, punctuation): key-press only.
       std::u32string typed = ke.text().toStdU32String();
-      r_.run([=] { return dispatchEvent([=] { for (char32_t ch : typed) form->typeChar(ch, edit); }); });
+      r_.run([=] {
+        return dispatchEvent([=] {
+          for (char32_t ch : typed) form->typeChar(ch, edit);
+        });
+      });
     } else {
       return false;
     }
@@ -195,8 +210,12 @@ QWidget* bindEdit(Renderer& r, Edit& edit, TextView view, bool multiLine) {
   Binding& b = r.bind(edit, w, w);
   b.sync = [input](Property p) {
     switch (p) {
-      case Property::Text: case Property::Value: case Property::Mask: case Property::ReadOnly:
-      case Property::Selection: case Property::Focus:
+      case Property::Text:
+      case Property::Value:
+      case Property::Mask:
+      case Property::ReadOnly:
+      case Property::Selection:
+      case Property::Focus:
         input->pull();
         break;
       default:

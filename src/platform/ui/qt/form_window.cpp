@@ -69,11 +69,17 @@ FormWindow::~FormWindow() {
   renderer_.reset();
 }
 
-QDialog& FormWindow::dialog() const { return *dialog_; }
+QDialog& FormWindow::dialog() const {
+  return *dialog_;
+}
 
-QWidget* FormWindow::widgetOf(const Control& control) const { return renderer_->widgetOf(control); }
+QWidget* FormWindow::widgetOf(const Control& control) const {
+  return renderer_->widgetOf(control);
+}
 
-QWidget* FormWindow::focusWidgetOf(const Control& control) const { return renderer_->focusWidgetOf(control); }
+QWidget* FormWindow::focusWidgetOf(const Control& control) const {
+  return renderer_->focusWidgetOf(control);
+}
 
 QSize FormWindow::preferredSize() const {
   QSize hint = dialog_->sizeHint().expandedTo(dialog_->minimumSizeHint());
@@ -99,6 +105,8 @@ void FormWindow::retire() {
   dialog_->hide();
 }
 
-void FormWindow::syncFocus() { renderer_->syncFocus(); }
+void FormWindow::syncFocus() {
+  renderer_->syncFocus();
+}
 
 }  // namespace zavro::ui::qt

@@ -17,11 +17,16 @@ namespace {
 
 std::optional<ValueWidgetKind> valueKindOf(ColumnKind kind) {
   switch (kind) {
-    case ColumnKind::Date: return ValueWidgetKind::Date;
-    case ColumnKind::Time: return ValueWidgetKind::Time;
-    case ColumnKind::Spin: return ValueWidgetKind::Integer;
-    case ColumnKind::Currency: return ValueWidgetKind::Decimal;
-    default: return std::nullopt;
+    case ColumnKind::Date:
+      return ValueWidgetKind::Date;
+    case ColumnKind::Time:
+      return ValueWidgetKind::Time;
+    case ColumnKind::Spin:
+      return ValueWidgetKind::Integer;
+    case ColumnKind::Currency:
+      return ValueWidgetKind::Decimal;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -39,7 +44,8 @@ QRect GridCellDelegate::buttonRect(const QRect& cell) {
   return QRect(cell.right() - width + 1, cell.top() + 1, width, cell.height() - 2);
 }
 
-void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
   const GridCol* col = model_.column(index.column());
   if (!col || col->kind != ColumnKind::Button) {
     QStyledItemDelegate::paint(painter, option, index);
@@ -59,8 +65,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
 }
 
-bool GridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) {
+bool GridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
   const GridCol* col = model_.column(index.column());
   bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                event->type() == QEvent::MouseButtonDblClick;
@@ -116,7 +122,8 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
   QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
     return;

@@ -12,14 +12,19 @@ namespace {
 
 Qt::Alignment qtAlignment(TextAlignment a) {
   switch (a) {
-    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlignment::Left: break;
+    case TextAlignment::Center:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlignment::Left:
+      break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-bool rightAligned(ColumnKind kind) { return kind == ColumnKind::Currency || kind == ColumnKind::Spin; }
+bool rightAligned(ColumnKind kind) {
+  return kind == ColumnKind::Currency || kind == ColumnKind::Spin;
+}
 
 // The captions of a drop-down column's list by the text of their keys, read by
 // record number so the list's cursor stays where it is.
@@ -30,7 +35,8 @@ std::map<std::string, std::string> listCaptionsByKey(const GridCol& col) {
   if (!list || !list->active()) return out;
   try {
     for (int r = 1; r <= list->recordCount(); ++r)
-      out.emplace(list->valueAt(r, col.column->keyField).asText(), list->displayTextAt(r, col.column->listField));
+      out.emplace(list->valueAt(r, col.column->keyField).asText(),
+                  list->displayTextAt(r, col.column->listField));
   } catch (const std::exception&) {
     out.clear();  // key or list field missing: cells show their own value
   }
@@ -80,7 +86,9 @@ GridModel::GridModel(Renderer& r, GridBase& grid, ColumnsOf columnsOf, QObject* 
   reload();
 }
 
-bool GridModel::alive() const { return !r_.detached() && r_.widgetOf(grid_) != nullptr; }
+bool GridModel::alive() const {
+  return !r_.detached() && r_.widgetOf(grid_) != nullptr;
+}
 
 const GridCol* GridModel::column(int section) const {
   if (section < 0 || section >= static_cast<int>(cols_.size())) return nullptr;
@@ -98,7 +106,8 @@ void GridModel::reload() {
   if (cols == cols_ && rows == rows_) {
     // Same shape: new values only, so an open cell editor stays open.
     captions_ = std::move(captions);
-    if (rows > 0 && !cols.empty()) emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(cols.size()) - 1));
+    if (rows > 0 && !cols.empty())
+      emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(cols.size()) - 1));
     return;
   }
   beginResetModel();
@@ -108,7 +117,9 @@ void GridModel::reload() {
   endResetModel();
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 
 int GridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(cols_.size());
@@ -198,9 +209,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (!found) return false;
   GridCol col = *found;  // the columns may be reloaded while the model runs
   std::string text;
-  if (role == Qt::CheckStateRole) text = value.toInt() == Qt::Checked ? col.checked : col.unchecked;
-  else if (role == Qt::EditRole) text = ss(value.toString());
-  else return false;
+  if (role == Qt::CheckStateRole)
+    text = value.toInt() == Qt::Checked ? col.checked : col.unchecked;
+  else if (role == Qt::EditRole)
+    text = ss(value.toString());
+  else
+    return false;
   if (!selectRow(index.row())) return false;
   GridBase* grid = &grid_;
   return r_.run([grid, col, text] { return user::setCell(*grid, col.key, text); });

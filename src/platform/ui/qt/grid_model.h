@@ -29,7 +29,7 @@ struct GridCol {
   bool editable = true;
   int width = 0;
   TextAlignment titleAlignment = TextAlignment::Left;
-  std::string displayFormat;  // numbers in data-grid columns
+  std::string displayFormat;     // numbers in data-grid columns
   GridColumn* column = nullptr;  // data-grid columns only
 };
 

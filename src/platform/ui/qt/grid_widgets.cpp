@@ -48,7 +48,8 @@ void sizeColumns(QTableView* view, const GridModel& model, bool fit) {
     for (int w : wanted) total += w;
     int available = view->viewport()->width(), used = 0;
     for (int i = 0; i + 1 < count; ++i) {
-      int w = static_cast<int>(static_cast<long long>(available) * wanted[static_cast<std::size_t>(i)] / total);
+      int w =
+          static_cast<int>(static_cast<long long>(available) * wanted[static_cast<std::size_t>(i)] / total);
       view->setColumnWidth(i, w);
       used += w;
     }
@@ -63,7 +64,8 @@ void sizeColumns(QTableView* view, const GridModel& model, bool fit) {
 // Runs an action whenever the watched widget is resized.
 class ResizeWatch : public QObject {
  public:
-  ResizeWatch(QWidget* watched, std::function<void()> resized) : QObject(watched), resized_(std::move(resized)) {
+  ResizeWatch(QWidget* watched, std::function<void()> resized)
+      : QObject(watched), resized_(std::move(resized)) {
     watched->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
@@ -77,7 +79,8 @@ class ResizeWatch : public QObject {
 
 // The view, the model and the wiring both grid kinds share. The current cell is
 // the model grid's current row and column.
-QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel::ColumnsOf columnsOf, bool fit) {
+QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel::ColumnsOf columnsOf,
+                         bool fit) {
   auto* view = new QTableView(parent);
   auto* model = new GridModel(r, grid, std::move(columnsOf), view);
   view->setHorizontalHeader(new BandHeader(view));
@@ -102,7 +105,10 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
   if (fit) new ResizeWatch(view->viewport(), [view, model] { sizeColumns(view, *model, true); });
   b.sync = [view, model, showCurrent, syncing, fit](Property p) {
     switch (p) {
-      case Property::Rows: case Property::Columns: case Property::Value: case Property::Text:
+      case Property::Rows:
+      case Property::Columns:
+      case Property::Value:
+      case Property::Text:
       case Property::ReadOnly:
         *syncing = true;
         model->reload();
@@ -110,7 +116,8 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
         *syncing = false;
         showCurrent();
         break;
-      case Property::CurrentRow: case Property::CurrentColumn:
+      case Property::CurrentRow:
+      case Property::CurrentColumn:
         showCurrent();
         break;
       default:
@@ -118,16 +125,17 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
     }
   };
   // A cell chosen in the view (a click) becomes the model's current row and column.
-  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
-                   [&r, &grid, view, model, syncing, showCurrent](const QModelIndex& now) {
-                     if (*syncing || r.widgetOf(grid) != view || !now.isValid()) return;
-                     if (model->selectRow(now.row()) && now.column() != grid.currentColumn())
-                       if (const GridCol* col = model->column(now.column())) {
-                         std::string key = col->key;
-                         r.run([&grid, key] { return dispatchEvent([&grid, key] { grid.userSelectColumn(key); }); });
-                       }
-                     if (r.widgetOf(grid) == view) showCurrent();
-                   });
+  QObject::connect(
+      view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+      [&r, &grid, view, model, syncing, showCurrent](const QModelIndex& now) {
+        if (*syncing || r.widgetOf(grid) != view || !now.isValid()) return;
+        if (model->selectRow(now.row()) && now.column() != grid.currentColumn())
+          if (const GridCol* col = model->column(now.column())) {
+            std::string key = col->key;
+            r.run([&grid, key] { return dispatchEvent([&grid, key] { grid.userSelectColumn(key); }); });
+          }
+        if (r.widgetOf(grid) == view) showCurrent();
+      });
   QObject::connect(view, &QTableView::doubleClicked, view, [&r, &grid, view] {
     if (r.widgetOf(grid) == view) r.run([&grid] { return user::doubleClick(grid); });
   });
@@ -138,22 +146,25 @@ QTableView* makeGridView(Renderer& r, GridBase& grid, QWidget* parent, GridModel
 
 QWidget* makeDbGrid(Renderer& r, Control& c, QWidget* parent) {
   auto& grid = dynamic_cast<DbGrid&>(c);
-  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dbGridColumns(grid); }, false);
+  QTableView* view = makeGridView(
+      r, grid, parent, [&grid] { return dbGridColumns(grid); }, false);
   view->setSelectionBehavior(grid.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [&r, &grid, view](int section) {
-    if (r.widgetOf(grid) != view) return;
-    auto cols = dbGridColumns(grid);
-    if (section < 0 || section >= static_cast<int>(cols.size())) return;
-    std::string field = cols[static_cast<std::size_t>(section)].field;
-    r.run([&grid, field] { return dispatchEvent([&grid, field] { grid.userTitleClick(field); }); });
-  });
+  QObject::connect(
+      view->horizontalHeader(), &QHeaderView::sectionClicked, view, [&r, &grid, view](int section) {
+        if (r.widgetOf(grid) != view) return;
+        auto cols = dbGridColumns(grid);
+        if (section < 0 || section >= static_cast<int>(cols.size())) return;
+        std::string field = cols[static_cast<std::size_t>(section)].field;
+        r.run([&grid, field] { return dispatchEvent([&grid, field] { grid.userTitleClick(field); }); });
+      });
   return view;
 }
 
 QWidget* makeDataGrid(Renderer& r, Control& c, QWidget* parent) {
   auto& grid = dynamic_cast<DataGrid&>(c);
-  QTableView* view = makeGridView(r, grid, parent, [&grid] { return dataGridColumns(grid); }, grid.fitColumns);
+  QTableView* view = makeGridView(
+      r, grid, parent, [&grid] { return dataGridColumns(grid); }, grid.fitColumns);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   if (grid.fitColumns) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

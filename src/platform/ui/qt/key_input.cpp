@@ -20,12 +20,23 @@ struct KeyPair {
 };
 
 constexpr std::array<KeyPair, 17> kKeys{{
-    {Qt::Key_Return, vk::Return}, {Qt::Key_Enter, vk::Return}, {Qt::Key_Escape, vk::Escape},
-    {Qt::Key_Tab, vk::Tab},       {Qt::Key_Backtab, vk::Tab},  {Qt::Key_Backspace, vk::Back},
-    {Qt::Key_Space, vk::Space},   {Qt::Key_PageUp, vk::PageUp}, {Qt::Key_PageDown, vk::PageDown},
-    {Qt::Key_End, vk::End},       {Qt::Key_Home, vk::Home},    {Qt::Key_Left, vk::Left},
-    {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},  {Qt::Key_Down, vk::Down},
-    {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete},
+    {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Backspace, vk::Back},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::PageUp},
+    {Qt::Key_PageDown, vk::PageDown},
+    {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
+    {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},
 }};
 
 // Notes whether key-down handlers consume a key. The model's pipeline does not
@@ -99,15 +110,22 @@ std::optional<ShortCut> shortCutOf(const QKeyEvent& event) {
   for (const KeyPair& k : kKeys)
     if (k.qtKey == key) return ShortCut{k.vkKey, shift};
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return ShortCut{vk::F1 + (key - Qt::Key_F1), shift};
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return ShortCut{key, shift};
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return ShortCut{key, shift};
   return std::nullopt;
 }
 
 bool isNavigationKey(const ShortCut& key) {
   if (key.shift & (ShiftCtrl | ShiftAlt)) return false;
   switch (key.key) {
-    case vk::Left: case vk::Right: case vk::Up: case vk::Down:
-    case vk::Home: case vk::End: case vk::PageUp: case vk::PageDown:
+    case vk::Left:
+    case vk::Right:
+    case vk::Up:
+    case vk::Down:
+    case vk::Home:
+    case vk::End:
+    case vk::PageUp:
+    case vk::PageDown:
       return true;
     default:
       return false;

@@ -9,9 +9,16 @@ namespace {
 
 bool leavesTheCell(const QKeyEvent& ke, const QWidget* editor) {
   switch (ke.key()) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
       return true;
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
       // Spin, date and list editors use these keys themselves.
       return qobject_cast<const QLineEdit*>(editor) != nullptr;
     default:
@@ -34,8 +41,10 @@ bool ModelKeysDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
   auto& ke = static_cast<QKeyEvent&>(*event);
   if (!leavesTheCell(ke, editor)) return QStyledItemDelegate::eventFilter(object, event);
-  if (ke.key() == Qt::Key_Escape) emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-  else commitAndClose(editor);
+  if (ke.key() == Qt::Key_Escape)
+    emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  else
+    commitAndClose(editor);
   QKeyEvent again(QEvent::KeyPress, ke.key(), ke.modifiers(), ke.text());
   QApplication::sendEvent(view_, &again);
   return true;

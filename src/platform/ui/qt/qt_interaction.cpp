@@ -19,8 +19,10 @@ struct ButtonText {
 };
 
 // The application speaks Portuguese; so do the buttons of its boxes.
-constexpr ButtonText kButtonTexts[] = {
-    {QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "&Sim"}, {QMessageBox::No, "&Não"}, {QMessageBox::Cancel, "Cancelar"}};
+constexpr ButtonText kButtonTexts[] = {{QMessageBox::Ok, "OK"},
+                                       {QMessageBox::Yes, "&Sim"},
+                                       {QMessageBox::No, "&Não"},
+                                       {QMessageBox::Cancel, "Cancelar"}};
 
 QString titleOf(const Message& message) {
   if (!message.caption.empty()) return qs(message.caption);
@@ -31,36 +33,51 @@ QString titleOf(const Message& message) {
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Confirmation: return QMessageBox::Question;
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Confirmation:
+      return QMessageBox::Question;
+    case MessageIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::Ok: break;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      break;
   }
   return QMessageBox::Ok;
 }
 
 MessageAnswer answerOf(QMessageBox::StandardButton button, MessageButtons buttons) {
   switch (button) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    default: break;
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    default:
+      break;
   }
   // The close box or Esc: Cancel where there is one, otherwise the safe answer.
   switch (buttons) {
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::Ok: break;
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::Ok:
+      break;
   }
   return MessageAnswer::Ok;
 }
@@ -154,7 +171,9 @@ void QtInteraction::popBusyCursor() {
   QApplication::restoreOverrideCursor();
 }
 
-void QtInteraction::processMessages() { QCoreApplication::processEvents(); }
+void QtInteraction::processMessages() {
+  QCoreApplication::processEvents();
+}
 
 void QtInteraction::showError(const std::string& text) {
   showMessage(Message{text, MessageIcon::Error, MessageButtons::Ok, {}});

@@ -18,9 +18,9 @@ namespace {
 
 // Every property a freshly made widget takes from its control.
 constexpr Property kInitial[] = {
-    Property::Text,     Property::ReadOnly, Property::Mask,       Property::Items,   Property::ItemIndex,
-    Property::Checked,  Property::Value,    Property::ActivePage, Property::Tabs,    Property::Columns,
-    Property::Rows,     Property::CurrentRow, Property::Selection, Property::Expanded,
+    Property::Text,    Property::ReadOnly,   Property::Mask,       Property::Items,    Property::ItemIndex,
+    Property::Checked, Property::Value,      Property::ActivePage, Property::Tabs,     Property::Columns,
+    Property::Rows,    Property::CurrentRow, Property::Selection,  Property::Expanded,
 };
 constexpr const char* kModelColored = "zavroModelColored";
 constexpr Property kCommon[] = {Property::Visible, Property::Enabled, Property::Hint, Property::Font,
@@ -33,8 +33,10 @@ QString plainCaption(const std::string& caption) {
   QString out;
   out.reserve(in.size());
   for (qsizetype i = 0; i < in.size(); ++i) {
-    if (in[i] == u'&' && i + 1 < in.size()) ++i;
-    else if (in[i] == u'&') continue;
+    if (in[i] == u'&' && i + 1 < in.size())
+      ++i;
+    else if (in[i] == u'&')
+      continue;
     out += in[i];
   }
   return out;
@@ -43,12 +45,17 @@ QString plainCaption(const std::string& caption) {
 QColor colorOf(Color color) {
   switch (color) {
     case Color::Window:
-    case Color::White: return QColor(255, 255, 255);
+    case Color::White:
+      return QColor(255, 255, 255);
     case Color::ButtonFace:
-    case Color::Menu: return QColor(240, 240, 240);
-    case Color::Navy: return QColor(0, 0, 128);
-    case Color::Gray: return QColor(128, 128, 128);
-    case Color::Default: break;
+    case Color::Menu:
+      return QColor(240, 240, 240);
+    case Color::Navy:
+      return QColor(0, 0, 128);
+    case Color::Gray:
+      return QColor(128, 128, 128);
+    case Color::Default:
+      break;
   }
   return {};
 }
@@ -58,7 +65,9 @@ Renderer::Renderer(Form& form, QWidget& top) : form_(form), top_(top), context_(
                    [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
-Renderer::~Renderer() { detach(); }
+Renderer::~Renderer() {
+  detach();
+}
 
 void Renderer::detach() {
   if (detached_) return;
@@ -219,27 +228,28 @@ void Renderer::applyCommon(Binding& b, Property what) {
 
 void Renderer::attachPopupMenu(QWidget* widget, const std::function<PopupMenu*()>& menuOf) {
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(widget, &QWidget::customContextMenuRequested, context_.get(), [this, widget, menuOf](QPoint pos) {
-    PopupMenu* model = menuOf();
-    if (!model || detached_) return;
-    QMenu menu;
-    std::vector<std::pair<QAction*, MenuItem*>> actions;
-    for (MenuItem* item : model->items()) {
-      if (!item->visible()) continue;
-      if (item->isSeparator()) {
-        menu.addSeparator();
-        continue;
-      }
-      QString text = qs(item->caption());
-      if (!item->shortCut().empty()) text += u'\t' + qs(shortCutText(item->shortCut()));
-      QAction* action = menu.addAction(text);
-      action->setEnabled(item->enabled());
-      actions.emplace_back(action, item);
-    }
-    QAction* chosen = menu.exec(widget->mapToGlobal(pos));
-    for (auto& [action, item] : actions)
-      if (action == chosen) run([item] { return user::click(*item); });
-  });
+  QObject::connect(widget, &QWidget::customContextMenuRequested, context_.get(),
+                   [this, widget, menuOf](QPoint pos) {
+                     PopupMenu* model = menuOf();
+                     if (!model || detached_) return;
+                     QMenu menu;
+                     std::vector<std::pair<QAction*, MenuItem*>> actions;
+                     for (MenuItem* item : model->items()) {
+                       if (!item->visible()) continue;
+                       if (item->isSeparator()) {
+                         menu.addSeparator();
+                         continue;
+                       }
+                       QString text = qs(item->caption());
+                       if (!item->shortCut().empty()) text += u'\t' + qs(shortCutText(item->shortCut()));
+                       QAction* action = menu.addAction(text);
+                       action->setEnabled(item->enabled());
+                       actions.emplace_back(action, item);
+                     }
+                     QAction* chosen = menu.exec(widget->mapToGlobal(pos));
+                     for (auto& [action, item] : actions)
+                       if (action == chosen) run([item] { return user::click(*item); });
+                   });
 }
 
 bool Renderer::run(const std::function<bool()>& action) {
@@ -288,8 +298,10 @@ void Renderer::focusChanged(QWidget* now) {
   QTimer::singleShot(0, context_.get(), [this, now = QPointer<QWidget>(now)] {
     if (detached_ || !now) return;
     Control* target = controlAt(now);
-    if (target && target != form_.activeControl()) run([target] { return user::focus(*target); });
-    else syncFocus();
+    if (target && target != form_.activeControl())
+      run([target] { return user::focus(*target); });
+    else
+      syncFocus();
   });
 }
 

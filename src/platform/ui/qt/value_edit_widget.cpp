@@ -17,10 +17,14 @@ namespace {
 
 std::optional<ValueWidgetKind> widgetKindOf(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Date: return ValueWidgetKind::Date;
-    case ValueKind::Time: return ValueWidgetKind::Time;
-    case ValueKind::Spin: return ValueWidgetKind::Integer;
-    default: return std::nullopt;
+    case ValueKind::Date:
+      return ValueWidgetKind::Date;
+    case ValueKind::Time:
+      return ValueWidgetKind::Time;
+    case ValueKind::Spin:
+      return ValueWidgetKind::Integer;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -33,7 +37,8 @@ bool hasValueWidget(const Control& c) {
 
 QWidget* makeValueEdit(Renderer& r, Control& c, QWidget* parent) {
   auto& edit = dynamic_cast<ValueEdit&>(c);
-  QWidget* widget = makeValueWidget(*widgetKindOf(edit.kind()), parent, limitsOf(edit.minValue, edit.maxValue));
+  QWidget* widget =
+      makeValueWidget(*widgetKindOf(edit.kind()), parent, limitsOf(edit.minValue, edit.maxValue));
   auto* box = static_cast<QAbstractSpinBox*>(widget);
   box->setFocusPolicy(Qt::ClickFocus);  // Tab is the model's
   new KeyInput(r, c, *box, KeyInput::WidgetEdits);

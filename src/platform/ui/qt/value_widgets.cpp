@@ -40,15 +40,20 @@ std::optional<QTime> timeOfText(const std::string& text) {
 }
 
 QLocale numberLocale() {
-  QLocale locale = db::formatSettings().decimalSeparator == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                                                 : QLocale::c();
+  QLocale locale = db::formatSettings().decimalSeparator == ','
+                       ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                       : QLocale::c();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
 
-bool isBlank(const QAbstractSpinBox* box) { return !box->specialValueText().isEmpty(); }
+bool isBlank(const QAbstractSpinBox* box) {
+  return !box->specialValueText().isEmpty();
+}
 
-void setBlank(QAbstractSpinBox* box, bool blank) { box->setSpecialValueText(blank ? kBlankText : QString()); }
+void setBlank(QAbstractSpinBox* box, bool blank) {
+  box->setSpecialValueText(blank ? kBlankText : QString());
+}
 
 // A step from the blank state starts at a natural value rather than next to the
 // placeholder minimum (today for dates, 0 for numbers when the range allows).
@@ -59,7 +64,8 @@ void startFromBlank(QAbstractSpinBox* box) {
     if (spin->value() <= spin->minimum() + spin->singleStep() && spin->minimum() < 0 && spin->maximum() > 0)
       spin->setValue(0);
   } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(box)) {
-    if (dspin->value() <= dspin->minimum() + dspin->singleStep() && dspin->minimum() < 0 && dspin->maximum() > 0)
+    if (dspin->value() <= dspin->minimum() + dspin->singleStep() && dspin->minimum() < 0 &&
+        dspin->maximum() > 0)
       dspin->setValue(0);
   }
 }
@@ -133,7 +139,8 @@ std::string modelText(const QWidget* widget) {
   if (auto* time = qobject_cast<const QTimeEdit*>(widget)) {
     if (isBlank(time) && time->time() == time->minimumTime()) return {};
     char out[8];
-    std::snprintf(out, sizeof out, "%02d%c%02d", time->time().hour(), fs.timeSeparator, time->time().minute());
+    std::snprintf(out, sizeof out, "%02d%c%02d", time->time().hour(), fs.timeSeparator,
+                  time->time().minute());
     return out;
   }
   if (auto* date = qobject_cast<const QDateEdit*>(widget)) {

@@ -40,7 +40,10 @@ void setValueLimits(QWidget* widget, std::optional<ValueLimits> limits);
 // columns and rows limits (members minValue and maxValue); none otherwise.
 template <class T>
 std::optional<ValueLimits> limitsOfItem(const T* item) {
-  if constexpr (requires { item->minValue; item->maxValue; }) {
+  if constexpr (requires {
+                  item->minValue;
+                  item->maxValue;
+                }) {
     if (item) return limitsOf(item->minValue, item->maxValue);
   }
   return std::nullopt;

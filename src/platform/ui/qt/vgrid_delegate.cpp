@@ -13,11 +13,17 @@ namespace {
 
 std::optional<ValueWidgetKind> valueKindOf(RowKind kind) {
   switch (kind) {
-    case RowKind::Date: return ValueWidgetKind::Date;
-    case RowKind::Time: return ValueWidgetKind::Time;
-    case RowKind::Spin: return ValueWidgetKind::Integer;
-    case RowKind::Number: case RowKind::Currency: return ValueWidgetKind::Decimal;
-    default: return std::nullopt;
+    case RowKind::Date:
+      return ValueWidgetKind::Date;
+    case RowKind::Time:
+      return ValueWidgetKind::Time;
+    case RowKind::Spin:
+      return ValueWidgetKind::Integer;
+    case RowKind::Number:
+    case RowKind::Currency:
+      return ValueWidgetKind::Decimal;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -70,9 +70,10 @@ class VGridView {
     if (syncing_ || !alive() || column != kValue) return;
     VGridRow* row = rowOf(item);
     if (!row || row->isCategory()) return;
-    std::string text = row->kind() == RowKind::Toggle
-                           ? (item->checkState(kValue) == Qt::Checked ? row->valueChecked : row->valueUnchecked)
-                           : ss(item->text(kValue));
+    std::string text =
+        row->kind() == RowKind::Toggle
+            ? (item->checkState(kValue) == Qt::Checked ? row->valueChecked : row->valueUnchecked)
+            : ss(item->text(kValue));
     setValue(*row, text);
   }
 
@@ -255,7 +256,8 @@ QWidget* makeVerticalGrid(Renderer& r, Control& c, QWidget* parent) {
                    [view](QTreeWidgetItem* item, int column) { view->clicked(item, column); });
   QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                    [view](QTreeWidgetItem* now) { view->currentChanged(now); });
-  QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [view](QTreeWidgetItem* i) { view->expandedChanged(i, true); });
+  QObject::connect(tree, &QTreeWidget::itemExpanded, tree,
+                   [view](QTreeWidgetItem* i) { view->expandedChanged(i, true); });
   QObject::connect(tree, &QTreeWidget::itemCollapsed, tree,
                    [view](QTreeWidgetItem* i) { view->expandedChanged(i, false); });
   return tree;
