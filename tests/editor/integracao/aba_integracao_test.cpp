@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/expedicao/aba_fixture.h"
+#include "editor/aba_fixture.h"
 #include "parametros/editor/abas/integracao.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/choices.h"

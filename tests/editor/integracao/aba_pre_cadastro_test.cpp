@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/expedicao/aba_fixture.h"
+#include "editor/aba_fixture.h"
 #include "parametros/editor/abas/pre_cadastro.h"
 #include "platform/db/query.h"
 #include "platform/ui/buttons.h"
