@@ -8,6 +8,7 @@
 #include "icms_fixture.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/keys.h"
 
 namespace zavro::parametros {
 namespace {
@@ -123,6 +124,48 @@ TEST_F(FundeinfraTest, BlankingAnEditEmptiesItsLabelAtOnce) {
     ASSERT_TRUE(ui::user::typeText(e.get<ui::Edit>("dbeFornecedor"), ""));
     EXPECT_EQ(legenda(e, "lblDescricaoFornecedor"), "");
   });
+}
+
+// The due day is a spin edit: Up and Down step it from the record's day, a typed day
+// is taken as it stands.
+TEST_F(FundeinfraTest, DueDayIsASpinEditSteppedByTheArrowKeysOrTyped) {
+  open();
+  edita(1, kFundeinfra, [&](TF_ParametrosVendaDetalhe& e) {
+    auto* dia = dynamic_cast<ui::ValueEdit*>(&e.get<ui::Edit>("dbsDiaVencimento"));
+    ASSERT_NE(dia, nullptr);
+    EXPECT_EQ(dia->kind(), ui::ValueKind::Spin);
+    EXPECT_EQ(dia->text(), "10");
+    ASSERT_TRUE(ui::user::focus(*dia));
+    for (const char* tecla : {"Up", "Up", "Up", "Down"}) ui::user::pressKey(*dia, *ui::parseShortCut(tecla));
+    EXPECT_EQ(dia->text(), "12");
+    ASSERT_TRUE(ui::user::leave(e));
+    EXPECT_EQ(valor(e, "DIAS_VENCIMENTO_FUNDEINFRA"), "12");
+    EXPECT_TRUE(digita(e, "dbsDiaVencimento", "25"));
+    EXPECT_EQ(valor(e, "DIAS_VENCIMENTO_FUNDEINFRA"), "25");
+  });
+}
+
+// A cost object whose description is empty cannot be told apart on screen: it is
+// refused, the focus stays and the label is emptied; the typed code stays.
+TEST_F(FundeinfraTest, CostObjectWithoutDescriptionIsRefused) {
+  admin("INSERT INTO ZAVRO_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (77, ' ', 1)");
+  for (int unificado : {0, 1}) {
+    SCOPED_TRACE(unificado);
+    configura(unificado);
+    open();
+    edita(1, kFundeinfra, [&](TF_ParametrosVendaDetalhe& e) {
+      EXPECT_TRUE(digita(e, "dbeObjetoCusto", "10"));
+      EXPECT_EQ(legenda(e, "lblDescricaoObjetoCusto"), "ADMINISTRATIVO");
+      EXPECT_EQ(mensagem(), "");
+      EXPECT_FALSE(digita(e, "dbeObjetoCusto", "77"));
+      EXPECT_EQ(mensagem(), "Objeto Custo não encontrado, por favor, verifique!");
+      ASSERT_FALSE(screen.messages().empty());
+      EXPECT_EQ(screen.messages().front().message.icon, ui::MessageIcon::Warning);
+      EXPECT_TRUE(e.get<ui::Edit>("dbeObjetoCusto").focused());
+      EXPECT_EQ(legenda(e, "lblDescricaoObjetoCusto"), "");
+      EXPECT_EQ(valor(e, "OBJETO_CUSTO_FUNDEINFRA"), "77");
+    });
+  }
 }
 
 }  // namespace

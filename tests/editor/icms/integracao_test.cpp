@@ -195,6 +195,51 @@ TEST_F(IntegracaoTest, MultiCteCodesAreReadAndRefused) {
   }
 }
 
+// When the rule fails while switching the integration off (here a column it clears
+// refuses the change), the fields are enabled again before the error is shown.
+TEST_F(IntegracaoTest, MultiCteRuleThatFailsLeavesTheFieldsEnabledAndShowsTheError) {
+  admin(kValoresMultiCte);
+  admin("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1");
+  open();
+  edita(1, kMultiCte, [&](TF_ParametrosVendaDetalhe& e) {
+    db::Field& categoria = e.lista().MainTable.fieldByName("MULTICTE_CATEGORIA");
+    categoria.setReadOnly(true);
+    auto& ativar = e.get<ui::CheckBox>("ckbAtivarIntegracaoMultiCTe");
+    ui::user::setChecked(ativar, false);
+    categoria.setReadOnly(false);
+    for (const char* nome : {"edtAPIIntegracaoMultiCTe", "btnAPIIntegracaoMultiCTe", "dbeCategoriaCTe",
+                             "btnCategoriaCTe", "sbObjetoCustoMultiCteDistribuicaoFinanceira"})
+      EXPECT_TRUE(e.get<ui::Control>(nome).enabled()) << nome;
+    ASSERT_EQ(screen.messages().size(), 1u);
+    EXPECT_EQ(screen.messages().front().message.icon, ui::MessageIcon::Error);
+    EXPECT_EQ(mensagem(), "Field 'MULTICTE_CATEGORIA' cannot be modified");
+    EXPECT_EQ(valor(e, "MULTICTE_CATEGORIA"), "3");
+  });
+}
+
+// The API button puts the record into edit before its list opens, whatever is chosen;
+// a chosen API is described at once.
+TEST_F(IntegracaoTest, MultiCteApiButtonPutsTheRecordIntoEdit) {
+  admin("UPDATE ZAVRO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1");
+  open();
+  for (const char* escolha : {"", "6"}) {
+    SCOPED_TRACE(escolha);
+    respostaPesquisa = *escolha ? db::Variant(escolha) : db::Variant();
+    edita(1, kMultiCte, [&](TF_ParametrosVendaDetalhe& e) {
+      db::Query& row = e.lista().MainTable;
+      row.post();  // the record's changes are kept in its cache; the record is browsed
+      ASSERT_FALSE(row.isEditing());
+      ASSERT_TRUE(ui::user::click(e.get<ui::SpeedButton>("btnAPIIntegracaoMultiCTe")));
+      ASSERT_EQ(pesquisas.size(), 1u);
+      EXPECT_EQ(pesquisas.front().operador, static_cast<int>(kit::Operador::Contendo));
+      EXPECT_EQ(row.state(), db::DatasetState::Edit);
+      EXPECT_TRUE(e.get<ui::Edit>("edtAPIIntegracaoMultiCTe").focused());
+      EXPECT_EQ(valor(e, "DESC_INTEGRACAO_API_MULTI_CTE"), *escolha ? "MULTI CT-E" : "<null>");
+    });
+    pesquisas.clear();
+  }
+}
+
 // "&Grava" with the integration on and a category missing lands on that category.
 TEST_F(IntegracaoTest, SaveWithoutCategoryFocusesTheMissingOne) {
   const struct {

@@ -1,6 +1,7 @@
 # The Safe Trace and Multi CT-e pages as GERENTE of company 1: a customer added to
 # the Safe Trace integration stays when the record's changes are discarded, and
-# saving with Multi CT-e on and no category lands on the category.
+# saving with Multi CT-e on and no category lands on the category; the API is chosen
+# from its list.
 click btnAltera
 expect-form TF_ParametrosVendaDetalhe
 choose PageControl1 "Integração"
@@ -28,6 +29,15 @@ expect-message warning "Ao marcar o parâmetro ""Ativar Integração Multi CTe""
 expect-form TF_ParametrosVendaDetalhe
 expect PageControl8 page "Multi CTe"
 expect dbeCategoriaCTe focused "true"
+
+# The API is chosen from its list and described at once.
+click btnAPIIntegracaoMultiCTe
+expect-form TF_PesquisaGlobalXE
+row DBGrid1 6
+click B_OK
+expect-form TF_ParametrosVendaDetalhe
+expect-field ID_INTEGRACAO_API_MULTI_CTE "6"
+expect txtAPIIntegracaoMultiCTe caption "MULTI CT-E"
 
 # Discarding the record's changes keeps the customer.
 answer no

@@ -4,7 +4,6 @@
 // page fills itself whenever it is shown; they are not stored.
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
-#include "platform/db/abort.h"
 #include "platform/ui/check_box.h"
 
 namespace zavro::parametros {
@@ -81,7 +80,9 @@ constexpr Codigo kCodigos[] = {
 };
 
 constexpr ObjetoCusto kObjetosCusto[] = {
-    {.edit = "dbeObjetoCusto", .colunaConta = "CONTA_CONTABIL_FUNDEINFRA"},
+    {.edit = "dbeObjetoCusto",
+     .colunaConta = "CONTA_CONTABIL_FUNDEINFRA",
+     .semDescricao = "Objeto Custo não encontrado, por favor, verifique!"},
 };
 
 // The six code fields the generation of the title switches, and the columns they hold.
@@ -118,7 +119,7 @@ constexpr Controle kControles[] = {
      .rotulo = "Prefixo Documento",
      .coluna = "PREFIXO_DOCUMENTO_FUNDEINFRA",
      .pai = "pnlRecolhimentoFundeinfra"},
-    {.tipo = Tipo::Edit,
+    {.tipo = Tipo::Spin,
      .nome = "dbsDiaVencimento",
      .rotulo = "Dia Vencimento",
      .coluna = "DIAS_VENCIMENTO_FUNDEINFRA",
@@ -196,13 +197,7 @@ class AbaFundeinfra : public Aba {
     HabilitaFundeinfra(gerar, gerar ? ui::Color::Window : ui::Color::Menu, false);
     if (row.state() == db::DatasetState::Insert)
       row.fieldByName("RECOLHIMENTO_FUNDEINFRA").setValue(db::Variant("A"));
-    for (std::string_view nome : kCamposTitulo) {
-      CampoCodigo& campo = kit_.codigo(nome);
-      try {
-        campo.edit->onExit(*campo.edit);
-      } catch (const db::Abort&) {
-      }
-    }
+    kit_.repeteSaidas(kCamposTitulo);
   }
 
   TF_ParametrosVendaDetalhe& editor_;

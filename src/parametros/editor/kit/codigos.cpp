@@ -65,6 +65,7 @@ CampoCodigo& Kit::codigo(std::string_view edit) {
 void Kit::pesquisaCodigo(CampoCodigo& campo) {
   if (!campo.botao->effectivelyEnabled()) return;
   const Codigo& decl = *campo.decl;
+  if (decl.editaAoPesquisar) registroEmEdicao();
   if (decl.focaNaPesquisa) campo.edit->setFocus();
   PedidoPesquisa pedido{.sql = std::string(decl.sql),
                         .colunaResultado = decl.colunaResultado,
@@ -76,6 +77,17 @@ void Kit::pesquisaCodigo(CampoCodigo& campo) {
   if (escolhido.isNull()) return;
   registroEmEdicao().fieldByName(decl.coluna).setValue(escolhido);
   campo.edit->onExit(*campo.edit);
+}
+
+void Kit::repeteSaidas(std::span<const std::string_view> edits) {
+  for (std::string_view nome : edits) {
+    CampoCodigo& campo = codigo(nome);
+    try {
+      campo.edit->onExit(*campo.edit);
+    } catch (const db::Abort&) {
+      // refused: its message is shown, the next field still runs
+    }
+  }
 }
 
 // Clears what the refusal names, shows it, and aborts the exit (the focus stays) or,

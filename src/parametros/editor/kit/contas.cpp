@@ -148,7 +148,15 @@ void Kit::saidaObjetoCusto(const ObjetoCusto& objeto) {
     row.fieldByName(decl.coluna).clear();
     throw db::Abort();
   }
-  descreve(q.fieldByName("Descrição").value());
+  // A cost object without a description (blanks count as none) cannot be told apart
+  // on screen: where the page says so it is refused, the code kept.
+  const db::Field& descricao = q.fieldByName("Descrição");
+  if (!objeto.semDescricao.empty() && vazio(descricao)) {
+    descreve({});
+    ui::messageBox(std::string(objeto.semDescricao), ui::MessageIcon::Warning);
+    throw db::Abort();
+  }
+  descreve(descricao.value());
 }
 
 }  // namespace zavro::parametros::kit

@@ -39,6 +39,17 @@ void tamanhoDaColuna(ui::Edit& edit, std::string_view coluna) {
   if (campo && campo->size() > 0) edit.setMaxLength(campo->size());
 }
 
+ui::Edit& novoEdit(ui::Component& dono, ui::Control& pai, const std::string& nome, Tipo tipo) {
+  switch (tipo) {
+    case Tipo::Memo:
+      return dono.make<ui::Memo>(&pai, nome, "TDBMemo");
+    case Tipo::Spin:
+      return dono.make<ui::ValueEdit>(&pai, nome, ui::ValueKind::Spin, "TcxDBSpinEdit");
+    default:
+      return dono.make<ui::Edit>(&pai, nome, "TDBEdit");
+  }
+}
+
 }  // namespace
 
 void Kit::cria(ui::Control& folha, std::span<const Controle> controles, std::span<const Codigo> codigos,
@@ -81,10 +92,9 @@ void Kit::criaControle(ui::Control& pai, const Controle& c, std::span<const Codi
       break;
     }
     case Tipo::Edit:
-    case Tipo::Memo: {
-      ui::Edit& edit = c.tipo == Tipo::Memo
-                           ? static_cast<ui::Edit&>(dono.make<ui::Memo>(&pai, nome, "TDBMemo"))
-                           : dono.make<ui::Edit>(&pai, nome, "TDBEdit");
+    case Tipo::Memo:
+    case Tipo::Spin: {
+      ui::Edit& edit = novoEdit(dono, pai, nome, c.tipo);
       if (!c.mascara.empty()) edit.setEditMask(c.mascara);
       if (c.tamanhoMaximo > 0) edit.setMaxLength(c.tamanhoMaximo);
       if (!c.coluna.empty()) {

@@ -33,6 +33,7 @@ enum class Tipo {
   Radio,   // bound radio group (`itens`, `valores`, `colunas`)
   Edit,    // bound edit (`mascara`, `formato`, `unidade`)
   Memo,    // bound memo
+  Spin,    // bound spin edit of a whole number: typed, or stepped by Up and Down
   Lookup,  // bound lookup combo listing an editor query (`lista`: query|key|list column)
   Rotulo,  // a fixed label (`legenda`), or with `coluna` a label showing that column
   Grupo,   // a group box holding the rows that name it as `pai`
@@ -134,8 +135,9 @@ struct Codigo {
   Recusa recusaVerificacao;
   // A check that chooses its refusal text ("" accepts), refused as `recusaVerificacao` says.
   std::string_view (*motivoRecusa)(const Leitura&) = nullptr;
-  bool soEmEdicao = false;     // the exit acts only while the record is being edited or inserted
-  bool focaNaPesquisa = true;  // the lookup button puts the focus in the edit first
+  bool soEmEdicao = false;        // the exit acts only while the record is being edited or inserted
+  bool focaNaPesquisa = true;     // the lookup button puts the focus in the edit first
+  bool editaAoPesquisar = false;  // the lookup button puts the record into edit before the dialog opens
 };
 
 // ---- enable and visibility rules
@@ -316,6 +318,8 @@ struct ObjetoCusto {
   std::string_view edit;         // the cost object's code field
   std::string_view colunaConta;  // the record's account number
   std::string_view semConta;     // the lookup refused while the account is empty ("" : it opens)
+  // The exit's refusal of a cost object found without a description ("" : the blank label is shown).
+  std::string_view semDescricao;
 };
 
 // ---- folder choosers

@@ -102,6 +102,9 @@ class Kit {
   // handler may run them and add its rule).
   void saidaCodigo(CampoCodigo& campo);
   void pesquisaCodigo(CampoCodigo& campo);
+  // Runs the exits of these code fields in order, as leaving each would (a page that
+  // refills its descriptions when shown): a refusal among them does not stop the others.
+  void repeteSaidas(std::span<const std::string_view> edits);
   // The hour edit's exit: refuses what is not a time of day, writes the fraction when it differs.
   void saidaHora(const Hora& hora);
 
