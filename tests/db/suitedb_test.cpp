@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <type_traits>
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -150,6 +151,26 @@ TEST_F(SuitedbTest, TypeMappingEdgeCases) {
   EXPECT_TRUE(q.fieldByName("DATA_ALTERACAO").isNull());
   EXPECT_EQ(q.fieldByName("NIVEL").asInteger(), -99);
   EXPECT_EQ(q.fieldByName("TOTAL").asInteger(), 2);
+}
+
+// The data layer and the engine hold a date-time as the same day count: a bound moment
+// comes back to the minute, written and read through a DATE column, and date
+// arithmetic in SQL counts days.
+TEST_F(SuitedbTest, DateTimesTravelToTheEngineAndBackUnchanged) {
+  static_assert(std::is_same_v<DateTime, suitedb::DateTime>);
+  const DateTime momento{46371 + (17 * 60 + 45) / 1440.0};  // 15/12/2026 17:45
+  Query grava(&connection);
+  grava.setSql("UPDATE ZAVRO_VEN.PARAMETROS SET DATA_ALTERACAO = :D WHERE CODIGO_EMPRESA = 2");
+  grava.paramByName("D").setValue(Variant(momento));
+  grava.execSql();
+  Query q(&connection);
+  q.setSql(
+      "SELECT DATA_ALTERACAO, DATA_ALTERACAO - 1 ONTEM, TO_CHAR(DATA_ALTERACAO, 'DD/MM/YYYY HH24:MI') TEXTO "
+      "FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2");
+  q.open();
+  EXPECT_EQ(q.fieldByName("DATA_ALTERACAO").asDateTime(), momento);
+  EXPECT_DOUBLE_EQ(q.fieldByName("ONTEM").asDateTime().days, momento.days - 1);
+  EXPECT_EQ(q.fieldByName("TEXTO").asString(), "15/12/2026 17:45");
 }
 
 TEST_F(SuitedbTest, ParametersRepeatedInsidePlsqlAndBesideLiteralColons) {

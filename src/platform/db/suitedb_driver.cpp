@@ -21,7 +21,7 @@ Variant fromEngine(suitedb::Value v) {
     case suitedb::ValueType::Text:
       return v.asText();
     case suitedb::ValueType::DateTime:
-      return DateTime{v.asDateTime().days};
+      return v.asDateTime();
     case suitedb::ValueType::Blob:
       return Blob{v.asText()};
   }
@@ -39,7 +39,7 @@ suitedb::Value toEngine(const Variant& v) {
     case VariantType::Text:
       return std::string(v.bytes());
     case VariantType::DateTime:
-      return suitedb::DateTime{v.asDateTime().days};
+      return v.asDateTime();
     case VariantType::Blob:
       return suitedb::Blob{std::string(v.bytes())};
   }

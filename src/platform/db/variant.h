@@ -10,13 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/calendar/date_time.h"
+
 namespace zavro::db {
 
-// Day count since 1899-12-30 with the time of day as the fraction.
-struct DateTime {
-  double days = 0;
-  friend bool operator==(const DateTime&, const DateTime&) = default;
-};
+using DateTime = calendar::DateTime;
 
 // Large binary content (large text travels as Text in a Memo field).
 struct Blob {

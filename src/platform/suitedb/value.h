@@ -6,13 +6,11 @@
 #include <string>
 #include <variant>
 
+#include "platform/calendar/date_time.h"
+
 namespace suitedb {
 
-// Day count since 1899-12-30 with the time of day as the fraction.
-struct DateTime {
-  double days = 0;
-  friend bool operator==(const DateTime&, const DateTime&) = default;
-};
+using DateTime = zavro::calendar::DateTime;
 
 struct Blob {
   std::string bytes;
