@@ -259,16 +259,24 @@ TEST_F(HostTest, OptionsTakeTheirValueAfterAnEqualsSign) {
   EXPECT_NE(o.output.find("script succeeded"), std::string::npos) << o.output;
 }
 
-TEST_F(HostTest, AMissingDatabaseFileIsNamed) {
+// A missing file and a plain text file given as the database are both named.
+TEST_F(HostTest, ADatabaseFileThatCannotBeUsedIsNamed) {
   setenv("ZAVRO_PASSWORD", kPassword, 1);
-  const std::string missing = dir.file("nenhum.db");
-  const Outcome o = host("--database " + quoted(missing) + " --user GERENTE --company 1" + script());
-  EXPECT_EQ(o.status, 1) << o.output;
-  EXPECT_NE(o.output.find("connecting to the database failed: ORA-12154: TNS:could not resolve the connect "
-                          "identifier specified (" +
-                          missing + ": no such database file)"),
-            std::string::npos)
-      << o.output;
+  writeFile("notas.txt", "Lista de compras\nleite, pão, café\n");
+  const struct {
+    std::string file;
+    std::string why;
+  } cases[] = {{dir.file("nenhum.db"), "no such database file"},
+               {dir.file("notas.txt"), "the file is not a database of the suite"}};
+  for (const auto& c : cases) {
+    const Outcome o = host("--database " + quoted(c.file) + " --user GERENTE --company 1" + script());
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(o.output.find("connecting to the database failed: ORA-12154: TNS:could not resolve the connect "
+                            "identifier specified (" +
+                            c.file + ": " + c.why + ")"),
+              std::string::npos)
+        << o.output;
+  }
 }
 
 // Runs that cannot do what was asked stop with a clear message and a non-zero exit.

@@ -14,6 +14,9 @@ namespace suitedb {
 
 namespace {
 
+// ORA-01122, SQLite's "file is not a database".
+constexpr int kNotADatabase = 1122;
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
@@ -29,9 +32,16 @@ std::shared_ptr<detail::DatabaseImpl> makeDatabase(const std::string& path, deta
 
 std::shared_ptr<Database> Database::open(const std::string& path) {
   if (!fileExists(path)) detail::throwUnresolvedDatabase(path, "no such database file");
-  auto control = detail::openConnection(path, false);
-  if (!detail::hasDictionary(control.get()))
-    detail::throwUnresolvedDatabase(path, "the file is not a database of the suite");
+  detail::ConnectionPtr control;
+  bool ofTheSuite = false;
+  try {
+    control = detail::openConnection(path, false);
+    ofTheSuite = detail::hasDictionary(control.get());
+  } catch (const Error& e) {
+    // Any other file (a text, an image) fails SQLite's own check on its first read.
+    if (e.code() != kNotADatabase) throw;
+  }
+  if (!ofTheSuite) detail::throwUnresolvedDatabase(path, "the file is not a database of the suite");
   return makeDatabase(path, std::move(control));
 }
 

@@ -405,6 +405,7 @@ TEST(SuitedbCommandLine, AMissingDatabaseFileIsNamed) {
   TempDir dir;
   const std::string missing = dir.file("nenhum.db");
   std::ofstream(dir.file("vazio.db")).flush();
+  std::ofstream(dir.file("notas.txt")) << "Lista de compras\nleite, pão, café\n";
   struct Case {
     std::string file;
     std::string err;
@@ -414,6 +415,8 @@ TEST(SuitedbCommandLine, AMissingDatabaseFileIsNamed) {
                     ": no such database file)\n"},
       {dir.file("vazio.db"), "ORA-12154: TNS:could not resolve the connect identifier specified (" +
                                  dir.file("vazio.db") + ": the file is not a database of the suite)\n"},
+      {dir.file("notas.txt"), "ORA-12154: TNS:could not resolve the connect identifier specified (" +
+                                  dir.file("notas.txt") + ": the file is not a database of the suite)\n"},
   };
   for (const Case& c : cases) {
     const CliResult r = runCli({"jobs", c.file});
