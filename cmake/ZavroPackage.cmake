@@ -13,7 +13,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zavro-parametros-venda)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_CONTACT "Zavro sales-module developers <vendas@zavro.invalid>")
+# Who answers for the package: a packager gives their own (-DZAVRO_PACKAGE_MAINTAINER="Name <address>").
+set(ZAVRO_PACKAGE_MAINTAINER "Zavro sales-module team <vendas@zavro.example.com>"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+set(CPACK_PACKAGE_CONTACT "${ZAVRO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZAVRO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build, unpacks it into a folder as dpkg would install it, and
 # runs the installed programs from there: suitedb creates a demo database and the host runs a
-# headless script on it with the plug-in installed beside it.
-# Usage: package_test.sh BUILD_DIR WORK_DIR
+# headless script on it with the plug-in installed beside it. The package names the maintainer
+# the build was configured with.
+# Usage: package_test.sh BUILD_DIR WORK_DIR MAINTAINER
 set -euo pipefail
-build=$1 work=$2
+build=$1 work=$2 maintainer=$3
 rm -rf "$work"
 mkdir -p "$work/root"
 
@@ -21,6 +22,9 @@ debs=("$work"/cpack/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 [[ "$(basename "$deb")" == zavro-parametros-venda_1.0.0_*.deb ]] || fail "unexpected package name $(basename "$deb")"
+
+[ "$(dpkg-deb -f "$deb" Maintainer)" == "$maintainer" ] ||
+  fail "the package's maintainer is \"$(dpkg-deb -f "$deb" Maintainer)\", not \"$maintainer\""
 
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/suitedb ./usr/bin/zavro-host ./usr/lib/zavro/libparametros_venda.so; do
