@@ -55,6 +55,33 @@ TEST_F(WindowTest, PageKeysInAFieldSwitchThePagesAndArrowsMoveAlongTheFocusedTab
   EXPECT_EQ(bar->currentIndex(), 0);
 }
 
+// A tab control made at run time takes the focus on its bar like a page control's
+// tabs: the page keys and the arrows switch its tabs, not the pages around it.
+TEST_F(WindowTest, PageKeysAndArrowsSwitchAFocusedTabControl) {
+  form->tabs.addTab("Quarta");
+  showForm();
+  ASSERT_TRUE(user::choose(form->pages, form->sheetGrades.caption()));
+  ASSERT_TRUE(user::focus(form->tabs));
+  auto* bar = qobject_cast<QTabBar*>(focusOf(form->tabs));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+    int tab;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 1},    {Qt::Key_PageDown, Qt::ControlModifier, 2},
+      {Qt::Key_Tab, Qt::ControlModifier, 0},    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+      {Qt::Key_PageUp, Qt::ControlModifier, 1}, {Qt::Key_Left, Qt::NoModifier, 0},
+      {Qt::Key_Left, Qt::NoModifier, 0}};
+  for (const auto& step : steps) {
+    press(bar, step.key, step.mods);
+    EXPECT_EQ(form->tabs.tabIndex(), step.tab) << step.key;
+    EXPECT_EQ(bar->currentIndex(), step.tab) << step.key;
+  }
+  EXPECT_EQ(page(), "TabSheet2");
+}
+
 class MultiLineTabs : public WindowTest {
  protected:
   void SetUp() override {

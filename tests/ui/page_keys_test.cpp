@@ -2,6 +2,7 @@
 // Ctrl+PgUp the previous one, on the innermost page control holding the focus (else
 // the form's first), going round at the ends and skipping hidden tabs; Left and
 // Right on a focused page control move to the neighbouring tab without going round.
+// Tab controls made at run time take the same keys.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class PagesForm : public Form {
   Edit& editB = make<Edit>(&innerB, "EditB");
   TabSheet& second = make<TabSheet>(outer, "TabSheet2");
   Edit& editSecond = make<Edit>(&second, "EditSecond");
+  TabControl& days = make<TabControl>(&second, "tabControlDataEntrega");
+  Edit& editDays = make<Edit>(&days, "EditDays");
   TabSheet& third = make<TabSheet>(outer, "TabSheet3");
   Edit& editThird = make<Edit>(&third, "EditThird");
 };
@@ -125,6 +128,26 @@ TEST_F(PageKeys, LeftAndRightOnTheTabsStopAtTheEnds) {
   EXPECT_EQ(press(form->outer, "Right"), "TabSheet3/TabSheetA");
   EXPECT_EQ(press(form->outer, "Right"), "TabSheet3/TabSheetA");
   EXPECT_EQ(changes, (std::vector<std::string>{"TabSheet2", "TabSheet3"}));
+}
+
+// A tab control made at run time holding the focus is switched as a page control is;
+// its tabs go round, and Left and Right on it stop at the ends.
+TEST_F(PageKeys, TheKeysSwitchATabControlHoldingTheFocus) {
+  for (const char* day : {"Segunda", "Terça", "Quarta"}) form->days.addTab(day);
+  std::vector<std::string> days;
+  form->days.onChange = [&](Component&) { days.push_back(form->days.selectedCaption()); };
+  form->outer.setActivePage(&form->second);
+  const struct {
+    Control* at;
+    const char* key;
+  } presses[] = {{&form->editDays, "Ctrl+Tab"},  {&form->editDays, "Ctrl+PgDn"},
+                 {&form->editDays, "Ctrl+Tab"},  {&form->editDays, "Ctrl+Shift+Tab"},
+                 {&form->editDays, "Ctrl+PgUp"}, {&form->days, "Left"},
+                 {&form->days, "Left"},          {&form->days, "Right"}};
+  for (const auto& p : presses) press(*p.at, p.key);
+  EXPECT_EQ(days,
+            (std::vector<std::string>{"Terça", "Quarta", "Segunda", "Quarta", "Terça", "Segunda", "Terça"}));
+  EXPECT_EQ(form->outer.activePage(), &form->second);
 }
 
 class PlainForm : public Form {

@@ -193,9 +193,9 @@ void Form::pressKey(ShortCut key, Control* target) {
   if (control) control->keyDownDefault(code, key.shift);
   if (code == 0) return;
   if (std::optional<bool> forward = pageKeyDirection(ShortCut{code, key.shift})) {
-    // The page keys switch pages; with no page control Ctrl+Tab moves on as Tab does.
-    if (PageControl* pages = pageControlForKeys(*this, control)) {
-      pages->userSelectNextPage(*forward, true);
+    // The page keys switch pages or tabs; with neither Ctrl+Tab moves on as Tab does.
+    if (TabbedControl* tabs = tabsForPageKeys(*this, control)) {
+      tabs->userSelectNextPage(*forward, true);
       return;
     }
   }

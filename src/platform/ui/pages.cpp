@@ -16,7 +16,25 @@ bool contains(const Control& container, const Control* c) {
   return false;
 }
 
+// The tab `forward` (or back) of `at` among `count` tabs; `at` == count (none
+// selected) starts at the first. Without `wrap` there is none past either end.
+std::optional<std::size_t> neighbourTab(std::ptrdiff_t at, std::ptrdiff_t count, bool forward, bool wrap) {
+  if (count == 0) return std::nullopt;
+  std::ptrdiff_t next = at == count ? 0 : at + (forward ? 1 : -1);
+  if (next < 0 || next >= count) {
+    if (!wrap) return std::nullopt;
+    next = (next + count) % count;
+  }
+  return static_cast<std::size_t>(next);
+}
+
 }  // namespace
+
+void TabbedControl::keyDownDefault(int& key, unsigned shift) {
+  if ((key != vk::Left && key != vk::Right) || shift != ShiftNone) return;
+  userSelectNextPage(key == vk::Right, false);
+  key = 0;
+}
 
 TabSheet::TabSheet(PageControl& pageControl, std::string name, std::string className)
     : Control(std::move(className), &pageControl, std::move(name)) {
@@ -99,24 +117,14 @@ void PageControl::userSelectNextPage(bool forward, bool wrap) {
   std::vector<TabSheet*> tabs;
   for (TabSheet* sheet : pages())
     if (sheet->tabVisible() && sheet->visible()) tabs.push_back(sheet);
-  if (tabs.empty()) return;
   const auto n = static_cast<std::ptrdiff_t>(tabs.size());
   const std::ptrdiff_t at = std::find(tabs.begin(), tabs.end(), active_) - tabs.begin();
-  std::ptrdiff_t next = at == n ? 0 : at + (forward ? 1 : -1);
-  if (next < 0 || next >= n) {
-    if (!wrap) return;
-    next = (next + n) % n;
-  }
-  TabSheet* sheet = tabs[static_cast<std::size_t>(next)];
+  const std::optional<std::size_t> next = neighbourTab(at, n, forward, wrap);
+  if (!next) return;
+  TabSheet* sheet = tabs[*next];
   if (sheet == active_) return;
   setActivePage(sheet);
   if (active_ == sheet) runNotify(onChange);
-}
-
-void PageControl::keyDownDefault(int& key, unsigned shift) {
-  if ((key != vk::Left && key != vk::Right) || shift != ShiftNone) return;
-  userSelectNextPage(key == vk::Right, false);
-  key = 0;
 }
 
 void PageControl::setMultiLine(bool multiLine) {
@@ -136,15 +144,15 @@ std::optional<std::string> PageControl::propertyText(std::string_view property) 
   return Control::propertyText(property);
 }
 
-PageControl* pageControlForKeys(const Form& form, Control* focused) {
+TabbedControl* tabsForPageKeys(const Form& form, Control* focused) {
   for (Control* c = focused; c; c = c->parent())
-    if (auto* pages = dynamic_cast<PageControl*>(c)) return pages;
+    if (auto* tabs = dynamic_cast<TabbedControl*>(c)) return tabs;
   std::vector<const Control*> pending{&form};
-  // Breadth first: the outermost page control of the form comes first.
+  // Breadth first: the outermost page or tab control of the form comes first.
   for (std::size_t i = 0; i < pending.size(); ++i) {
     for (Control* child : pending[i]->controls()) {
-      auto* pages = dynamic_cast<PageControl*>(child);
-      if (pages && pages->showing()) return pages;
+      auto* tabs = dynamic_cast<TabbedControl*>(child);
+      if (tabs && tabs->showing()) return tabs;
       pending.push_back(child);
     }
   }
@@ -182,6 +190,15 @@ void TabControl::setTabIndex(int index) {
   if (index == tabIndex_) return;
   tabIndex_ = index;
   changed(Property::ActivePage);
+}
+
+void TabControl::userSelectNextPage(bool forward, bool wrap) {
+  if (!effectivelyEnabled() || !showing()) return;
+  const int at = tabIndex_ < 0 ? tabCount() : tabIndex_;
+  const std::optional<std::size_t> next = neighbourTab(at, tabCount(), forward, wrap);
+  if (!next || static_cast<int>(*next) == tabIndex_) return;
+  setTabIndex(static_cast<int>(*next));
+  runNotify(onChange);
 }
 
 std::string TabControl::selectedCaption() const {

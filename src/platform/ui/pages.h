@@ -17,6 +17,22 @@ namespace zavro::ui {
 class Form;
 class PageControl;
 
+// A control whose tabs the page keys switch: page controls and tab controls. With the
+// focus on its tabs, Left and Right move to the neighbouring tab.
+class TabbedControl : public Control {
+ public:
+  TabbedControl(std::string className, Control* parent, std::string name)
+      : Control(std::move(className), parent, std::move(name)) {}
+  // The user's move to the next (or previous) tab the user can see, as the page
+  // keys do: `wrap` goes round from the last tab to the first. The change handler
+  // runs when the tab changed. Nothing happens on a disabled or hidden control.
+  virtual void userSelectNextPage(bool forward, bool wrap) = 0;
+  bool acceptsFocus() const override { return true; }
+
+ protected:
+  void keyDownDefault(int& key, unsigned shift) override;
+};
+
 class TabSheet : public Control {
  public:
   // The sheet is appended to the page control's pages.
@@ -35,10 +51,10 @@ class TabSheet : public Control {
   bool wasShowing_ = false;
 };
 
-class PageControl : public Control {
+class PageControl : public TabbedControl {
  public:
   PageControl(Control* parent, std::string name, std::string className = "TPageControl")
-      : Control(std::move(className), parent, std::move(name)) {}
+      : TabbedControl(std::move(className), parent, std::move(name)) {}
 
   std::vector<TabSheet*> pages() const;
   int pageCount() const { return static_cast<int>(pages().size()); }
@@ -53,11 +69,7 @@ class PageControl : public Control {
 
   // User choice of a tab by caption: the page, then the change handler.
   void userChoose(std::string_view caption) override;
-  // The user's move to the next (or previous) tab the user can see, as the page
-  // keys do: `wrap` goes round from the last tab to the first. The change handler
-  // runs when the page changed. Nothing happens on a disabled or hidden control.
-  void userSelectNextPage(bool forward, bool wrap);
-  bool acceptsFocus() const override { return true; }
+  void userSelectNextPage(bool forward, bool wrap) override;
   std::optional<std::string> propertyText(std::string_view property) const override;
 
   // Tabs laid out in as many rows as they need instead of scrolling in one row.
@@ -66,8 +78,6 @@ class PageControl : public Control {
 
  protected:
   void childRemoved(Control* child) override;
-  // With the focus on the tabs, Left and Right move to the neighbouring tab.
-  void keyDownDefault(int& key, unsigned shift) override;
 
  private:
   friend class TabSheet;
@@ -76,18 +86,18 @@ class PageControl : public Control {
   bool multiLine_ = false;
 };
 
-// The page control that the page keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn,
+// The page or tab control that the page keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn,
 // Ctrl+PgUp) switch on a form: the innermost one holding `focused` (or being it),
 // else the form's first showing one; nullptr when there is none.
-PageControl* pageControlForKeys(const Form& form, Control* focused);
+TabbedControl* tabsForPageKeys(const Form& form, Control* focused);
 // Whether a key is one of the page keys, and which way it goes (true: next page).
 std::optional<bool> pageKeyDirection(ShortCut key);
 
 // Tabs that are only captions (the control holds the same controls for every tab).
-class TabControl : public Control {
+class TabControl : public TabbedControl {
  public:
   TabControl(Control* parent, std::string name, std::string className = "TTabControl")
-      : Control(std::move(className), parent, std::move(name)) {}
+      : TabbedControl(std::move(className), parent, std::move(name)) {}
   const std::vector<std::string>& tabs() const { return tabs_; }
   int tabCount() const { return static_cast<int>(tabs_.size()); }
   // Inserts a tab at index (clamped to the end).
@@ -100,7 +110,7 @@ class TabControl : public Control {
   std::string selectedCaption() const;
 
   void userChoose(std::string_view caption) override;
-  bool acceptsFocus() const override { return true; }
+  void userSelectNextPage(bool forward, bool wrap) override;
   std::optional<std::string> propertyText(std::string_view property) const override;
 
  private:

@@ -68,6 +68,15 @@ cell cxGridDataEntregaPedido "Data Entrega Maior ou  Igual Data Emissão mais 'n
 leave
 expect-sql "select round(apos_horario * 1440) || '/' || apos_numero_dias from zavro_ven.parametros_dt_entrega_ped where sequencial_regiao_venda = 2 and dia_semana = 1" "1110/2"
 
+# The page keys switch the run-time tabs holding the focus; the page stays.
+key tabControlDataEntrega Ctrl+Tab
+expect tabControlDataEntrega item "Geral"
+key tabControlDataEntrega Ctrl+PgUp
+expect tabControlDataEntrega item "SUDOESTE GOIANO"
+key tabControlDataEntrega Left
+expect tabControlDataEntrega item "Geral"
+expect pgPedidos page "Data Entrega"
+
 click B_Grava
 expect-form TF_ParametrosVenda
 expect-sql "select utiliza_estoque_reservado || '/' || saldo_estoque_pedido || '/' || round(hr_execucao_job_cancel_pedido * 1440) || '/' || id_api_integracao_sms || '/' || dias_maximo_entrega from zavro_ven.parametros where codigo_empresa = 1" "0/0/1439/1/30"

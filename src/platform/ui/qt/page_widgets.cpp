@@ -1,7 +1,8 @@
 // Page controls (a tab widget whose pages scroll, its tabs in one row or in rows
 // that wrap) and tab controls (a tab bar over one set of controls). Choosing a tab
 // goes to the model, which may refuse (the exit of the focused control on the old
-// page); the widget then shows the model's active page.
+// page); the widget then shows the model's active page. Both bars take the focus
+// and pass their keys to the model (the page keys, Left and Right).
 
 #include <QScrollArea>
 #include <QTabBar>
@@ -108,7 +109,7 @@ QWidget* makeTabControl(Renderer& r, Control& c, QWidget* parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* bar = new QTabBar(frame);
-  bar->setFocusPolicy(Qt::NoFocus);
+  bar->setFocusPolicy(Qt::TabFocus);  // as a page control's tabs: the page keys and arrows work on it
   bar->setExpanding(false);
   new KeyInput(r, c, *bar);
   layout->addWidget(bar);
