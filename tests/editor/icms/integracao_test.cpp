@@ -227,7 +227,7 @@ TEST_F(IntegracaoTest, MultiCteApiButtonPutsTheRecordIntoEdit) {
     respostaPesquisa = *escolha ? db::Variant(escolha) : db::Variant();
     edita(1, kMultiCte, [&](TF_ParametrosVendaDetalhe& e) {
       db::Query& row = e.lista().MainTable;
-      row.post();  // the record's changes are kept in its cache; the record is browsed
+      row.cancel();  // nothing was changed: the record is only browsed
       ASSERT_FALSE(row.isEditing());
       ASSERT_TRUE(ui::user::click(e.get<ui::SpeedButton>("btnAPIIntegracaoMultiCTe")));
       ASSERT_EQ(pesquisas.size(), 1u);
