@@ -341,6 +341,32 @@ TEST_F(SuitedbTest, ClientDatasetHoldsTheWholeResultAndReopensAfterSqlChanges) {
   EXPECT_EQ(result.fieldByName("Código").asInteger(), 1);
 }
 
+// The client dataset takes the provider's rows over instead of copying them: every value
+// (long texts, NULLs, numbers) must read as the query gave it, and the
+// rows must stay intact after the provider closed and through a second open.
+TEST_F(SuitedbTest, ClientDatasetTakesOverEveryValueOfTheResult) {
+  Query provider(&connection);
+  ClientDataset result(&provider);
+  provider.sql().add(
+      "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL || ' - nome completo da empresa' NOME, NULL VAZIO, "
+      "CODIGO_EMPRESA * 10 DEZ FROM ZAVRO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA DESC");
+  for (int open = 0; open < 2; ++open) {
+    result.open();
+    EXPECT_FALSE(provider.active());
+    ASSERT_EQ(result.fieldNames(), (std::vector<std::string>{"CODIGO_EMPRESA", "NOME", "VAZIO", "DEZ"}));
+    std::vector<std::string> rows;
+    for (int recNo = 1; recNo <= result.recordCount(); ++recNo)
+      rows.push_back(result.valueAt(recNo, "CODIGO_EMPRESA").asText() + "|" +
+                     result.valueAt(recNo, "NOME").asText() + "|" +
+                     (result.valueAt(recNo, "VAZIO").isNull() ? "null" : "value") + "|" +
+                     result.valueAt(recNo, "DEZ").asText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"3|Nova - nome completo da empresa|null|30",
+                                              "2|Filial - nome completo da empresa|null|20",
+                                              "1|Matriz - nome completo da empresa|null|10"}));
+    result.close();
+  }
+}
+
 TEST_F(SuitedbTest, SameTextOverARecreatedTableReadsTheNewColumns) {
   // Column descriptions are reused while the statement stays the same; a table made
   // again with other columns (by the engine's owner: users run no DDL) must be seen

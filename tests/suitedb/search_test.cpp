@@ -101,6 +101,11 @@ TEST_F(SearchTest, CaseInsensitivePrefixAndWildcardSearches) {
       {"X", "", "10"},
       {"%%X%%", "", "10"},
       {"MATRIZ\\", "\\", ""},
+      {"STRA__E", "", "4"},
+      {"STRA_E", "", ""},
+      {"abc", "", ""},
+      {"Abc", "", ""},
+      {"%RIZ%", "", "1,2,3"},
   };
   for (const Case& c : cases) {
     const std::string escape = *c.escape ? " ESCAPE '" + std::string(c.escape) + "'" : "";
@@ -112,6 +117,48 @@ TEST_F(SearchTest, CaseInsensitivePrefixAndWildcardSearches) {
   EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE LOWER(NOME) LIKE 'ação' ORDER BY ID"), "5,6");
   EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE NOME LIKE 'ação' ORDER BY ID"), "6");
   EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE ID LIKE '1%' ORDER BY ID"), "1,10,11");
+}
+
+// UPPER(x) LIKE p runs as one call that compares in upper case; an UPPER in parentheses
+// is still made first and then matched. Both must find the same rows, negated too.
+TEST_F(SearchTest, UpperLikeInOneCallFindsWhatUpperThenLikeFinds) {
+  struct Case {
+    const char* condition;  // @ stands for UPPER(NOME), or (UPPER(NOME))
+    const char* ids;
+  };
+  const Case cases[] = {
+      {"@ LIKE 'MATRIZ%'", "1,2,3"},
+      {"@ NOT LIKE 'MATRIZ%'", "4,5,6,7,9,10,11"},
+      {"NOT @ LIKE 'MATRIZ%'", "4,5,6,7,9,10,11"},
+      {"@ NOT LIKE '%Ç%' AND @ NOT LIKE '%S%'", "2,3,7,9,10,11"},
+      {"@ LIKE 'MATRIZ!_%' ESCAPE '!' OR @ LIKE 'X'", "2,10"},
+      {"@ LIKE :P || '%'", "1,2,3"},
+      {"@ LIKE NULL", ""},
+      {"@ NOT LIKE NULL", ""},
+      {"@ LIKE 'STRASSE' ESCAPE NULL", ""},
+      {"ID > 5 AND @ LIKE '%A%' ORDER BY ID DESC", "9,7,6"},
+  };
+  const std::map<std::string, Value> binds = {{"P", Value("MATRIZ")}};
+  for (const Case& c : cases) {
+    std::string fused = c.condition, apart = c.condition;
+    for (size_t at; (at = fused.find('@')) != std::string::npos;) fused.replace(at, 1, "UPPER(NOME)");
+    for (size_t at; (at = apart.find('@')) != std::string::npos;) apart.replace(at, 1, "(UPPER(NOME))");
+    const std::string order = fused.find("ORDER BY") == std::string::npos ? " ORDER BY ID" : "";
+    const bool bound = fused.find(":P") != std::string::npos;
+    EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE " + fused + order,
+                  bound ? binds : std::map<std::string, Value>{}),
+              c.ids)
+        << fused;
+    EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE " + apart + order,
+                  bound ? binds : std::map<std::string, Value>{}),
+              c.ids)
+        << apart;
+  }
+  EXPECT_EQ(ids("SELECT ID FROM ZAVRO_GER.NOMES WHERE UPPER(ID) LIKE '1%' ORDER BY ID"), "1,10,11");
+  EXPECT_EQ(
+      scalar(*s, "SELECT COUNT(*) FROM ZAVRO_GER.NOMES WHERE UPPER(NOME) LIKE 'X' AND UPPER(NOME) = 'X'")
+          .asInteger(),
+      1);
 }
 
 TEST_F(SearchTest, PatternAndEscapeChangingBetweenRunsOfOneStatement) {

@@ -127,6 +127,12 @@ void Dataset::addRow(std::vector<Variant> values) {
   rows_.push_back(std::move(row));
 }
 
+void Dataset::takeRowsOf(Dataset& source) {
+  if (!rows_.empty() || source.fields_.size() != fields_.size())
+    throw DatasetError("Dataset '" + name_ + "' cannot take over the rows of '" + source.name_ + "'");
+  rows_.swap(source.rows_);
+}
+
 std::vector<Variant> Dataset::nullRow() const {
   return std::vector<Variant>(fields_.size());
 }

@@ -173,8 +173,10 @@ class Dataset {
   // field, or -1 for a column whose name an earlier column already has (one field).
   virtual void loadRows() = 0;
   std::vector<int> define(const std::vector<FieldDef>& defs);
-  void reserveRows(size_t n) { rows_.reserve(n); }
   void addRow(std::vector<Variant> values);
+  // Takes over the rows of another dataset just loaded with the same fields, before any row
+  // of this one was added and before any change to them; the other is left to be closed.
+  void takeRowsOf(Dataset& source);
   // Runs after the rows are loaded, before the after-open event.
   virtual void afterLoad() {}
   // Writes one change to the database (cached apply or a post without cache).
@@ -186,15 +188,16 @@ class Dataset {
   void notify(DataEvent event, Field* field = nullptr);
 
  private:
+  // The small members last, together: a large result holds many rows.
   struct Row {
     std::vector<Variant> values;
     std::shared_ptr<const std::vector<Variant>> original;  // stored values once changed
-    RowStatus status = RowStatus::Unchanged;
-    uint64_t changeSeq = 0;  // order of the change in the log
-    bool applied = false;    // written to the database, log not yet cleared
+    uint64_t changeSeq = 0;                                // order of the change in the log
     uint64_t appliedIn = 0;  // transaction it was written in (0: committed at once)
     size_t loadIndex = 0;    // position when loaded, to put deleted rows back
     std::vector<bool> lobModified;
+    RowStatus status = RowStatus::Unchanged;
+    bool applied = false;  // written to the database, log not yet cleared
   };
 
   void runEvent(const Event& e);

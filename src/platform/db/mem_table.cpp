@@ -23,13 +23,7 @@ void ClientDataset::loadRows() {
     defs.push_back({f.fieldName(), f.dataType(), f.size()});
   }
   define(defs);
-  reserveRows(static_cast<size_t>(provider_->recordCount()));
-  for (provider_->first(); !provider_->eof(); provider_->next()) {
-    std::vector<Variant> row;
-    row.reserve(defs.size());
-    for (int i = 0; i < provider_->fieldCount(); ++i) row.push_back(provider_->field(i).value());
-    addRow(std::move(row));
-  }
+  takeRowsOf(*provider_);
 }
 
 }  // namespace zavro::db

@@ -1,6 +1,6 @@
 #pragma once
 // Datasets held wholly in memory: a table whose fields and rows are given in code
-// (the two rows of an operation-type list), and a client dataset that copies the
+// (the two rows of an operation-type list), and a client dataset that takes over the
 // whole result of a query (the lookup dialog, which reopens it after each change of
 // the query's SQL).
 
@@ -32,7 +32,7 @@ class ClientDataset : public Dataset {
   void setProvider(Query* q) { provider_ = q; }
 
  protected:
-  // Opens the provider query, copies every row, and closes it again.
+  // Opens the provider query, takes over every row, and closes it again.
   void loadRows() override;
 
  private:

@@ -10,7 +10,7 @@ namespace zavro::db {
 
 namespace {
 
-Variant fromEngine(suitedb::Value v) {
+Variant fromEngine(const suitedb::Value& v) {
   switch (v.type()) {
     case suitedb::ValueType::Null:
       return {};
@@ -19,11 +19,11 @@ Variant fromEngine(suitedb::Value v) {
     case suitedb::ValueType::Float:
       return v.asFloat();
     case suitedb::ValueType::Text:
-      return v.asText();
+      return v.bytes();
     case suitedb::ValueType::DateTime:
       return v.asDateTime();
     case suitedb::ValueType::Blob:
-      return Blob{v.asText()};
+      return Blob{std::string(v.bytes())};
   }
   return {};
 }

@@ -109,6 +109,12 @@ std::string Value::asText() const {
   return {};
 }
 
+std::string_view Value::bytes() const {
+  if (const auto* text = std::get_if<std::string>(&v_)) return *text;
+  if (const auto* blob = std::get_if<Blob>(&v_)) return blob->bytes;
+  return {};
+}
+
 DateTime Value::asDateTime() const {
   switch (type()) {
     case ValueType::DateTime:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/calendar/date_time.h"
@@ -37,6 +38,8 @@ class Value {
   int64_t asInteger() const;   // Null reads as 0; text is parsed; floats are truncated
   double asFloat() const;      // Null reads as 0
   std::string asText() const;  // Null reads as empty; numbers as the original prints them (5, .5)
+  // The bytes of a text or binary value without copying (empty for other types).
+  std::string_view bytes() const;
   DateTime asDateTime() const;
 
   friend bool operator==(const Value&, const Value&) = default;

@@ -174,10 +174,6 @@ class ExprWriter {
 
   std::string expr(Range r) {
     // Segments between boundaries (commas, condition keywords, comparisons).
-    struct Segment {
-      Range r;
-      const Node* boundaryAfter;
-    };
     std::vector<Segment> segs;
     size_t start = 0;
     for (size_t i = 0; i <= r.size(); ++i) {
@@ -191,39 +187,18 @@ class ExprWriter {
       }
     }
     std::string out;
-    const Node* prevBoundary = nullptr;
-    std::optional<Range> betweenSubject;  // x of "x BETWEEN a AND b" while a and b are written
-    int betweenBounds = 0;
+    Position at;
     for (size_t k = 0; k < segs.size(); ++k) {
-      const Segment& s = segs[k];
-      // The operands this one is compared with.
-      std::vector<Range> partners;
-      if (prevBoundary && isComparison(*prevBoundary) && k > 0) partners.push_back(segs[k - 1].r);
-      if (s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size())
-        partners.push_back(segs[k + 1].r);
-      if (betweenBounds > 0 && betweenSubject) {
-        partners.push_back(*betweenSubject);
-        --betweenBounds;
-      }
-      if (s.boundaryAfter && isWord(*s.boundaryAfter, "BETWEEN")) {
-        betweenSubject = s.r;
-        betweenBounds = 2;
-      }
-      bool toNumber = false;
-      bool toDate = false;
-      for (Range p : partners) toNumber = toNumber || numericColumn(p);
-      if (isTextOperand(s.r)) {
-        // Text against a date is read as a date, in the session's date format.
-        for (Range p : partners) toDate = toDate || isDateType(inferType(ctx_, p, scope_));
-      }
-      if (!s.r.empty()) {
+      // UPPER(x) LIKE p is one call up to its pattern (or escape), whose boundary follows.
+      const std::optional<FusedCondition> fused = upperLike(segs, k);
+      if (fused) {
         if (!out.empty()) out += ' ';
-        const std::string sql = segment(s.r, prevBoundary);
-        out += !isTextOperand(s.r) ? sql
-               : toDate            ? "ora_to_date(" + sql + ")"
-               : toNumber          ? "ora_num(" + sql + ")"
-                                   : sql;
+        out += fused->sql;
+        k = fused->lastSegment;
+      } else {
+        writeOperand(segs, k, at, out);
       }
+      const Segment& s = segs[k];
       if (s.boundaryAfter) {
         const Node& b = *s.boundaryAfter;
         if (b.tok.kind == TokenKind::Comma) {
@@ -235,12 +210,92 @@ class ExprWriter {
                                                               : b.tok.text;
         }
       }
-      prevBoundary = s.boundaryAfter;
+      at.prevBoundary = s.boundaryAfter;
     }
     return out;
   }
 
  private:
+  struct Segment {
+    Range r;
+    const Node* boundaryAfter;
+  };
+  // Where the writing of an expression's segments stands.
+  struct Position {
+    const Node* prevBoundary = nullptr;
+    std::optional<Range> betweenSubject;  // x of "x BETWEEN a AND b" while a and b are written
+    int betweenBounds = 0;
+  };
+  struct FusedCondition {
+    std::string sql;
+    size_t lastSegment;
+  };
+
+  // Writes segment k as an operand: text compared with a number or a date is converted.
+  void writeOperand(const std::vector<Segment>& segs, size_t k, Position& at, std::string& out) {
+    const Segment& s = segs[k];
+    const Node* prevBoundary = at.prevBoundary;
+    // The operands this one is compared with.
+    std::vector<Range> partners;
+    if (prevBoundary && isComparison(*prevBoundary) && k > 0) partners.push_back(segs[k - 1].r);
+    if (s.boundaryAfter && isComparison(*s.boundaryAfter) && k + 1 < segs.size())
+      partners.push_back(segs[k + 1].r);
+    if (at.betweenBounds > 0 && at.betweenSubject) {
+      partners.push_back(*at.betweenSubject);
+      --at.betweenBounds;
+    }
+    if (s.boundaryAfter && isWord(*s.boundaryAfter, "BETWEEN")) {
+      at.betweenSubject = s.r;
+      at.betweenBounds = 2;
+    }
+    bool toNumber = false;
+    bool toDate = false;
+    for (Range p : partners) toNumber = toNumber || numericColumn(p);
+    if (isTextOperand(s.r)) {
+      // Text against a date is read as a date, in the session's date format.
+      for (Range p : partners) toDate = toDate || isDateType(inferType(ctx_, p, scope_));
+    }
+    if (!s.r.empty()) {
+      if (!out.empty()) out += ' ';
+      const std::string sql = segment(s.r, prevBoundary);
+      out += !isTextOperand(s.r) ? sql
+             : toDate            ? "ora_to_date(" + sql + ")"
+             : toNumber          ? "ora_num(" + sql + ")"
+                                 : sql;
+    }
+  }
+
+  static bool isSingleCall(Range r, std::string_view function) {
+    return r.size() == 2 && isWord(r[0], function) && r[1].tok.kind == TokenKind::Group;
+  }
+
+  // "UPPER(x) [NOT] LIKE p [ESCAPE e]" starting at segment k, as ora_upper_like(p, x [, e]),
+  // which compares in upper case without making the upper-case copy of x.
+  std::optional<FusedCondition> upperLike(const std::vector<Segment>& segs, size_t k) {
+    const Segment& subject = segs[k];
+    if (!isSingleCall(subject.r, "UPPER") || !subject.boundaryAfter) return std::nullopt;
+    size_t pattern = k + 1;
+    const bool negated = isWord(*subject.boundaryAfter, "NOT");
+    if (negated) {
+      if (pattern >= segs.size() || !segs[pattern].r.empty() || !segs[pattern].boundaryAfter)
+        return std::nullopt;
+      ++pattern;
+    }
+    const Node& like = negated ? *segs[k + 1].boundaryAfter : *subject.boundaryAfter;
+    if (!isWord(like, "LIKE") || pattern >= segs.size() || segs[pattern].r.empty()) return std::nullopt;
+    if (splitCommas(Range::of(subject.r[1].children)).size() != 1) return std::nullopt;
+    const std::vector<std::string> argument = args(&subject.r[1]);
+    std::string sql = std::string(negated ? "NOT " : "") + "ora_upper_like(" +
+                      segment(segs[pattern].r, &like) + ", " + argument[0];
+    size_t last = pattern;
+    const Node* escape = segs[pattern].boundaryAfter;
+    if (escape && isWord(*escape, "ESCAPE") && pattern + 1 < segs.size() && !segs[pattern + 1].r.empty()) {
+      last = pattern + 1;
+      sql += ", " + segment(segs[last].r, escape);
+    }
+    return FusedCondition{sql + ")", last};
+  }
+
   // A bind or a text literal, which Oracle converts to a number against a number.
   static bool isTextOperand(Range r) {
     return r.size() == 1 && (r[0].tok.kind == TokenKind::Bind ||

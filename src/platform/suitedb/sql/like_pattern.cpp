@@ -51,7 +51,8 @@ LikePattern::LikePattern(std::string_view pattern, std::string_view escape)
 
 // Left to right, going back only to the last '%': the pieces between two '%' have a
 // fixed number of characters, so their leftmost place is always the best one.
-bool LikePattern::matches(std::string_view text) const {
+template <typename SameByte>
+bool LikePattern::matchesWith(std::string_view text, SameByte same) const {
   size_t ti = 0, pi = 0;
   size_t runPiece = pieces_.size(), runText = 0;
   while (ti < text.size() || pi < pieces_.size()) {
@@ -68,8 +69,10 @@ bool LikePattern::matches(std::string_view text) const {
         ++pi;
         continue;
       }
-      if (p.kind == Kind::Literal &&
-          text.compare(ti, p.length, std::string_view(literals_).substr(p.offset, p.length)) == 0) {
+      if (p.kind == Kind::Literal && text.size() - ti >= p.length &&
+          std::equal(literals_.begin() + static_cast<long>(p.offset),
+                     literals_.begin() + static_cast<long>(p.offset + p.length),
+                     text.begin() + static_cast<long>(ti), same)) {
         ti += p.length;
         ++pi;
         continue;
@@ -81,6 +84,16 @@ bool LikePattern::matches(std::string_view text) const {
     pi = runPiece + 1;
   }
   return true;
+}
+
+bool LikePattern::matches(std::string_view text) const {
+  return matchesWith(text, [](char literal, char ch) { return literal == ch; });
+}
+
+bool LikePattern::matchesUpper(std::string_view asciiText) const {
+  return matchesWith(asciiText, [](char literal, char ch) {
+    return literal == (ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch);
+  });
 }
 
 }  // namespace suitedb::sql

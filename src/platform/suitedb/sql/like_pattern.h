@@ -2,6 +2,7 @@
 // A LIKE pattern read once into literal runs and wildcards, then matched against many
 // texts without allocating: '%' is any run of characters, '_' one character, and the
 // escape character (when given, one character) makes the character after it literal.
+// matchesUpper matches the upper-case form of an ASCII text without making it.
 
 #include <string>
 #include <string_view>
@@ -18,8 +19,14 @@ class LikePattern {
     return pattern == pattern_ && escape == escape_;
   }
   bool matches(std::string_view text) const;
+  // Whether UPPER(text) matches, for a text of ASCII characters only (other text must be
+  // upper-cased first: its case mapping may change its length).
+  bool matchesUpper(std::string_view asciiText) const;
 
  private:
+  template <typename SameByte>
+  bool matchesWith(std::string_view text, SameByte same) const;
+
   enum class Kind { Literal, AnyOne, AnyRun };
   struct Piece {
     Kind kind;

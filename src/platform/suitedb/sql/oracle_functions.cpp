@@ -227,22 +227,9 @@ bool isAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
 }
 
-// UPPER and LOWER: ASCII text is mapped byte by byte into a buffer kept between calls,
-// other text by ICU's root rules (ß becomes SS).
+// Upper or lower case by ICU's root rules (ß becomes SS); the text as it is when ICU fails.
 template <bool upper>
-void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
-  if (isNull(argv[0])) return sqlite3_result_null(c);
-  std::string storage;
-  const std::string_view s = textView(argv[0], storage);
-  if (isAscii(s)) {
-    thread_local std::string mapped;
-    mapped.assign(s);
-    for (char& ch : mapped) {
-      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-      if (!upper && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return resultText(c, mapped);
-  }
+std::string unicodeCase(std::string_view s) {
   UErrorCode err = U_ZERO_ERROR;
   int32_t len16 = 0;
   u_strFromUTF8(nullptr, 0, &len16, s.data(), static_cast<int32_t>(s.size()), &err);
@@ -254,13 +241,30 @@ void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
   const int32_t n =
       upper ? u_strToUpper(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err)
             : u_strToLower(dst.data(), static_cast<int32_t>(dst.size()), src.data(), len16, "", &err);
-  if (U_FAILURE(err)) return resultText(c, std::string(s));
+  if (U_FAILURE(err)) return std::string(s);
   std::string out(static_cast<size_t>(n) * 3 + 4, '\0');
   int32_t outLen = 0;
   err = U_ZERO_ERROR;
   u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &outLen, dst.data(), n, &err);
   out.resize(static_cast<size_t>(outLen));
-  resultText(c, out);
+  return out;
+}
+
+// UPPER and LOWER: ASCII text is mapped byte by byte into a buffer kept between calls,
+// other text by ICU.
+template <bool upper>
+void caseFn(sqlite3_context* c, int, sqlite3_value** argv) {
+  if (isNull(argv[0])) return sqlite3_result_null(c);
+  std::string storage;
+  const std::string_view s = textView(argv[0], storage);
+  if (!isAscii(s)) return resultText(c, unicodeCase<upper>(s));
+  thread_local std::string mapped;
+  mapped.assign(s);
+  for (char& ch : mapped) {
+    if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (!upper && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  resultText(c, mapped);
 }
 
 void lengthFn(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -324,23 +328,60 @@ void errorFn(sqlite3_context* c, int, sqlite3_value** argv) {
   oraError(c, sqlite3_value_int(argv[0]), text.c_str());
 }
 
-// LIKE as the original: case-sensitive, '%' and '_' on characters, optional escape.
-// SQLite calls like(pattern, value [, escape]); the pattern is read once per statement
-// and kept with it while it stays the same.
-void likeFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
-  if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) return sqlite3_result_null(c);
-  std::string patternStorage, escapeStorage, textStorage;
-  const std::string_view pattern = textView(argv[0], patternStorage);
-  const std::string_view escape = argc > 2 ? textView(argv[2], escapeStorage) : std::string_view();
-  const auto* compiled = static_cast<const LikePattern*>(sqlite3_get_auxdata(c, 0));
-  std::unique_ptr<LikePattern> fresh;
-  if (!compiled || !compiled->readFrom(pattern, escape)) {
-    fresh = std::make_unique<LikePattern>(pattern, escape);
-    compiled = fresh.get();
+// The pattern of a LIKE call, like(pattern, value [, escape]) or its upper-case form: read
+// once per statement and kept with it while pattern and escape stay the same. A newly
+// read one is handed to SQLite when the call ends, as SQLite may free it at once.
+class LikeUse {
+ public:
+  LikeUse(sqlite3_context* c, int argc, sqlite3_value** argv) : c_(c) {
+    std::string patternStorage, escapeStorage;
+    const std::string_view pattern = textView(argv[0], patternStorage);
+    const std::string_view escape = argc > 2 ? textView(argv[2], escapeStorage) : std::string_view();
+    compiled_ = static_cast<const LikePattern*>(sqlite3_get_auxdata(c, 0));
+    if (!compiled_ || !compiled_->readFrom(pattern, escape)) {
+      fresh_ = std::make_unique<LikePattern>(pattern, escape);
+      compiled_ = fresh_.get();
+    }
   }
-  sqlite3_result_int(c, compiled->matches(textView(argv[1], textStorage)) ? 1 : 0);
-  // Handed over last: SQLite may free it at once.
-  if (fresh) sqlite3_set_auxdata(c, 0, fresh.release(), [](void* p) { delete static_cast<LikePattern*>(p); });
+  ~LikeUse() {
+    if (fresh_)
+      sqlite3_set_auxdata(c_, 0, fresh_.release(), [](void* p) { delete static_cast<LikePattern*>(p); });
+  }
+  LikeUse(const LikeUse&) = delete;
+  LikeUse& operator=(const LikeUse&) = delete;
+
+  const LikePattern* operator->() const { return compiled_; }
+
+ private:
+  sqlite3_context* c_;
+  std::unique_ptr<LikePattern> fresh_;
+  const LikePattern* compiled_ = nullptr;
+};
+
+bool anyNullArgument(int argc, sqlite3_value** argv) {
+  return std::any_of(argv, argv + argc, isNull);
+}
+
+// LIKE as the original: case-sensitive, '%' and '_' on characters, optional escape.
+void likeFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (anyNullArgument(argc, argv)) return sqlite3_result_null(c);
+  std::string textStorage;
+  const LikeUse pattern(c, argc, argv);
+  sqlite3_result_int(c, pattern->matches(textView(argv[1], textStorage)) ? 1 : 0);
+}
+
+// UPPER(value) LIKE pattern [ESCAPE escape] in one call, as ora_upper_like(pattern, value
+// [, escape]): ASCII text is compared as upper case byte by byte without being copied,
+// other text is upper-cased by ICU first. UPPER of an empty text is NULL, and so is the match.
+void upperLikeFn(sqlite3_context* c, int argc, sqlite3_value** argv) {
+  if (anyNullArgument(argc, argv)) return sqlite3_result_null(c);
+  std::string textStorage;
+  const std::string_view text = textView(argv[1], textStorage);
+  if (text.empty()) return sqlite3_result_null(c);
+  const LikeUse pattern(c, argc, argv);
+  const bool matched =
+      isAscii(text) ? pattern->matchesUpper(text) : pattern->matches(unicodeCase<true>(text));
+  sqlite3_result_int(c, matched ? 1 : 0);
 }
 
 // ---- WM_CONCAT ---------------------------------------------------------------
@@ -410,6 +451,8 @@ const Scalar kScalars[] = {
     {"ora_divisor", 1, divisorFn},
     {"like", 2, likeFn},
     {"like", 3, likeFn},
+    {"ora_upper_like", 2, upperLikeFn},
+    {"ora_upper_like", 3, upperLikeFn},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 //   ora_divisor(x)             the right operand of "/": x, or ORA-01476 when it is zero
 //   LPAD/RPAD beyond kMaxTextLength characters raise ORA-01489
 //   like(pattern, value [, escape])  replaces SQLite's LIKE: case-sensitive, on characters
+//   ora_upper_like(pattern, value [, escape])  UPPER(value) LIKE pattern without the upper-case copy
 //   Date functions (date_functions.cpp): ora_to_char_date, ora_trunc, ora_round, ora_add_months,
 //   ora_last_day, ora_months_between, ora_next_day, ora_extract, ora_mod. Text functions
 //   (text_functions.cpp): ora_translate, ora_initcap, ora_regexp_like/replace/substr (ICU) and
