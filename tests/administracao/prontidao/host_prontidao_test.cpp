@@ -1,0 +1,67 @@
+// The readiness check, export and import through zavro-host loading the built plug-in.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fixtures/host_script.h"
+#include "parametros/parametros_fixture.h"
+
+namespace zavro::parametros::administracao {
+namespace {
+
+using test_support::HostScriptRun;
+using test_support::shellQuoted;
+
+class HostProntidaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    banco = dir.file("demo.db");
+    demo = test_support::createDemoDatabase(banco, testing::kUsersPassword, testing::kRolePassword);
+  }
+  void admin(const std::string& sql) { demo->adminSession()->prepare(sql)->step(); }
+  std::string stored(const std::string& sql) {
+    auto sessao = demo->adminSession();
+    auto st = sessao->prepare(sql);
+    return st->step() ? (st->value(0).isNull() ? "<null>" : st->value(0).asText()) : "<no row>";
+  }
+  HostScriptRun host(const std::string& argumentos, const std::string& empresa = "1") {
+    return test_support::runHost(banco, testing::kUsersPassword, testing::kRolePassword, "GERENTE", empresa,
+                                 argumentos);
+  }
+  static bool contem(const HostScriptRun& run, const std::string& texto) {
+    return run.output.find(texto) != std::string::npos;
+  }
+
+  testing::TempFolder dir;
+  std::string banco;
+  std::shared_ptr<suitedb::Database> demo;
+};
+
+TEST_F(HostProntidaoTest, CheckSaiComZeroQuandoTodasPassamEUmQuandoUmaFalha) {
+  const HostScriptRun limpo = host("--check");
+  EXPECT_EQ(limpo.exitStatus, 0) << limpo.output;
+  EXPECT_EQ(limpo.output, "Empresas verificadas: 3; com pendências: 0.\n");
+
+  admin("UPDATE zavro_ven.parametros SET almoxarifado_padrao = 999 WHERE codigo_empresa = 2");
+  const std::string razao = stored("SELECT razao_social FROM zavro_fis.empresa WHERE codigo_empresa = 2");
+  const HostScriptRun falho = host("--check");
+  EXPECT_EQ(falho.exitStatus, 1) << falho.output;
+  EXPECT_TRUE(
+      contem(falho, "Empresa 2 - " + razao +
+                        " | Código | Parâmetros Gerais | Almoxarifado Padrão Venda | Atenção! Almoxarifado "
+                        "não cadastrado ou inativo no sistema! \n"))
+      << falho.output;
+  EXPECT_TRUE(contem(falho, "Empresas verificadas: 3; com pendências: 1.\n")) << falho.output;
+  EXPECT_TRUE(contem(falho, "zavro-host: the readiness check failed for 1 of 3 companies\n")) << falho.output;
+}
+
+TEST_F(HostProntidaoTest, ScriptAbreAVerificacaoEEscolheUmaLinha) {
+  const HostScriptRun run = host("--script " + shellQuoted(std::string(ZAVRO_SOURCE_DIR) +
+                                                           "/tests/administracao/prontidao/verificacao.zs"));
+  EXPECT_TRUE(run.exitedWithZero && contem(run, "script succeeded")) << run.output;
+}
+
+}  // namespace
+}  // namespace zavro::parametros::administracao
