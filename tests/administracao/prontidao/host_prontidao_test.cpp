@@ -57,6 +57,31 @@ TEST_F(HostProntidaoTest, CheckSaiComZeroQuandoTodasPassamEUmQuandoUmaFalha) {
   EXPECT_TRUE(contem(falho, "zavro-host: the readiness check failed for 1 of 3 companies\n")) << falho.output;
 }
 
+TEST_F(HostProntidaoTest, ExportaEImportaPelaLinhaDeComando) {
+  const std::string exportado = dir.file("empresa1.txt");
+  const HostScriptRun exporta = host("--export " + shellQuoted(exportado));
+  EXPECT_EQ(exporta.exitStatus, 0) << exporta.output;
+  EXPECT_EQ(exporta.output, "zavro-host: company 1 exported to " + exportado + "\n");
+  std::ifstream lido(exportado);
+  std::string primeira;
+  std::getline(lido, primeira);
+  EXPECT_EQ(primeira, "# Parâmetros Módulo de Vendas - empresa 1");
+
+  const std::string importado = dir.file("importa.txt");
+  std::ofstream(importado) << "PERCENTUAL_LIMITE_TROCA=8.5\n";
+  demo.reset();
+  const HostScriptRun importa = host("--import " + shellQuoted(importado), "2");
+  EXPECT_EQ(importa.exitStatus, 0) << importa.output;
+  demo = suitedb::Database::open(banco);
+  EXPECT_EQ(stored("SELECT percentual_limite_troca FROM zavro_ven.parametros WHERE codigo_empresa = 2"),
+            "8.5");
+
+  const HostScriptRun ilegivel = host("--import " + shellQuoted(dir.file("nao_existe.txt")), "2");
+  EXPECT_EQ(ilegivel.exitStatus, 1) << ilegivel.output;
+  EXPECT_EQ(ilegivel.output,
+            "zavro-host: Não foi possível ler o arquivo \"" + dir.file("nao_existe.txt") + "\".\n");
+}
+
 TEST_F(HostProntidaoTest, ScriptAbreAVerificacaoEEscolheUmaLinha) {
   const HostScriptRun run = host("--script " + shellQuoted(std::string(ZAVRO_SOURCE_DIR) +
                                                            "/tests/administracao/prontidao/verificacao.zs"));
