@@ -12,7 +12,7 @@ GradeTexto::GradeTexto(ui::Form& form, ui::Control& pai, const std::string& nome
   grade.groupByBox = false;
   for (const ColunaTexto& c : colunas) {
     campos_.push_back({c.campo, db::FieldType::Text, 4000});
-    auto& coluna = form.make<ui::GridColumn>(grade, nome + c.campo, c.titulo, c.campo);
+    auto& coluna = grade.make<ui::GridColumn>(grade, nome + c.campo, c.titulo, c.campo);
     coluna.editable = false;
     coluna.width = c.largura;
   }

@@ -10,6 +10,9 @@ namespace zavro::parametros::administracao {
 std::string gravaEmpresa(TF_ParametrosVenda& lista, int empresa,
                          const std::function<void(db::Dataset& registro)>& altera) {
   db::Query& registro = lista.MainTable;
+  // The record as stored now: only what differs from it is written.
+  registro.close();
+  registro.open();
   if (!registro.locate("CODIGO_EMPRESA", db::Variant(empresa)))
     return "Empresa " + std::to_string(empresa) + " sem parâmetros cadastrados.";
   db::Connection& conexao = session::sessionConnection();

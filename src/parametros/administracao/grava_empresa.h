@@ -16,8 +16,8 @@ class TF_ParametrosVenda;
 
 namespace administracao {
 
-// "" when saved, else the refusal. The list form's MainTable must be open; its
-// current row moves to the company.
+// "" when saved, else the refusal. The list form's MainTable is read again (the
+// changes apply to the record as stored now) and its current row moves to the company.
 std::string gravaEmpresa(TF_ParametrosVenda& lista, int empresa,
                          const std::function<void(db::Dataset& registro)>& altera);
 

@@ -82,11 +82,31 @@ TEST_F(HostProntidaoTest, ExportaEImportaPelaLinhaDeComando) {
             "zavro-host: Não foi possível ler o arquivo \"" + dir.file("nao_existe.txt") + "\".\n");
 }
 
-TEST_F(HostProntidaoTest, ScriptAbreAVerificacaoEEscolheUmaLinha) {
-  const HostScriptRun run = host("--script " + shellQuoted(std::string(ZAVRO_SOURCE_DIR) +
-                                                           "/tests/administracao/prontidao/verificacao.zs"));
+// The scripts of this folder, run on company 1 ("@ARQUIVO@" stands for a file of the test's folder).
+class HostScriptsProntidaoTest : public HostProntidaoTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostScriptsProntidaoTest, ScriptPassa) {
+  std::ifstream in(std::string(ZAVRO_SOURCE_DIR) + "/tests/administracao/prontidao/" + GetParam());
+  std::stringstream lido;
+  lido << in.rdbuf();
+  std::string texto = lido.str();
+  const std::string arquivo = dir.file("parametros.txt");
+  for (std::size_t at; (at = texto.find("@ARQUIVO@")) != std::string::npos;) texto.replace(at, 9, arquivo);
+  const std::string script = dir.file(GetParam());
+  std::ofstream(script) << texto;
+  demo.reset();
+  const HostScriptRun run = host("--script " + shellQuoted(script));
   EXPECT_TRUE(run.exitedWithZero && contem(run, "script succeeded")) << run.output;
 }
+
+std::string nomeDoScript(const ::testing::TestParamInfo<const char*>& info) {
+  const std::string nome = info.param;
+  return nome.substr(0, nome.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, HostScriptsProntidaoTest,
+                         ::testing::Values("verificacao.zs", "comparacao.zs", "arquivo.zs"), nomeDoScript);
 
 }  // namespace
 }  // namespace zavro::parametros::administracao
