@@ -1,5 +1,8 @@
 #include "parametros/administracao/ferramentas_lista.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/toolbar_strip.h"
 #include "parametros/administracao/abre_no_campo.h"
 #include "parametros/administracao/exportacao.h"
@@ -65,11 +68,23 @@ void comArquivo(TF_ParametrosVenda& lista, const std::string& titulo, const std:
 
 }  // namespace
 
+// The buttons go before the separator of "Sair", after a separator of their own.
 void adicionaFerramentas(TF_ParametrosVenda& lista) {
+  ui::Toolbar& barra = lista.ToolBar1();
+  std::vector<ui::Control*> ordem = barra.controls();
+  auto antesDeSair =
+      std::find(ordem.begin(), ordem.end(), lista.btnSair.parent() == &barra ? &lista.btnSair : nullptr);
+  if (antesDeSair != ordem.begin() && antesDeSair != ordem.end() &&
+      dynamic_cast<ui::ToolSeparator*>(*(antesDeSair - 1)))
+    --antesDeSair;
+  std::vector<ui::Control*> novos = {&forms::addToolSeparator(lista, barra, "Separador_Administracao")};
   for (const Ferramenta& f : kFerramentas) {
-    ui::SpeedButton& botao = forms::addToolButton(lista, lista.ToolBar1(), f.botao);
+    ui::SpeedButton& botao = forms::addToolButton(lista, barra, f.botao);
     botao.onClick = [&lista, executa = f.executa](ui::Component&) { executa(lista); };
+    novos.push_back(&botao);
   }
+  ordem.insert(antesDeSair, novos.begin(), novos.end());
+  for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) barra.moveToFront(**it);
 }
 
 void verificaParametros(TF_ParametrosVenda& lista) {
