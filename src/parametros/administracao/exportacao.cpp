@@ -35,27 +35,20 @@ std::string numero(double v) {
   return std::string(texto, fim);
 }
 
+// The characters a quoted text escapes, and the letter after the backslash.
+constexpr std::pair<char, char> kEscapes[] = {
+    {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
 std::string comAspas(const std::string& texto) {
   std::string out = "\"";
   for (char c : texto) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
+    const auto* e =
+        std::find_if(std::begin(kEscapes), std::end(kEscapes), [c](auto p) { return p.first == c; });
+    if (e != std::end(kEscapes)) {
+      out += '\\';
+      out += e->second;
+    } else {
+      out += c;
     }
   }
   return out + "\"";
@@ -77,25 +70,11 @@ std::optional<std::string> semAspas(std::string_view v) {
     if (c == '"') return std::nullopt;
     if (c == '\\') {
       if (i + 2 >= v.size()) return std::nullopt;
-      switch (v[++i]) {
-        case '\\':
-          c = '\\';
-          break;
-        case '"':
-          c = '"';
-          break;
-        case 'n':
-          c = '\n';
-          break;
-        case 'r':
-          c = '\r';
-          break;
-        case 't':
-          c = '\t';
-          break;
-        default:
-          return std::nullopt;
-      }
+      const char letra = v[++i];
+      const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                   [letra](auto p) { return p.second == letra; });
+      if (e == std::end(kEscapes)) return std::nullopt;
+      c = e->first;
     }
     out += c;
   }
