@@ -67,6 +67,24 @@ std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args
       .add_option("--screenshot", o.screenshotDir, "write PNG pictures of the screen into DIR (offscreen)")
       ->type_name("DIR")
       ->excludes(script);
+  bool checkFlag = false;
+  CLI::Option* checkOption =
+      program
+          .add_flag("--check", checkFlag,
+                    "check every company's parameters against the save's rules; exit 1 when one fails")
+          ->excludes(script);
+  std::string exportFile, importFile;
+  CLI::Option* exportOption =
+      program.add_option("--export", exportFile, "write the company's parameters into FILE (sorted text)")
+          ->type_name("FILE")
+          ->excludes(script)
+          ->excludes(checkOption);
+  program
+      .add_option("--import", importFile, "read FILE into the company's parameters through the save's rules")
+      ->type_name("FILE")
+      ->excludes(script)
+      ->excludes(checkOption)
+      ->excludes(exportOption);
   program.add_option("--plugin", o.plugin, "the plug-in library to load (default: " + defaultPlugin + ")")
       ->type_name("PATH");
   if (auto answered = command_line::parse(program, args, out, err)) return *answered;
@@ -74,6 +92,14 @@ std::variant<HostOptions, int> parseOptions(const std::vector<std::string>& args
   o.modal = !modeless;
   if (!o.scriptFile.empty()) o.presentation = Presentation::Script;
   if (!o.screenshotDir.empty()) o.presentation = Presentation::Screenshots;
+  if (checkFlag) o.task = Task::Check;
+  if (!exportFile.empty()) o.task = Task::Export, o.taskFile = exportFile;
+  if (!importFile.empty()) o.task = Task::Import, o.taskFile = importFile;
+  if (o.task != Task::Screen && !o.screenshotDir.empty()) {
+    err << "zavro-host: --check, --export and --import run without the screen: no --screenshot\n";
+    return command_line::kRefused;
+  }
+  if (o.task != Task::Screen) o.presentation = Presentation::Script;
   try {
     check(o);
   } catch (const std::invalid_argument& e) {

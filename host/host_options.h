@@ -10,6 +10,8 @@
 namespace zavro::host {
 
 enum class Presentation { Windows, Script, Screenshots };
+// What runs instead of the screen (headless, the report on standard output).
+enum class Task { Screen, Check, Export, Import };
 
 struct HostOptions {
   std::string plugin;                  // path of libparametros_venda.so
@@ -22,6 +24,8 @@ struct HostOptions {
   Presentation presentation = Presentation::Windows;
   std::string scriptFile;     // --script FILE
   std::string screenshotDir;  // --screenshot DIR
+  Task task = Task::Screen;   // --check, --export FILE, --import FILE
+  std::string taskFile;
 };
 
 // Reads the arguments (without the program name). Returns the options to run with, or the

@@ -157,6 +157,7 @@ class Run {
     s.company = company;
     if (plugin.ZavroHost_Control(&s, ZAVRO_HOST_CHECK_COMPANY) != ZAVRO_HOST_OK)
       return fail(std::string("selecting the company failed: ") + s.lastError);
+    if (options_.task != host::Task::Screen) return task(plugin, s);
     plugin.Ex_F_ParametrosVenda(nullptr, options_.modal ? 1 : 0);
     if (s.errors > 0) return fail(std::string("opening the screen failed: ") + s.lastError);
     // A script the screen did not start (its form never showed) runs against what the export left.
@@ -170,6 +171,16 @@ class Run {
     if (options_.presentation == host::Presentation::Screenshots)
       std::cout << "zavro-host: " << s.screenshots << " picture(s) written to " << options_.screenshotDir
                 << "\n";
+    return 0;
+  }
+
+  // A task instead of the screen; its report is on standard output.
+  int task(host::Plugin& plugin, ZavroHostSession& s) {
+    s.task = options_.task == host::Task::Check    ? ZAVRO_TASK_CHECK
+             : options_.task == host::Task::Export ? ZAVRO_TASK_EXPORT
+                                                   : ZAVRO_TASK_IMPORT;
+    s.taskFile = options_.taskFile.c_str();
+    if (plugin.ZavroHost_Control(&s, ZAVRO_HOST_TASK) != ZAVRO_HOST_OK) return fail(s.lastError);
     return 0;
   }
 

@@ -10,6 +10,7 @@
 #include "frame/export_guard.h"
 #include "frame/host_interface.h"
 #include "frame/host_presentation.h"
+#include "frame/host_task.h"
 #include "session/transient_query.h"
 
 namespace zavro::frame {
@@ -56,6 +57,12 @@ int control(ZavroHostSession* s, int request) {
         return ZAVRO_HOST_FAILED;
       }
       return ZAVRO_HOST_OK;
+    case ZAVRO_HOST_TASK: {
+      std::string failure;
+      if (runHostTask(s->task, s->taskFile ? s->taskFile : "", failure)) return ZAVRO_HOST_OK;
+      copyText(s->lastError, failure);
+      return ZAVRO_HOST_FAILED;
+    }
     case ZAVRO_HOST_DETACH:
       if (!current) return ZAVRO_HOST_BAD_REQUEST;
       setExportErrorObserver(nullptr);

@@ -24,14 +24,21 @@
 extern "C" {
 #endif
 
-#define ZAVRO_HOST_INTERFACE_VERSION 2
+#define ZAVRO_HOST_INTERFACE_VERSION 3
 
 enum ZavroPresentation { ZAVRO_PRESENT_SCRIPT = 1, ZAVRO_PRESENT_WINDOWS = 2, ZAVRO_PRESENT_SCREENSHOTS = 3 };
 enum ZavroHostRequest {
   ZAVRO_HOST_ATTACH = 1,
   ZAVRO_HOST_RUN = 2,
   ZAVRO_HOST_DETACH = 3,
-  ZAVRO_HOST_CHECK_COMPANY = 4 /* after DBSyncXE: FAILED when `company` is not a company of the database */
+  ZAVRO_HOST_CHECK_COMPANY = 4, /* after DBSyncXE: FAILED when `company` is not a company of the database */
+  ZAVRO_HOST_TASK = 5 /* after SetEmpresa: runs `task` instead of the screen; FAILED when it fails */
+};
+/* Tasks without the screen; their report goes to standard output. */
+enum ZavroHostTask {
+  ZAVRO_TASK_CHECK = 1,  /* the readiness check of every company: FAILED when one has findings */
+  ZAVRO_TASK_EXPORT = 2, /* the selected company's parameters written to `taskFile` */
+  ZAVRO_TASK_IMPORT = 3  /* `taskFile` read into the selected company's parameters through the save */
 };
 enum ZavroHostStatus {
   ZAVRO_HOST_OK = 0,
@@ -47,6 +54,8 @@ typedef struct ZavroHostSession {
   unsigned long scriptLength; /* SCRIPT: its length in bytes (a NUL byte inside is a script error) */
   const char* folder;         /* SCREENSHOTS: the folder for the PNG files */
   double company;             /* CHECK_COMPANY: the company code */
+  int task;                   /* TASK: ZavroHostTask */
+  const char* taskFile;       /* TASK: the file of an export or import */
   /* Written by the library: */
   int errors;          /* error boxes the exports showed */
   int scriptResult;    /* SCRIPT: 0 ran to its end, 1 failed, -1 has not run */

@@ -56,6 +56,8 @@ class TF_ParametrosVenda : public forms::TCF_EntryGridXE, public session::FormDa
 
   // Fills the defaults of a new parameters record (defaults.cpp).
   void MainTableAfterInsert(db::Dataset& dataset);
+  // What the save pipeline reads besides the row (the editor showing it, when one does).
+  save::SaveContext saveContext();
 
  protected:
   void FormCreate() override;
@@ -68,7 +70,6 @@ class TF_ParametrosVenda : public forms::TCF_EntryGridXE, public session::FormDa
   void FormShow();
   // Reopens the list and moves back to the company (when it is still listed).
   void reopenAt(const db::Variant& company);
-  save::SaveContext saveContext();
 };
 
 // The open list form (the latest one when several are open). Null while no list

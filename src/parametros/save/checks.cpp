@@ -2,8 +2,38 @@
 
 namespace zavro::parametros::save {
 
+namespace {
+
+thread_local AnotaRecusas* emVigor = nullptr;
+
+RecusaAnotada anotada(const std::string& message, std::array<const char*, 2> tabs, const char* focus) {
+  RecusaAnotada r{.mensagem = message, .abas = {}, .foco = focus ? focus : ""};
+  for (const char* tab : tabs)
+    if (tab) r.abas.emplace_back(tab);
+  return r;
+}
+
+}  // namespace
+
+AnotaRecusas::AnotaRecusas() : anterior_(emVigor) {
+  emVigor = this;
+}
+
+AnotaRecusas::~AnotaRecusas() {
+  emVigor = anterior_;
+}
+
+AnotaRecusas* AnotaRecusas::ativa() {
+  return emVigor;
+}
+
 void recusa(const Tela& tela, const std::string& message, ui::MessageIcon icon,
             std::array<const char*, 2> tabs, const char* focus) {
+  if (AnotaRecusas* anota = AnotaRecusas::ativa()) {
+    anota->anota(anotada(message, tabs, focus));
+    anota->recusou = true;
+    abortar();
+  }
   ui::messageBox(message, icon);
   if (tabs[0]) tabs[1] ? tela.selectTabs({tabs[0], tabs[1]}) : tela.selectTabs({tabs[0]});
   if (focus) tela.focus(focus);
@@ -11,7 +41,11 @@ void recusa(const Tela& tela, const std::string& message, ui::MessageIcon icon,
 }
 
 void aplica(const Check& check, const Registro& r, const Tela& tela) {
-  if (check.fails(r)) recusa(tela, check.message, check.icon, check.tabs, check.focus);
+  if (!check.fails(r)) return;
+  if (AnotaRecusas* anota = AnotaRecusas::ativa())
+    anota->anota(anotada(check.message, check.tabs, check.focus));
+  else
+    recusa(tela, check.message, check.icon, check.tabs, check.focus);
 }
 
 void despesaDeCredito(Registro& r, const Tela& tela, const DespesaCredito& d) {

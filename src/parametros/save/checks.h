@@ -4,6 +4,8 @@
 // such rules as rows of a table and run them with aplica().
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "parametros/save/save_support.h"
 #include "platform/ui/interaction.h"
@@ -16,6 +18,42 @@ struct Check {
   ui::MessageIcon icon = ui::MessageIcon::Error;
   std::array<const char*, 2> tabs{};  // captions, outside in; selected before the focus moves
   const char* focus = nullptr;
+};
+
+// A refusal noted instead of shown: its message, the tab captions (outside in) and
+// the control the save would have selected and focused.
+struct RecusaAnotada {
+  std::string mensagem;
+  std::vector<std::string> abas;
+  std::string foco;
+};
+
+// While one lives, the save refuses nothing on screen: a table rule (aplica) that
+// fails notes its refusal and the save goes on with the next rule, so a check of a
+// stored record sees every failing table rule; recusa() notes its refusal and still
+// aborts, as rules written as code cannot go on. The tabs and control the rules
+// select and focus through Tela are noted too (`telaPedida`), for refusals shown
+// without recusa().
+class AnotaRecusas {
+ public:
+  AnotaRecusas();
+  ~AnotaRecusas();
+  AnotaRecusas(const AnotaRecusas&) = delete;
+  AnotaRecusas& operator=(const AnotaRecusas&) = delete;
+
+  // The one in force, or null.
+  static AnotaRecusas* ativa();
+
+  void anota(RecusaAnotada recusa) { recusas_.push_back(std::move(recusa)); }
+  const std::vector<RecusaAnotada>& recusas() const { return recusas_; }
+  // The latest tabs and control asked of the editor.
+  RecusaAnotada telaPedida;
+  // recusa() noted the refusal that aborted the save.
+  bool recusou = false;
+
+ private:
+  std::vector<RecusaAnotada> recusas_;
+  AnotaRecusas* anterior_;
 };
 
 // Shows the message, selects the tabs, moves the focus and aborts.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "parametros/save/checks.h"
 #include "platform/db/abort.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/interaction.h"
@@ -79,6 +80,7 @@ ui::TabSheet* sheetByCaption(const ui::Control& root, std::string_view caption) 
 }  // namespace
 
 void Tela::focus(std::string_view control) const {
+  if (AnotaRecusas* anota = AnotaRecusas::ativa()) anota->telaPedida.foco = control;
   if (!editor_) return;
   if (auto* c = dynamic_cast<ui::Control*>(findIn(*editor_, control)); c && c->canFocus()) c->setFocus();
 }
@@ -90,6 +92,8 @@ bool Tela::hasFocus(std::string_view control) const {
 }
 
 void Tela::selectTabs(std::initializer_list<std::string_view> captions) const {
+  if (AnotaRecusas* anota = AnotaRecusas::ativa())
+    anota->telaPedida.abas.assign(captions.begin(), captions.end());
   if (!editor_) return;
   const ui::Control* within = editor_;
   for (std::string_view caption : captions) {
@@ -116,6 +120,7 @@ std::optional<std::string> Tela::controlText(std::string_view control) const {
 }
 
 void Tela::focusGridRow(std::string_view grid, std::string_view row) const {
+  if (AnotaRecusas* anota = AnotaRecusas::ativa()) anota->telaPedida.foco = row;
   if (!editor_) return;
   auto* g = dynamic_cast<ui::VerticalGrid*>(findIn(*editor_, grid));
   if (!g) return;

@@ -123,6 +123,21 @@ void Kit::recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
   if (r.devolveFoco) campo.edit->setFocus();
 }
 
+// `valor` of the row of the field's table whose key is the code and that meets its condition.
+db::Variant Kit::leDescricao(const Codigo& decl, const db::Variant& codigo, std::string_view valor) const {
+  return session::RetornaCampo(decl.tabela, valor, decl.chave, decl.condicao, codigo,
+                               vinculos(decl.condicao));
+}
+
+std::optional<std::string> Kit::codigoDesconhecido(const CampoCodigo& campo) const {
+  const Codigo& decl = *campo.decl;
+  const db::Query& row = registro();
+  if (!row.active() || decl.tabela.empty() || decl.desconhecido.texto.empty()) return std::nullopt;
+  const db::Variant lido = row.fieldByName(decl.coluna).value();
+  if (vazio(decl, lido) || !leDescricao(decl, lido, decl.valor).isNull()) return std::nullopt;
+  return textoDaRecusa(editor_, decl.desconhecido, lido, {});
+}
+
 void Kit::saidaCodigo(CampoCodigo& campo) {
   db::Query& row = registro();
   if (!row.active()) return;
@@ -136,11 +151,8 @@ void Kit::saidaCodigo(CampoCodigo& campo) {
   db::Variant chave;
   const bool le = !codigo.isNull() || decl.vazio == Vazio::Executa;
   if (le && !decl.tabela.empty()) {
-    const auto parametros = vinculos(decl.condicao);
-    descricao = session::RetornaCampo(decl.tabela, decl.valor, decl.chave, decl.condicao, codigo, parametros);
-    if (!decl.colunaChave.empty())
-      chave =
-          session::RetornaCampo(decl.tabela, decl.valorChave, decl.chave, decl.condicao, codigo, parametros);
+    descricao = leDescricao(decl, codigo, decl.valor);
+    if (!decl.colunaChave.empty()) chave = leDescricao(decl, codigo, decl.valorChave);
   }
   if (codigo.isNull() && decl.vazio == Vazio::TextoFixo)
     descricao = db::Variant(std::string(decl.textoVazio));

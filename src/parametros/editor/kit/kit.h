@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,12 @@ class Kit {
   // The code field's exit and button, as the pattern runs them (a tab's own
   // handler may run them and add its rule).
   void saidaCodigo(CampoCodigo& campo);
+  // The code fields made so far, in creation order.
+  const std::vector<std::unique_ptr<CampoCodigo>>& codigos() const { return codigos_; }
+  // The refusal the exit shows for the record's code when its description read finds
+  // nothing (an unknown code, or one whose row no longer meets the condition); nullopt
+  // when the code is empty or read, or the field accepts an unknown code.
+  std::optional<std::string> codigoDesconhecido(const CampoCodigo& campo) const;
   void pesquisaCodigo(CampoCodigo& campo);
   // Runs the exits of these code fields in order, as leaving each would (a page that
   // refills its descriptions when shown): a refusal among them does not stop the others.
@@ -199,6 +206,7 @@ class Kit {
                     std::span<const Hora> horas);
   void criaCodigo(ui::Control& pai, const Codigo& decl);
   void criaHora(ui::Control& pai, const Hora& decl);
+  db::Variant leDescricao(const Codigo& decl, const db::Variant& codigo, std::string_view valor) const;
   void recusa(const Recusa& r, CampoCodigo& campo, const db::Variant& codigo,
               const db::Variant& descricao = {});
   void aplica(const Regra& regra, bool mostrando);
