@@ -8,6 +8,8 @@
 #include "platform/suitedb/clock.h"
 #include "platform/suitedb/dictionary.h"
 #include "platform/suitedb/password.h"
+#include "platform/suitedb/server/pg_connection.h"
+#include "platform/suitedb/server/server_database.h"
 #include "platform/suitedb/session_impl.h"
 
 namespace suitedb {
@@ -27,7 +29,9 @@ std::shared_ptr<detail::DatabaseImpl> makeDatabase(const std::string& path, deta
 
 }  // namespace
 
+// A "postgresql://" setting names a server database; anything else is a database file.
 std::shared_ptr<Database> Database::open(const std::string& path) {
+  if (server::isServerSetting(path)) return server::ServerDatabase::open(path);
   if (!fileExists(path)) detail::throwUnresolvedDatabase(path, "no such database file");
   auto control = detail::openConnection(path, false);
   if (!detail::hasDictionary(control.get()))
@@ -36,6 +40,7 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
 }
 
 std::shared_ptr<Database> Database::create(const std::string& path) {
+  if (server::isServerSetting(path)) return server::ServerDatabase::create(path);
   if (fileExists(path)) throw Error(1543, "database file '" + path + "' already exists");
   auto control = detail::openConnection(path, true);
   detail::createDictionary(control.get());
