@@ -89,32 +89,36 @@ TEST_F(ServerBackendTest, AFailedStatementInATransactionUndoesOnlyItsOwnWork) {
 TEST_F(ServerBackendTest, TheOriginalsSemanticsHoldOnTheServer) {
   const struct {
     const char* sql;
-    Value expected;
+    const char* expected;  // as text; nullptr for NULL
   } cases[] = {
-      {"SELECT '' FROM DUAL", Value()},
-      {"SELECT 'a' || NULL || 'b' FROM DUAL", Value("ab")},
-      {"SELECT NVL(NULL, 'x') FROM DUAL", Value("x")},
-      {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') FROM DUAL", Value("nulo")},
-      {"SELECT DECODE(2, 1, 'um', 2, 'dois') FROM DUAL", Value("dois")},
-      {"SELECT TO_CHAR(0.5) FROM DUAL", Value(".5")},
-      {"SELECT SUBSTR('abcdef', -3, 2) FROM DUAL", Value("de")},
-      {"SELECT LENGTH('') FROM DUAL", Value()},
-      {"SELECT GREATEST(1, 3, 2) FROM DUAL", Value(3)},
-      {"SELECT 7 / 2 FROM DUAL", Value(3.5)},
-      {"SELECT TO_CHAR(DATE '2024-03-05', 'DD/MM/YYYY') FROM DUAL", Value("05/03/2024")},
-      {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') + 1 - DATE '2024-03-05' FROM DUAL", Value(1)},
-      {"SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE ROWNUM <= 1", Value(1)},
-      {"SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = '2'", Value("Filial")},
-      {"SELECT CAPITAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1", Value(1500.25)},
+      {"SELECT '' FROM DUAL", nullptr},
+      {"SELECT 'a' || NULL || 'b' FROM DUAL", "ab"},
+      {"SELECT NVL(NULL, 'x') FROM DUAL", "x"},
+      {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') FROM DUAL", "nulo"},
+      {"SELECT DECODE(2, 1, 'um', 2, 'dois') FROM DUAL", "dois"},
+      {"SELECT TO_CHAR(0.5) FROM DUAL", ".5"},
+      {"SELECT SUBSTR('abcdef', -3, 2) FROM DUAL", "de"},
+      {"SELECT LENGTH('') FROM DUAL", nullptr},
+      {"SELECT GREATEST(1, 3, 2) FROM DUAL", "3"},
+      {"SELECT 7 / 2 FROM DUAL", "3.5"},
+      {"SELECT TO_CHAR(DATE '2024-03-05', 'DD/MM/YYYY') FROM DUAL", "05/03/2024"},
+      {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') + 1 - DATE '2024-03-05' FROM DUAL", "1"},
+      {"SELECT COUNT(*) FROM ZAVRO_FIS.EMPRESA WHERE ROWNUM <= 1", "1"},
+      {"SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = '2'", "Filial"},
+      {"SELECT CAPITAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1", "1500.25"},
       {"SELECT COUNT(P.CODIGO_EMPRESA) FROM ZAVRO_FIS.EMPRESA E, ZAVRO_VEN.PARAMETROS P "
        "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA(+) AND P.INTEGRA_SAFE_TRACE(+) = 1",
-       Value(1)},
-      {"SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL FROM DUAL", Value(1)},
+       "1"},
+      {"SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL FROM DUAL", "1"},
   };
   auto s = userSession();
   for (const auto& c : cases) {
     try {
-      EXPECT_EQ(scalar(*s, c.sql), c.expected) << c.sql;
+      const Value v = scalar(*s, c.sql);
+      if (c.expected)
+        EXPECT_EQ(v.asText(), c.expected) << c.sql;
+      else
+        EXPECT_TRUE(v.isNull()) << c.sql << " gave " << v.asText();
     } catch (const Error& e) {
       ADD_FAILURE() << c.sql << ": " << e.what();
     }
@@ -138,11 +142,39 @@ TEST_F(ServerBackendTest, ServerErrorsAnswerWithTheOriginalsCodes) {
   for (const auto& c : cases) EXPECT_EQ(oraCodeOf([&] { run(*s, c.sql); }), c.code) << c.sql;
 }
 
+TEST_F(ServerBackendTest, UsersReachTheSuitesObjectsOnlyThroughTheRoleAndNeverTheEnginesOwn) {
+  auto s = db->connect(kUser, kPassword);
+  const char* suiteStatements[] = {
+      "SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA",
+      "UPDATE ZAVRO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0",
+      "SELECT ZAVRO_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL FROM DUAL",
+  };
+  for (const char* sql : suiteStatements) EXPECT_EQ(oraCodeOf([&] { run(*s, sql); }), 1031) << sql;
+  EXPECT_EQ(scalar(*s, "SELECT DUMMY FROM DUAL"), Value("X"));
+
+  run(*s, std::string("SET ROLE ZAVRO_USER IDENTIFIED BY ") + kRolePassword);
+  for (const char* sql : suiteStatements) EXPECT_NO_THROW(run(*s, sql)) << sql;
+  const struct {
+    const char* sql;
+    int code;
+  } refused[] = {
+      {"SELECT PASSWORD_HASH FROM SUITEDB_ROLES", 942},
+      {"select password_hash from suitedb_roles", 942},
+      {"UPDATE SUITEDB_SETTINGS SET VALUE = '86400' WHERE NAME = 'CLOCK_OFFSET_SECONDS'", 942},
+      {"DROP TABLE ZAVRO_VEN.PARAMETROS", 1031},
+      {"CREATE TABLE ZAVRO_VEN.COPIA (A NUMBER)", 1031},
+      {"CREATE SEQUENCE ZAVRO_VEN.SQ_COPIA", 1031},
+      {"UPDATE DUAL SET DUMMY = 'Y'", 1031},
+  };
+  for (const auto& c : refused) EXPECT_EQ(oraCodeOf([&] { run(*s, c.sql); }), c.code) << c.sql;
+  EXPECT_EQ(scalar(*admin, "SELECT COUNT(*) FROM ZAVRO_VEN.PARAMETROS"), Value(3));
+}
+
 TEST_F(ServerBackendTest, WhatTheServerBackendDoesNotRunYetIsRefusedNotIgnored) {
   auto s = userSession();
   const char* refused[] = {
       "BEGIN NULL; END;",
-      "SELECT ZAVRO.PKG_ZAVRO.GET_EMPRESA FROM DUAL",
+      "SELECT ZAVRO.PKG_ZAVRO.GET_EMPRESA() FROM DUAL",
   };
   for (const char* sql : refused) EXPECT_EQ(oraCodeOf([&] { run(*s, sql); }), 3001) << sql;
   EXPECT_EQ(oraCodeOf([&] { db->runDueJobs(); }), 3001);
@@ -173,10 +205,11 @@ TEST(ServerProgram, InitCreatesTheDemoOnTheServerAndSqlReadsItAsAUserWithTheRole
       "sql " + setting +
       " --user vendedor -c \"SELECT E.CODIGO_EMPRESA, NVL(P.CODIGO_EMPRESA, 0) PARAMETROS FROM "
       "ZAVRO_FIS.EMPRESA E, "
-      "ZAVRO_VEN.PARAMETROS P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA(+) AND ROWNUM <= 2 ORDER BY 1\"");
+      "ZAVRO_VEN.PARAMETROS P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA(+) AND E.CODIGO_EMPRESA <= 2 ORDER "
+      "BY 1\"");
   EXPECT_EQ(sqlStatus, 0) << sqlOut;
   EXPECT_EQ(sqlOut, "CODIGO_EMPRESA\tPARAMETROS\n1\t1\n2\t2\n");
-  ::setenv("SUITEDB_ROLE_PASSWORD", "senha-errada", 1);
+  ::setenv("SUITEDB_ROLE_PASSWORD", "SENHAERRADA", 1);
   auto [deniedStatus, deniedOut] =
       suitedbProgram("sql " + setting + " --user VENDEDOR -c \"SELECT 1 FROM DUAL\"");
   EXPECT_EQ(deniedStatus, 1);

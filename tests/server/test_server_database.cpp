@@ -35,16 +35,20 @@ std::string withDatabase(const std::string& setting, const std::string& name) {
   return setting.substr(0, at) + "/" + name + setting.substr(at + 9);
 }
 
+// The users of the suite are the cluster's roles: each test creates its own.
+void dropSuiteUsers(PGconn* conn) {
+  PGresult* r =
+      PQexec(conn,
+             "SELECT quote_ident(u.rolname) FROM pg_auth_members m JOIN pg_roles u ON u.oid = m.member "
+             "JOIN pg_roles g ON g.oid = m.roleid WHERE g.rolname = 'ZAVRO_USER'");
+  for (int i = 0; i < PQntuples(r); ++i) exec(conn, std::string("DROP ROLE ") + PQgetvalue(r, i, 0));
+  PQclear(r);
+}
+
 void dropDatabaseAndUsers(const std::string& owner, const std::string& name) {
   auto conn = ownerConnection(owner);
   exec(conn.get(), "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
-  // The users of the suite are the cluster's roles: the next test creates them again.
-  PGresult* r =
-      PQexec(conn.get(),
-             "SELECT quote_ident(u.rolname) FROM pg_auth_members m JOIN pg_roles u ON u.oid = m.member "
-             "JOIN pg_roles g ON g.oid = m.roleid WHERE g.rolname = 'ZAVRO_USER'");
-  for (int i = 0; i < PQntuples(r); ++i) exec(conn.get(), std::string("DROP ROLE ") + PQgetvalue(r, i, 0));
-  PQclear(r);
+  dropSuiteUsers(conn.get());
 }
 
 }  // namespace
@@ -68,6 +72,7 @@ EmptyServerDatabase::EmptyServerDatabase() {
   auto conn = ownerConnection(owner_);
   exec(conn.get(), "DROP DATABASE IF EXISTS \"" + name_ + "\" WITH (FORCE)");
   exec(conn.get(), "CREATE DATABASE \"" + name_ + "\"");
+  dropSuiteUsers(conn.get());  // left by a test that was killed
   setting_ = withDatabase(owner_, name_);
 }
 

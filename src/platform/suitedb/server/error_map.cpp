@@ -15,7 +15,7 @@ struct MappedState {
   std::string_view text;
 };
 
-constexpr std::array<MappedState, 21> kStates = {{
+constexpr std::array<MappedState, 22> kStates = {{
     {"23505", 1, "unique constraint violated"},
     {"23502", 1400, "cannot insert NULL"},
     {"23503", 2291, "integrity constraint violated - parent key not found"},
@@ -30,6 +30,7 @@ constexpr std::array<MappedState, 21> kStates = {{
     {"42P01", 942, "table or view does not exist"},
     {"42501", 1031, "insufficient privileges"},
     {"42703", 904, "invalid identifier"},
+    {"42702", 918, "column ambiguously defined"},
     {"42883", 904, "invalid identifier"},
     {"42P07", 955, "name is already used by an existing object"},
     {"42710", 1920, "user name conflicts with another user or role name"},
@@ -57,7 +58,7 @@ Error serverError(PGconn* conn, const PGresult* r) {
   if (s == "P0001") {
     if (auto e = raisedOracleError(primary)) return *e;
   }
-  if (s == "23503" && primary && std::string_view(primary).find("still referenced") != std::string_view::npos)
+  if (s == "23503" && primary && std::string_view(primary).rfind("update or delete on", 0) == 0)
     return Error(2292, "integrity constraint violated - child record found");
   if (s == "55000" && primary && std::string_view(primary).find("currval") != std::string_view::npos)
     return Error(8002, "sequence CURRVAL is not yet defined in this session");

@@ -109,6 +109,8 @@ CREATE FUNCTION ora_concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE A
 -- DECODE's comparisons: NULL matches NULL.
 CREATE FUNCTION ora_eq(a anyelement, b anyelement) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
   SELECT a = b OR (a IS NULL AND b IS NULL) $$;
+CREATE FUNCTION ora_eq(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT a = b OR (a IS NULL AND b IS NULL) $$;
 CREATE FUNCTION ora_eq_text(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
   SELECT a = b OR (a IS NULL AND b IS NULL) $$;
 CREATE FUNCTION ora_eq_number(a numeric, b numeric) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$

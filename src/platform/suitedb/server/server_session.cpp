@@ -33,7 +33,7 @@ std::unique_ptr<Statement> ServerSession::prepare(std::string_view sql) {
 }
 
 void ServerSession::startTransaction() {
-  if (inTransaction_) return;
+  if (inTransaction_) throw Error(0, "a transaction is already open");
   run(conn_.get(), "BEGIN");
   inTransaction_ = true;
 }

@@ -34,6 +34,7 @@ class ServerSession : public Session {
 
   // --- for the session's statements ---
   PGconn* connection() const { return conn_.get(); }
+  bool isAdmin() const { return admin_; }
   ServerCatalog& catalog() { return catalog_; }
   std::shared_ptr<const bool> aliveFlag() const { return alive_; }
   std::string nextStatementName() { return "suitedb_" + std::to_string(++statementCount_); }

@@ -48,6 +48,15 @@ ServerStatement::ServerStatement(ServerSession& session, sql::Translation transl
     throw Error(3001, "unimplemented feature: PL/SQL blocks on a server database");
   if (!translation_.routines.empty() || !translation_.tableFunctions.empty())
     throw Error(3001, "unimplemented feature: stored routines on a server database");
+  for (const std::string& sequence : translation_.sequences) {
+    if (!session_.catalog().isSequence(sequence)) throw Error(2289, "sequence does not exist");
+  }
+  // The engine's own tables are not there for ordinary users, as on the embedded engine.
+  if (!session_.isAdmin()) {
+    for (const std::string& object : translation_.objects) {
+      if (object.rfind("SUITEDB_", 0) == 0) throw Error(942, "table or view does not exist");
+    }
+  }
   bound_.resize(translation_.bindNames.size());
   if (!isPrepared(translation_.kind)) return;
   preparedName_ = session_.nextStatementName();

@@ -219,10 +219,12 @@ class ExprWriter {
       if (!s.r.empty()) {
         if (!out.empty()) out += ' ';
         const std::string sql = segment(s.r, prevBoundary);
-        out += !isTextOperand(s.r) ? sql
-               : toDate            ? "ora_to_date(" + sql + ")"
-               : toNumber          ? "ora_num(" + sql + ")"
-                                   : sql;
+        // PostgreSQL reads a text compared with a number as a number itself (and refuses one
+        // that is none); a bind then takes the type of what it is compared with.
+        out += !isTextOperand(s.r)            ? sql
+               : toDate                       ? "ora_to_date(" + sql + ")"
+               : toNumber && !ctx_.onServer() ? "ora_num(" + sql + ")"
+                                              : sql;
       }
       if (s.boundaryAfter) {
         const Node& b = *s.boundaryAfter;

@@ -163,6 +163,9 @@ FromEntry parseFromItem(Context& ctx, Range r) {
   if (i < r.size() && isWord(r[i], "AS")) ++i;
   if (i < r.size() && isIdentNode(r[i])) e.item.alias = identName(r[i++]);
   if (i != r.size()) throw Error(933, "SQL command not properly ended");
+  // PostgreSQL wants a name for every inline view; the original does not.
+  if (ctx.onServer() && r[0].tok.kind == TokenKind::Group && e.item.alias.empty())
+    e.sql += " AS " + quoteIdent("suitedb_inline_" + std::to_string(++ctx.inlineViews));
   return e;
 }
 

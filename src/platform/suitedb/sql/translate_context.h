@@ -68,6 +68,7 @@ class Context {
   std::vector<std::string> routines;
   std::vector<std::string> tableFunctions;
   bool bindTypesUsed = false;  // the catalog was asked for a bind's type
+  int inlineViews = 0;         // PostgreSQL: inline views named so far
   // Names of the WITH clause in force, with their columns when known.
   std::map<std::string, std::optional<std::vector<CatalogColumn>>> withQueries;
 
