@@ -157,22 +157,11 @@ void DatabaseImpl::setClockOffsetSeconds(int64_t seconds) {
 }
 
 void DatabaseImpl::setFixedClock(const DateTime* machineNow) {
-  std::lock_guard lock(clockMutex_);
-  if (machineNow)
-    fixedClock_ = machineNow->days;
-  else
-    fixedClock_.reset();
+  clock_.setFixed(machineNow);
 }
 
 DateTime DatabaseImpl::sysdate() const {
-  double machine = 0;
-  {
-    std::lock_guard lock(clockMutex_);
-    machine = fixedClock_ ? *fixedClock_ : machineNowDayCount();
-  }
-  const double days = machine + static_cast<double>(offsetSeconds_.load()) / 86400.0;
-  // The original's DATE holds whole seconds.
-  return DateTime{std::round(days * 86400.0) / 86400.0};
+  return clock_.sysdate(offsetSeconds_.load());
 }
 
 }  // namespace detail

@@ -83,15 +83,6 @@ ResultPtr describePrepared(PGconn* conn, const std::string& name) {
   return checked(conn, PQdescribePrepared(conn, name.c_str()));
 }
 
-std::string quoteIdentifier(const std::string& name) {
-  std::string r = "\"";
-  for (char c : name) {
-    if (c == '"') r += '"';
-    r += c;
-  }
-  return r + "\"";
-}
-
 std::string quoteLiteral(PGconn* conn, const std::string& text) {
   char* q = PQescapeLiteral(conn, text.data(), text.size());
   if (!q) throw serverError(conn, nullptr);

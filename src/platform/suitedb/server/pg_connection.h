@@ -52,8 +52,6 @@ ResultPtr describePrepared(PGconn* conn, const std::string& name);
 // The original's error for a failed result (or a lost connection when `r` is null).
 Error serverError(PGconn* conn, const PGresult* r);
 
-// "NAME" quoted as an identifier, exactly as written (the original's names are upper-case).
-std::string quoteIdentifier(const std::string& name);
 // 'text' as a literal, for DDL, which takes no parameters.
 std::string quoteLiteral(PGconn* conn, const std::string& text);
 

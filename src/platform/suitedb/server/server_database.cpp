@@ -1,7 +1,6 @@
 #include "platform/suitedb/server/server_database.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "platform/suitedb/clock.h"
 #include "platform/suitedb/password.h"
@@ -9,6 +8,7 @@
 #include "platform/suitedb/server/server_dictionary.h"
 #include "platform/suitedb/server/server_session.h"
 #include "platform/suitedb/server/server_types.h"
+#include "platform/suitedb/sql/translate_context.h"
 
 namespace suitedb::server {
 namespace {
@@ -66,12 +66,8 @@ std::unique_ptr<Session> ServerDatabase::openSession(ConnectionPtr conn, std::st
 }
 
 void ServerDatabase::prepareSession(PGconn* conn) const {
-  std::optional<double> fixed;
-  {
-    std::lock_guard lock(clockMutex_);
-    fixed = fixedClock_;
-  }
-  if (fixed) run(conn, "SELECT set_config('suitedb.fixed_clock', $1, false)", {toParam(Value(*fixed))});
+  if (const std::optional<double> fixed = clock_.fixed())
+    run(conn, "SELECT set_config('suitedb.fixed_clock', $1, false)", {toParam(Value(*fixed))});
 }
 
 void ServerDatabase::registerRoutine(const std::string& qualifiedName, RoutineFn) {
@@ -84,8 +80,8 @@ void ServerDatabase::createUser(const std::string& user, const std::string& pass
   std::lock_guard lock(controlMutex_);
   const std::string literal = verifierLiteral(control_.get(), name, password);
   try {
-    run(control_.get(), "CREATE ROLE " + quoteIdentifier(name) + " LOGIN NOINHERIT IN ROLE " +
-                            quoteIdentifier(kSuiteRole) + " PASSWORD " + literal);
+    run(control_.get(), "CREATE ROLE " + sql::quoteIdent(name) + " LOGIN NOINHERIT IN ROLE " +
+                            sql::quoteIdent(kSuiteRole) + " PASSWORD " + literal);
   } catch (const Error& e) {
     if (e.code() == 1920)
       throw Error(1920, "user name '" + name + "' conflicts with another user or role name");
@@ -98,7 +94,7 @@ void ServerDatabase::setPassword(const std::string& user, const std::string& pas
   std::lock_guard lock(controlMutex_);
   const std::string literal = verifierLiteral(control_.get(), name, password);
   try {
-    run(control_.get(), "ALTER ROLE " + quoteIdentifier(name) + " PASSWORD " + literal);
+    run(control_.get(), "ALTER ROLE " + sql::quoteIdent(name) + " PASSWORD " + literal);
   } catch (const Error& e) {
     if (e.code() == 1918) throw Error(1918, "user '" + name + "' does not exist");
     throw;
@@ -109,7 +105,7 @@ void ServerDatabase::dropUser(const std::string& user) {
   const std::string name = checkedUserName(user);
   std::lock_guard lock(controlMutex_);
   try {
-    run(control_.get(), "DROP ROLE " + quoteIdentifier(name));
+    run(control_.get(), "DROP ROLE " + sql::quoteIdent(name));
   } catch (const Error& e) {
     if (e.code() == 1918) throw Error(1918, "user '" + name + "' does not exist");
     throw;
@@ -155,21 +151,11 @@ int64_t ServerDatabase::clockOffsetSeconds() const {
 }
 
 void ServerDatabase::setFixedClock(const DateTime* machineNow) {
-  std::lock_guard lock(clockMutex_);
-  if (machineNow)
-    fixedClock_ = machineNow->days;
-  else
-    fixedClock_.reset();
+  clock_.setFixed(machineNow);
 }
 
 DateTime ServerDatabase::sysdate() const {
-  double machine = 0;
-  {
-    std::lock_guard lock(clockMutex_);
-    machine = fixedClock_ ? *fixedClock_ : detail::machineNowDayCount();
-  }
-  const double days = machine + static_cast<double>(clockOffsetSeconds()) / 86400.0;
-  return DateTime{std::round(days * 86400.0) / 86400.0};
+  return clock_.sysdate(clockOffsetSeconds());
 }
 
 std::vector<JobRun> ServerDatabase::runDueJobs() {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/suitedb/clock.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/server/pg_connection.h"
 
@@ -52,8 +53,7 @@ class ServerDatabase : public Database, public std::enable_shared_from_this<Serv
   std::string shownSetting_;  // without the password
   ConnectionPtr control_;     // the owner's connection for administration
   mutable std::mutex controlMutex_;
-  std::optional<double> fixedClock_;
-  mutable std::mutex clockMutex_;
+  detail::DatabaseClock clock_;
   bool minimalHashCost_ = false;
 };
 

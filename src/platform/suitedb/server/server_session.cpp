@@ -2,6 +2,7 @@
 
 #include "platform/suitedb/server/server_database.h"
 #include "platform/suitedb/server/server_statement.h"
+#include "platform/suitedb/sql/translate_context.h"
 
 namespace suitedb::server {
 
@@ -56,13 +57,13 @@ void ServerSession::rollback() {
 
 void ServerSession::enableRole(const std::string& role, const std::string& password) {
   db_->verifyRolePassword(conn_.get(), role, password);
-  asOneStatement([&] { run(conn_.get(), "SET ROLE " + quoteIdentifier(role)); });
+  asOneStatement([&] { run(conn_.get(), "SET ROLE " + sql::quoteIdent(role)); });
   roleEnabled_ = true;
 }
 
 void ServerSession::addForeignKeys(const std::string& table, const std::vector<sql::ForeignKey>& keys) {
   for (const sql::ForeignKey& key : keys) {
-    const std::string alter = "ALTER TABLE " + quoteIdentifier(table) + " ADD " + key.clause;
+    const std::string alter = "ALTER TABLE " + sql::quoteIdent(table) + " ADD " + key.clause;
     if (key.table == table || catalog_.tableColumns(key.table))
       run(conn_.get(), alter);
     else

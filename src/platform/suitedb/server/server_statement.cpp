@@ -5,6 +5,7 @@
 
 #include "platform/suitedb/routine_registry.h"
 #include "platform/suitedb/server/server_types.h"
+#include "platform/suitedb/sql/translate_context.h"
 
 namespace suitedb::server {
 namespace {
@@ -144,7 +145,7 @@ void ServerStatement::runDefinition() {
   PGconn* conn = session_.connection();
   session_.asOneStatement([&] {
     if (translation_.orReplace)
-      server::run(conn, "DROP VIEW IF EXISTS " + quoteIdentifier(translation_.objectName));
+      server::run(conn, "DROP VIEW IF EXISTS " + sql::quoteIdent(translation_.objectName));
     server::run(conn, translation_.sql);
     session_.catalog().forget();
     if (translation_.kind == Kind::CreateTable)
