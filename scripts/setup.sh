@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev
-  libsqlite3-dev libicu-dev libsodium-dev libcli11-dev clang-format
+  libsqlite3-dev libicu-dev libsodium-dev libcli11-dev clang-format libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-dejavu-core xvfb xauth

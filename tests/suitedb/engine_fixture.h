@@ -11,6 +11,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
+#include "server/test_server_database.h"
 
 namespace suitedb::testing {
 
@@ -59,7 +60,7 @@ using TempDir = ::zavro::test_support::TempFolder;
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    db = Database::create(dir.file("suite.db"));
+    db = server_test::createTestDatabase(dir.file("suite.db"));
     db->useMinimalHashCostForTests();
     db->createUser(kUser, kPassword);
     db->setRolePassword("ZAVRO_USER", kRolePassword);

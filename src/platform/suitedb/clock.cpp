@@ -1,5 +1,6 @@
 #include "platform/suitedb/clock.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "platform/suitedb/calendar.h"
@@ -18,6 +19,27 @@ double machineNowDayCount() {
   c.minute = local.tm_min;
   c.second = local.tm_sec;
   return toDayCount(c);
+}
+
+void DatabaseClock::setFixed(const DateTime* machineNow) {
+  std::lock_guard lock(mutex_);
+  if (machineNow)
+    fixed_ = machineNow->days;
+  else
+    fixed_.reset();
+}
+
+std::optional<double> DatabaseClock::fixed() const {
+  std::lock_guard lock(mutex_);
+  return fixed_;
+}
+
+DateTime DatabaseClock::sysdate(int64_t offsetSeconds) const {
+  const std::optional<double> machineFixed = fixed();
+  const double machine = machineFixed ? *machineFixed : machineNowDayCount();
+  const double days = machine + static_cast<double>(offsetSeconds) / 86400.0;
+  // The original's DATE holds whole seconds.
+  return DateTime{std::round(days * 86400.0) / 86400.0};
 }
 
 }  // namespace suitedb::detail

@@ -8,6 +8,8 @@
 #include "platform/suitedb/clock.h"
 #include "platform/suitedb/dictionary.h"
 #include "platform/suitedb/password.h"
+#include "platform/suitedb/server/pg_connection.h"
+#include "platform/suitedb/server/server_database.h"
 #include "platform/suitedb/session_impl.h"
 
 namespace suitedb {
@@ -30,7 +32,9 @@ std::shared_ptr<detail::DatabaseImpl> makeDatabase(const std::string& path, deta
 
 }  // namespace
 
+// A "postgresql://" setting names a server database; anything else is a database file.
 std::shared_ptr<Database> Database::open(const std::string& path) {
+  if (server::isServerSetting(path)) return server::ServerDatabase::open(path);
   if (!fileExists(path)) detail::throwUnresolvedDatabase(path, "no such database file");
   detail::ConnectionPtr control;
   bool ofTheSuite = false;
@@ -46,6 +50,7 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
 }
 
 std::shared_ptr<Database> Database::create(const std::string& path) {
+  if (server::isServerSetting(path)) return server::ServerDatabase::create(path);
   if (fileExists(path)) throw Error(1543, "database file '" + path + "' already exists");
   auto control = detail::openConnection(path, true);
   detail::createDictionary(control.get());
@@ -162,22 +167,11 @@ void DatabaseImpl::setClockOffsetSeconds(int64_t seconds) {
 }
 
 void DatabaseImpl::setFixedClock(const DateTime* machineNow) {
-  std::lock_guard lock(clockMutex_);
-  if (machineNow)
-    fixedClock_ = machineNow->days;
-  else
-    fixedClock_.reset();
+  clock_.setFixed(machineNow);
 }
 
 DateTime DatabaseImpl::sysdate() const {
-  double machine = 0;
-  {
-    std::lock_guard lock(clockMutex_);
-    machine = fixedClock_ ? *fixedClock_ : machineNowDayCount();
-  }
-  const double days = machine + static_cast<double>(offsetSeconds_.load()) / 86400.0;
-  // The original's DATE holds whole seconds.
-  return DateTime{std::round(days * 86400.0) / 86400.0};
+  return clock_.sysdate(offsetSeconds_.load());
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/suitedb/clock.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/routine_registry.h"
 #include "platform/suitedb/sqlite_util.h"
@@ -48,8 +49,7 @@ class DatabaseImpl : public Database, public std::enable_shared_from_this<Databa
   mutable std::mutex controlMutex_;
   RoutineRegistry routines_;
   std::atomic<int64_t> offsetSeconds_{0};
-  mutable std::mutex clockMutex_;
-  std::optional<double> fixedClock_;
+  DatabaseClock clock_;
   std::atomic<bool> minimalHashCost_{false};
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/suitedb/access_policy.h"
+#include "platform/suitedb/column_type.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/database_impl.h"
 #include "platform/suitedb/sql/translator.h"
@@ -20,8 +21,6 @@ struct Block;
 }
 
 namespace suitedb::detail {
-
-enum class ColumnKind { Date, Number, Text, Other };
 
 // A translated statement text and its idle prepared SQLite statements.
 struct CacheEntry {

@@ -6,14 +6,17 @@
 
 #include "platform/suitedb/schema/demo.h"
 #include "platform/suitedb/schema/schema.h"
+#include "server/test_server_database.h"
 
 namespace suitedb::schema::test {
 
 std::shared_ptr<Database> createDatabase(const std::string& path, bool demo) {
-  auto db = Database::create(path);
+  auto db = server_test::createTestDatabase(path);
   db->useMinimalHashCostForTests();
   createSuiteSchema(*db);
-  if (demo)
+  if (demo && server_test::testServerSetting())
+    loadDemoRows(*db, {kTestUsersPassword, kTestRolePassword});  // a server has no job queue yet
+  else if (demo)
     loadDemoData(*db, {kTestUsersPassword, kTestRolePassword});
   else
     db->setRolePassword("ZAVRO_USER", kTestRolePassword);

@@ -7,6 +7,7 @@
 #include "platform/suitedb/schema/demo.h"
 #include "platform/suitedb/schema/generated_password.h"
 #include "platform/suitedb/schema/schema.h"
+#include "platform/suitedb/server/pg_connection.h"
 
 namespace suitedb::cli {
 namespace {
@@ -38,17 +39,23 @@ int init(const InitOptions& options, Io& io) {
   if (generatedRole) rolePassword = schema::generateRolePassword();
   if (generatedUsers) usersPassword = schema::generateUserPassword();
 
+  // A server database (a "postgresql://" setting) gets no job queue yet: its demo has no jobs.
+  const bool onServer = server::isServerSetting(path);
   try {
     auto db = Database::create(path);
     schema::createSuiteSchema(*db);
-    if (demo)
+    if (demo && onServer)
+      schema::loadDemoRows(*db, {*usersPassword, *rolePassword});
+    else if (demo)
       schema::loadDemoData(*db, {*usersPassword, *rolePassword});
     else
       db->setRolePassword("ZAVRO_USER", *rolePassword);
   } catch (...) {
-    removeDatabaseFiles(path);
+    if (!onServer) removeDatabaseFiles(path);
     throw;
   }
+  if (demo && onServer)
+    io.err << "The demo's scheduled jobs were not created: a server database has no job queue yet.\n";
 
   io.out << "Created " << path << (demo ? " with the demo company group" : "") << ".\n";
   if (generatedUsers) {

@@ -56,7 +56,7 @@ std::string dailyInterval(double hour) {
   return std::string("trunc(SYSDATE) + 1 +  ") + text;
 }
 
-void loadDemoData(Database& db, const DemoPasswords& passwords) {
+void loadDemoRows(Database& db, const DemoPasswords& passwords) {
   for (std::string_view user : demoUserNames()) db.createUser(std::string(user), passwords.users);
   db.setRolePassword("ZAVRO_USER", passwords.role);
 
@@ -64,6 +64,10 @@ void loadDemoData(Database& db, const DemoPasswords& passwords) {
   inOneTransaction(*owner, [&] {
     for (const EmbeddedScript& script : demoScripts()) runScript(*owner, script.name, script.text);
   });
+}
+
+void loadDemoData(Database& db, const DemoPasswords& passwords) {
+  loadDemoRows(db, passwords);
 
   // The jobs are submitted as the screen submits them: by the manager, whose rights
   // they run with.

@@ -42,4 +42,8 @@ std::string dailyInterval(double hour);
 // jobs in one of GERENTE's, who submits them. Throws suitedb::Error when a statement fails.
 void loadDemoData(Database& db, const DemoPasswords& passwords);
 
+// The same without the jobs: rows, users and role password. For a server database, whose
+// job queue is not there yet.
+void loadDemoRows(Database& db, const DemoPasswords& passwords);
+
 }  // namespace suitedb::schema

@@ -48,9 +48,9 @@ std::string typeText(Range r, size_t& i) {
   return t;
 }
 
-// REFERENCES t [(cols)] [ON DELETE CASCADE|SET NULL]
-std::string references(Context& ctx, Range r, size_t& i) {
-  const std::string table = readObjectName(r, i);
+// REFERENCES t [(cols)] [ON DELETE CASCADE|SET NULL]; `table` is set to t.
+std::string references(Context& ctx, Range r, size_t& i, std::string& table) {
+  table = readObjectName(r, i);
   ctx.addObject(table);
   std::string s = "REFERENCES " + sqliteTableName(table);
   if (i < r.size() && r[i].tok.kind == TokenKind::Group) s += " " + columnList(r[i++]);
@@ -67,14 +67,28 @@ std::string references(Context& ctx, Range r, size_t& i) {
   return s;
 }
 
-// Constraint clauses of a column (from i) or of the table.
-std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
+// Constraint clauses of a column (from i) or of the table. With `foreignKeys`, foreign keys
+// are not written but collected as table constraints (of `column` for a column's REFERENCES):
+// the server checks that their table exists, and the suite's scripts name tables before
+// creating them.
+std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope, const std::string& column = "",
+                        std::vector<ForeignKey>* foreignKeys = nullptr) {
   std::string s;
-  auto add = [&s](const std::string& part) { s += " " + part; };
+  std::string named;  // "CONSTRAINT x" waiting for the constraint it names
+  auto add = [&s, &named](const std::string& part) {
+    s += " " + (named.empty() ? part : named + " " + part);
+    named.clear();
+  };
+  auto collect = [&named, foreignKeys](const std::string& table, const std::string& clause) {
+    foreignKeys->push_back({table, named.empty() ? clause : named + " " + clause});
+    named.clear();
+  };
+  std::string target;
   while (i < r.size()) {
     const Node& n = r[i];
     if (isWord(n, "CONSTRAINT") && i + 1 < r.size()) {
-      add("CONSTRAINT " + quoteIdent(identName(r[i + 1])));
+      if (!named.empty()) s += " " + named;
+      named = "CONSTRAINT " + quoteIdent(identName(r[i + 1]));
       i += 2;
     } else if (isWord(n, "NOT") && i + 1 < r.size() && isWord(r[i + 1], "NULL")) {
       add("NOT NULL");
@@ -90,15 +104,27 @@ std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
       ++i;
       if (i < r.size() && r[i].tok.kind == TokenKind::Group) add(columnList(r[i++]));
     } else if (isWord(n, "FOREIGN") && i + 2 < r.size() && r[i + 2].tok.kind == TokenKind::Group) {
-      add("FOREIGN KEY " + columnList(r[i + 2]));
+      const std::string key = "FOREIGN KEY " + columnList(r[i + 2]);
       i += 3;
       if (i < r.size() && isWord(r[i], "REFERENCES")) {
         ++i;
-        add(references(ctx, r, i));
+        const std::string refs = references(ctx, r, i, target);
+        if (foreignKeys) {
+          collect(target, key + " " + refs);
+        } else {
+          add(key);
+          add(refs);
+        }
+      } else {
+        add(key);
       }
     } else if (isWord(n, "REFERENCES")) {
       ++i;
-      add(references(ctx, r, i));
+      const std::string refs = references(ctx, r, i, target);
+      if (foreignKeys)
+        collect(target, "FOREIGN KEY (" + quoteIdent(column) + ") " + refs);
+      else
+        add(refs);
     } else if (isWord(n, "CHECK") && i + 1 < r.size() && r[i + 1].tok.kind == TokenKind::Group) {
       add("CHECK (" + translateExpr(ctx, Range::of(r[i + 1].children), scope) + ")");
       i += 2;
@@ -120,6 +146,7 @@ std::string constraints(Context& ctx, Range r, size_t i, const Scope& scope) {
       throw Error(907, "missing right parenthesis");
     }
   }
+  if (!named.empty()) s += " " + named;
   return s;
 }
 
@@ -137,6 +164,24 @@ std::string lengthCheck(const std::string& table, const std::string& column, con
   return " CONSTRAINT " + quoteIdent(name) + " CHECK (length(" + quoteIdent(column) + ") <= " + size + ")";
 }
 
+// The PostgreSQL column type of an Oracle type text. Dates stay day counts and large
+// texts and dates get domains named after them, so that the server's catalog gives the
+// Oracle type back (see the server catalog); VARCHAR2 sizes are enforced by varchar itself.
+std::string serverColumnType(const std::string& oracleType) {
+  const size_t open = oracleType.find('(');
+  const std::string base = oracleType.substr(0, open);
+  const std::string size = open == std::string::npos ? "" : oracleType.substr(open);
+  if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") return "numeric" + size;
+  if (base == "INTEGER" || base == "INT" || base == "SMALLINT") return "numeric(38)";
+  if (base == "VARCHAR2" || base == "VARCHAR" || base == "NVARCHAR2") return "varchar" + size;
+  if (base == "CHAR" || base == "NCHAR") return "char" + size;
+  if (base == "DATE" || base == "TIMESTAMP") return "suitedb_date";
+  if (base == "FLOAT") return "suitedb_float";
+  if (base == "CLOB" || base == "NCLOB" || base == "LONG") return "suitedb_clob";
+  if (base == "BLOB" || base == "RAW") return "bytea";
+  throw Error(902, "invalid datatype");
+}
+
 bool isTableConstraint(Range e) {
   return isWord(e[0], "CONSTRAINT") || isWord(e[0], "PRIMARY") || isWord(e[0], "UNIQUE") ||
          isWord(e[0], "FOREIGN") || isWord(e[0], "CHECK");
@@ -150,14 +195,20 @@ void createTable(Context& ctx, Range r, size_t i, Translation& out) {
   for (Range e : splitCommas(Range::of(r[i].children))) {
     if (e.empty()) throw Error(904, "invalid identifier");
     std::string def;
+    std::vector<ForeignKey>* foreignKeys = ctx.onServer() ? &out.foreignKeys : nullptr;
     if (isTableConstraint(e)) {
-      def = constraints(ctx, e, 0, scope).substr(1);
+      def = constraints(ctx, e, 0, scope, "", foreignKeys);
+      if (!def.empty()) def = def.substr(1);
     } else {
       size_t k = 1;
       const std::string type = typeText(e, k);
       const std::string column = identName(e[0]);
-      def = quoteIdent(column) + " " + type + constraints(ctx, e, k, scope) + lengthCheck(name, column, type);
+      def = ctx.onServer() ? quoteIdent(column) + " " + serverColumnType(type) +
+                                 constraints(ctx, e, k, scope, column, foreignKeys)
+                           : quoteIdent(column) + " " + type + constraints(ctx, e, k, scope) +
+                                 lengthCheck(name, column, type);
     }
+    if (def.empty()) continue;  // a foreign key the server adds later
     body += (body.empty() ? "" : ", ") + def;
   }
   out.kind = StatementKind::CreateTable;
@@ -226,7 +277,16 @@ int64_t signedNumber(Range r, size_t& i) {
   return negative ? -v : v;
 }
 
-void createSequence(Range r, size_t i, Translation& out) {
+// CREATE SEQUENCE for PostgreSQL, which keeps sequences itself.
+std::string serverSequence(const SequenceDefinition& seq) {
+  std::string sql = "CREATE SEQUENCE " + quoteIdent(seq.name) + " AS bigint START WITH " +
+                    std::to_string(seq.startWith) + " INCREMENT BY " + std::to_string(seq.incrementBy);
+  if (seq.minValue) sql += " MINVALUE " + std::to_string(*seq.minValue);
+  if (seq.maxValue) sql += " MAXVALUE " + std::to_string(*seq.maxValue);
+  return sql + (seq.cycle ? " CYCLE" : "");
+}
+
+void createSequence(const Context& ctx, Range r, size_t i, Translation& out) {
   SequenceDefinition seq;
   seq.name = readObjectName(r, i);
   while (i < r.size()) {
@@ -253,10 +313,11 @@ void createSequence(Range r, size_t i, Translation& out) {
   }
   out.kind = StatementKind::CreateSequence;
   out.objectName = seq.name;
+  if (ctx.onServer()) out.sql = serverSequence(seq);
   out.sequence = seq;
 }
 
-void drop(Range r, Translation& out) {
+void drop(const Context& ctx, Range r, Translation& out) {
   if (r.size() < 3) throw Error(950, "invalid DROP option");
   const std::string what = upperAscii(r[1].tok.text);
   size_t i = 2;
@@ -269,6 +330,7 @@ void drop(Range r, Translation& out) {
     out.kind = StatementKind::DropIndex;
   } else if (what == "SEQUENCE") {
     out.kind = StatementKind::DropSequence;
+    if (ctx.onServer()) out.sql = "DROP SEQUENCE " + quoteIdent(out.objectName);
     return;
   } else {
     throw Error(950, "invalid DROP option");
@@ -279,7 +341,7 @@ void drop(Range r, Translation& out) {
 }  // namespace
 
 void translateDdl(Context& ctx, Range r, Translation& out) {
-  if (isWord(r[0], "DROP")) return drop(r, out);
+  if (isWord(r[0], "DROP")) return drop(ctx, r, out);
   if (isWord(r[0], "COMMENT")) {
     out.kind = StatementKind::Comment;
     return;
@@ -301,7 +363,7 @@ void translateDdl(Context& ctx, Range r, Translation& out) {
   if (what == "TABLE") return createTable(ctx, r, i, out);
   if (what == "VIEW") return createView(ctx, r, i, out);
   if (what == "INDEX") return createIndex(ctx, r, i, unique, out);
-  if (what == "SEQUENCE") return createSequence(r, i, out);
+  if (what == "SEQUENCE") return createSequence(ctx, r, i, out);
   throw Error(901, "invalid CREATE command");
 }
 

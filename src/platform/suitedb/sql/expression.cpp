@@ -258,10 +258,12 @@ class ExprWriter {
     if (!s.r.empty()) {
       if (!out.empty()) out += ' ';
       const std::string sql = segment(s.r, prevBoundary);
-      out += !isTextOperand(s.r) ? sql
-             : toDate            ? "ora_to_date(" + sql + ")"
-             : toNumber          ? "ora_num(" + sql + ")"
-                                 : sql;
+      // PostgreSQL reads a text compared with a number as a number itself (and refuses one
+      // that is none); a bind then takes the type of what it is compared with.
+      out += !isTextOperand(s.r)            ? sql
+             : toDate                       ? "ora_to_date(" + sql + ")"
+             : toNumber && !ctx_.onServer() ? "ora_num(" + sql + ")"
+                                            : sql;
     }
   }
 
@@ -273,6 +275,8 @@ class ExprWriter {
   // which compares in upper case without making the upper-case copy of x.
   std::optional<FusedCondition> upperLike(const std::vector<Segment>& segs, size_t k) {
     const Segment& subject = segs[k];
+    // The server folds case in its own LIKE: the condition stays as written there.
+    if (ctx_.onServer()) return std::nullopt;
     if (!isSingleCall(subject.r, "UPPER") || !subject.boundaryAfter) return std::nullopt;
     size_t pattern = k + 1;
     const bool negated = isWord(*subject.boundaryAfter, "NOT");
@@ -319,7 +323,8 @@ class ExprWriter {
       if (isConcat(r[i])) cuts.push_back(i);
     }
     if (cuts.empty()) return operand(r, prevBoundary);
-    std::string out = "ora_concat(";
+    // PostgreSQL's concat() already skips nulls as || does on the original; its empty result is null.
+    std::string out = ctx_.onServer() ? "NULLIF(concat(" : "ora_concat(";
     size_t start = 0;
     cuts.push_back(r.size());
     for (size_t k = 0; k < cuts.size(); ++k) {
@@ -330,7 +335,7 @@ class ExprWriter {
              (isDateType(inferType(ctx_, piece, scope_)) ? "ora_to_char_date(" + sql + ")" : sql);
       start = cuts[k] + 1;
     }
-    return out + ")";
+    return out + (ctx_.onServer() ? "), '')" : ")");
   }
 
   std::string operand(Range r, const Node* prevBoundary) {
@@ -451,7 +456,8 @@ class ExprWriter {
     const bool setContext = prevBoundary && prevBoundary->tok.kind == TokenKind::Word &&
                             (isWord(*prevBoundary, "IN") || isWord(*prevBoundary, "EXISTS") ||
                              isWord(*prevBoundary, "ANY") || isWord(*prevBoundary, "ALL"));
-    if (setContext || singleRowAggregate(g.children) || q.columns.size() != 1 ||
+    // PostgreSQL refuses a second row of a scalar subquery itself.
+    if (setContext || ctx_.onServer() || singleRowAggregate(g.children) || q.columns.size() != 1 ||
         atMostOneRowByKey(ctx_, g.children, &scope_))
       return "(" + q.sql + ")";
     // A scalar subquery must not return more than one row (SQLite would take the first).
@@ -495,8 +501,10 @@ class ExprWriter {
       case ChainKind::Sequence: {
         const std::string seq = joinNames(names, 0, names.size() - 1);
         ctx_.addSequence(seq);
-        const char* fn = isWord(*c.parts.back(), "NEXTVAL") ? "suitedb_nextval" : "suitedb_currval";
-        return std::string(fn) + "(" + quoteString(seq) + ")";
+        const bool next = isWord(*c.parts.back(), "NEXTVAL");
+        if (ctx_.onServer())
+          return std::string(next ? "nextval(" : "currval(") + quoteString(quoteIdent(seq)) + ")";
+        return std::string(next ? "suitedb_nextval" : "suitedb_currval") + "(" + quoteString(seq) + ")";
       }
       case ChainKind::Routine: {
         const std::string name = joinNames(names, 0, names.size());
@@ -508,6 +516,7 @@ class ExprWriter {
       case ChainKind::Pseudo:
         // ROWNUM numbers the rows as they come, before any ORDER BY of the same query; the
         // query translator turns its comparisons in WHERE into limits.
+        if (names[0] == "USER" && ctx_.onServer()) return "CAST(SESSION_USER AS VARCHAR)";
         return names[0] == "USER"      ? "suitedb_user()"
                : names[0] == "SYSDATE" ? "suitedb_sysdate()"
                                        : "row_number() OVER ()";
@@ -533,7 +542,9 @@ class ExprWriter {
     auto it = renamed.find(name);
     if (it == renamed.end() && !isSameInBothDialects(name))
       throw Error(904, quoteIdent(name) + ": invalid identifier");  // also the storage engine's own functions
-    const std::string sqlName = it != renamed.end() ? it->second : name;
+    // GREATEST and LEAST are SQLite's many-argument max and min; PostgreSQL has them by name.
+    const bool serverNative = ctx_.onServer() && (name == "GREATEST" || name == "LEAST");
+    const std::string sqlName = it != renamed.end() && !serverNative ? it->second : name;
     return sqlName + "(" + joinArgs(args(&g)) + ")";
   }
 

@@ -15,7 +15,7 @@ void Context::addUnique(std::vector<std::string>& v, const std::string& s) {
 std::string Context::bindRef(const std::string& upperName) {
   auto it = std::find(binds.begin(), binds.end(), upperName);
   if (it == binds.end()) it = binds.insert(binds.end(), upperName);
-  return "?" + std::to_string(it - binds.begin() + 1);
+  return (onServer() ? "$" : "?") + std::to_string(it - binds.begin() + 1);
 }
 
 bool isSchemaName(const std::string& upper) {

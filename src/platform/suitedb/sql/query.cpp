@@ -163,6 +163,9 @@ FromEntry parseFromItem(Context& ctx, Range r) {
   if (i < r.size() && isWord(r[i], "AS")) ++i;
   if (i < r.size() && isIdentNode(r[i])) e.item.alias = identName(r[i++]);
   if (i != r.size()) throw Error(933, "SQL command not properly ended");
+  // PostgreSQL wants a name for every inline view; the original does not.
+  if (ctx.onServer() && r[0].tok.kind == TokenKind::Group && e.item.alias.empty())
+    e.sql += " AS " + quoteIdent("suitedb_inline_" + std::to_string(++ctx.inlineViews));
   return e;
 }
 
@@ -423,11 +426,12 @@ bool readRownumComparison(Context& ctx, Range c, std::vector<std::string>& limit
   Scope none;
   const std::string n = "(" + translateExpr(ctx, other, none) + ")";
   if (op == "<=") {
-    limits.push_back("max(0, ora_trunc(" + n + "))");
+    limits.push_back(ctx.largest("0, ora_trunc(" + n + ")"));
   } else if (op == "<") {
-    limits.push_back("max(0, ora_trunc(" + n + ") - (ora_trunc(" + n + ") = " + n + "))");
+    limits.push_back(
+        ctx.largest("0, ora_trunc(" + n + ") - " + ctx.oneIfTrue("ora_trunc(" + n + ") = " + n)));
   } else if (op == "=") {
-    limits.push_back("(" + n + " = 1)");
+    limits.push_back(ctx.oneIfTrue(n + " = 1"));
   } else if (op == ">") {
     conditions.push_back(n + " < 1");
   } else if (op == ">=") {
@@ -619,7 +623,7 @@ QueryResult translateCore(Context& ctx, Range r, const Scope* parent, Range* ord
   std::string limit;
   if (!rownumLimits.empty()) {
     for (const std::string& l : rownumLimits) limit += (limit.empty() ? "" : ", ") + l;
-    if (rownumLimits.size() > 1) limit = "min(" + limit + ")";
+    if (rownumLimits.size() > 1) limit = ctx.smallest(limit);
     const bool rowsAsTheyCome = distinct.empty() && group == r.size() && having == r.size() &&
                                 order == r.size() && !hasAggregate(r.sub(i, from));
     if (!rowsAsTheyCome) {
@@ -722,7 +726,7 @@ std::pair<Range, std::string> rowLimiting(Context& ctx, Range r) {
   if (!offsetClause) offset = r.size();  // a column named OFFSET
   if (fetch == r.size() && offset == r.size()) return {r, ""};
   Scope none;
-  std::string count = "-1", skip;
+  std::string count = ctx.onServer() ? "ALL" : "-1", skip;
   size_t end = r.size();
   if (fetch < r.size()) {
     const bool rows = r.size() >= fetch + 4 && isWord(r[r.size() - 1], "ONLY") &&
@@ -731,11 +735,12 @@ std::pair<Range, std::string> rowLimiting(Context& ctx, Range r) {
     const Range n = r.sub(fetch + 2, r.size() - 2);
     if (!rows || findWord(n, "PERCENT") < n.size())  // PERCENT, WITH TIES
       throw Error(933, "SQL command not properly ended");
-    count = n.empty() ? "1" : "max(0, ora_trunc(" + translateExpr(ctx, n, none) + "))";
+    count = n.empty() ? "1" : ctx.largest("0, ora_trunc(" + translateExpr(ctx, n, none) + ")");
     end = fetch;
   }
   if (offset < end) {
-    skip = " OFFSET max(0, ora_trunc(" + translateExpr(ctx, r.sub(offset + 1, end - 1), none) + "))";
+    skip = " OFFSET " +
+           ctx.largest("0, ora_trunc(" + translateExpr(ctx, r.sub(offset + 1, end - 1), none) + ")");
     end = offset;
   }
   return {r.sub(0, end), " LIMIT " + count + skip};

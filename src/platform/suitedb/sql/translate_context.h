@@ -38,9 +38,22 @@ struct Scope {
 
 class Context {
  public:
-  explicit Context(const Catalog& c) : catalog(c) {}
+  explicit Context(const Catalog& c, Dialect d = Dialect::SQLite) : catalog(c), dialect(d) {}
 
-  // "?N" for a bind name; one number per distinct name.
+  bool onServer() const { return dialect == Dialect::PostgreSQL; }
+  // Spellings that differ between the engines: the larger or smaller of values (SQLite's
+  // max/min of several arguments), and a condition as 1 or 0.
+  std::string largest(const std::string& list) const {
+    return (onServer() ? "GREATEST(" : "max(") + list + ")";
+  }
+  std::string smallest(const std::string& list) const {
+    return (onServer() ? "LEAST(" : "min(") + list + ")";
+  }
+  std::string oneIfTrue(const std::string& condition) const {
+    return onServer() ? "(CASE WHEN " + condition + " THEN 1 ELSE 0 END)" : "(" + condition + ")";
+  }
+
+  // "?N" ("$N" on PostgreSQL) for a bind name; one number per distinct name.
   std::string bindRef(const std::string& upperName);
   void addObject(const std::string& name) { addUnique(objects, name); }
   void addSequence(const std::string& name) { addUnique(sequences, name); }
@@ -48,12 +61,14 @@ class Context {
   void addTableFunction(const std::string& name) { addUnique(tableFunctions, name); }
 
   const Catalog& catalog;
+  const Dialect dialect;
   std::vector<std::string> binds;
   std::vector<std::string> objects;
   std::vector<std::string> sequences;
   std::vector<std::string> routines;
   std::vector<std::string> tableFunctions;
   bool bindTypesUsed = false;  // the catalog was asked for a bind's type
+  int inlineViews = 0;         // PostgreSQL: inline views named so far
   // Names of the WITH clause in force, with their columns when known.
   std::map<std::string, std::optional<std::vector<CatalogColumn>>> withQueries;
 

@@ -29,7 +29,7 @@ void setRole(const Nodes& n, Translation& out) {
 
 }  // namespace
 
-Translation translate(std::string_view oracleSql, const Catalog& catalog) {
+Translation translate(std::string_view oracleSql, const Catalog& catalog, Dialect dialect) {
   Translation out;
   Nodes nodes = buildTree(tokenize(oracleSql));
   if (nodes.empty()) throw Error(900, "invalid SQL statement");
@@ -42,7 +42,7 @@ Translation translate(std::string_view oracleSql, const Catalog& catalog) {
     if (n.tok.kind == TokenKind::Semicolon) throw Error(911, "invalid character");
   }
   const Range r = Range::of(nodes);
-  Context ctx(catalog);
+  Context ctx(catalog, dialect);
   registerBinds(ctx, nodes);
   const std::string first = upperAscii(nodes[0].tok.text);
   if (first == "SELECT" || first == "WITH" || nodes[0].tok.kind == TokenKind::Group) {

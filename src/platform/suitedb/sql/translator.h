@@ -1,5 +1,6 @@
 #pragma once
-// Translation of the suite's Oracle-dialect SQL text into SQLite SQL text.
+// Translation of the suite's Oracle-dialect SQL text into the SQL text of the storage
+// engine: SQLite for the embedded database, PostgreSQL for a server.
 //
 // The translator is a pure function of (text, catalog): the engine caches the
 // result by text. It never executes anything; it only rewrites names, binds,
@@ -88,6 +89,13 @@ struct SequenceDefinition {
   bool cycle = false;
 };
 
+// A foreign key of a CREATE TABLE for PostgreSQL, added once the table it refers to exists:
+// `clause` follows "ALTER TABLE <the new table> ADD ".
+struct ForeignKey {
+  std::string table;   // the table referred to (qualified, upper-case)
+  std::string clause;  // "[CONSTRAINT x] FOREIGN KEY (\"A\") REFERENCES \"T\" (\"B\") …"
+};
+
 // One result column as the original database reports it.
 struct ResultColumn {
   std::string name;          // unquoted names upper-case; quoted aliases exactly as written
@@ -95,10 +103,16 @@ struct ResultColumn {
                              // "DATE", "CLOB"); empty when unknown (use sqlite3_column_decltype)
 };
 
+// The engine a translation is written for. Both share the front end (tokens, names,
+// scopes, types); they differ where the engines' syntax or typing differs.
+enum class Dialect { SQLite, PostgreSQL };
+
 struct Translation {
   StatementKind kind = StatementKind::Select;
-  std::string sql;                             // SQLite text; empty for kinds the engine handles itself
-  std::vector<std::string> bindNames;          // bindNames[i] is "?<i+1>", upper-case (":1" gives "1")
+  std::string sql;                             // engine text; empty for kinds the engine handles itself
+                                               // (on PostgreSQL sequences are created and dropped by SQL)
+  std::vector<std::string> bindNames;          // bindNames[i] is "?<i+1>" ("$<i+1>" on PostgreSQL),
+                                               // upper-case (":1" gives "1")
   std::vector<ResultColumn> columns;           // SELECT only, in select-list order; empty when a "*"
                                                // could not be expanded (then use SQLite's names and decltype)
   std::vector<std::string> objects;            // suite and dictionary objects named (upper-case, distinct)
@@ -108,6 +122,7 @@ struct Translation {
   std::optional<SequenceDefinition> sequence;  // CreateSequence
   std::string objectName;                      // DDL: the object created or dropped (qualified, upper-case)
   bool orReplace = false;                      // CREATE OR REPLACE VIEW: drop the old view first
+  std::vector<ForeignKey> foreignKeys;         // CreateTable on PostgreSQL
   std::string roleName;                        // SetRole
   std::string rolePassword;                    // SetRole: never put into a message or a log
   bool typedByBinds = false;                   // a result type or a conversion depends on bound values
@@ -117,7 +132,7 @@ struct Translation {
 // ORA-00933 SQL command not properly ended, ORA-00911 invalid character,
 // ORA-01756 quoted string not properly terminated, ORA-02289 sequence does not exist …)
 // for text it cannot accept.
-Translation translate(std::string_view oracleSql, const Catalog& catalog);
+Translation translate(std::string_view oracleSql, const Catalog& catalog, Dialect dialect = Dialect::SQLite);
 
 // The SQLite table name of an Oracle object name: "ZAVRO_VEN.PARAMETROS" gives
 // "\"ZAVRO_VEN.PARAMETROS\"" (quoted, dot inside); "DUAL" gives "DUAL".
