@@ -275,7 +275,7 @@ class ExprWriter {
   // which compares in upper case without making the upper-case copy of x.
   std::optional<FusedCondition> upperLike(const std::vector<Segment>& segs, size_t k) {
     const Segment& subject = segs[k];
-    // The server folds case in its own LIKE: the condition stays as written there.
+    // The server runs UPPER(x) LIKE p as written.
     if (ctx_.onServer()) return std::nullopt;
     if (!isSingleCall(subject.r, "UPPER") || !subject.boundaryAfter) return std::nullopt;
     size_t pattern = k + 1;
