@@ -1,5 +1,7 @@
 #include "parametros/f_parametros_venda.h"
 
+#include "parametros/administracao/diario.h"
+#include "parametros/administracao/entradas_lista.h"
 #include "parametros/editor/abas/contas_icms.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/main_table_sql.h"
@@ -121,6 +123,9 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   btnLocaliza.onClick = [this](ui::Component&) { btnLocalizaClick(); };
   cxGridParametros.onDblClick = [this](ui::Component&) { cxGridParametrosDBTVDblClick(); };
   onShow = [this](ui::Component&) { FormShow(); };
+  administracao::ligaDiario(connection);
+  administracao::adicionaDiario(*this);
+  administracao::adicionaSaudeJobs(*this);
 }
 
 TF_ParametrosVenda::~TF_ParametrosVenda() {
