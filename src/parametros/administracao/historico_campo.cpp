@@ -19,8 +19,10 @@ std::string colunaEmFoco(const TF_ParametrosVendaDetalhe& editor) {
 
 std::unique_ptr<Aba> criaHistoricoDoCampo(TF_ParametrosVendaDetalhe& editor) {
   editor.make<ui::MenuItem>(editor.Detail_PopupMenu, "N_HistoricoCampo", "-");
+  // Reading the history changes nothing: the item is of its own class, so that a record
+  // shown read-only (which disables the menu's TMenuItem commands) keeps it.
   auto& item = editor.make<ui::MenuItem>(editor.Detail_PopupMenu, "HistoricoCampo1", "&Histórico do Campo",
-                                         *ui::parseShortCut("Ctrl+H"));
+                                         *ui::parseShortCut("Ctrl+H"), "TMenuItemConsulta");
   item.onClick = [&editor](ui::Component&) {
     const std::string coluna = colunaEmFoco(editor);
     if (coluna.empty())

@@ -19,10 +19,6 @@ constexpr const char* kEmpresasVisiveisSql =
 constexpr const char* kFilaSql = "SELECT JOB, NEXT_DATE, LAST_DATE, FAILURES, BROKEN, WHAT FROM DBA_JOBS";
 constexpr const char* kMarcaEmpresa = "Set_Empresa(";
 
-double round4(double v) {
-  return std::round(v * 10000.0) / 10000.0;
-}
-
 // The company a body names ("Set_Empresa(4 )"), or nullopt.
 std::optional<int64_t> empresaDoCorpo(const std::string& corpo) {
   const size_t marca = corpo.find(kMarcaEmpresa);
@@ -88,7 +84,7 @@ std::vector<JobsDaEmpresa> jobsDeCadaEmpresa() {
 
 SituacaoJob compara(const save::JobDoRegistro& job, const std::optional<JobNaFila>& fila) {
   if (!fila) return SituacaoJob::Ausente;
-  const bool hora = round4(fila->hora()) != round4(job.hora);
+  const bool hora = save::round4(fila->hora()) != save::round4(job.hora);
   const bool corpo =
       job.compartilhado ? semEmpresa(fila->corpo) != semEmpresa(job.corpo) : fila->corpo != job.corpo;
   if (hora && corpo) return SituacaoJob::HoraECorpoDiferentes;

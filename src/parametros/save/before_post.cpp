@@ -3,7 +3,6 @@
 
 #include "parametros/save/save_support.h"
 #include "parametros/save/sections.h"
-#include "platform/db/row_written.h"
 
 namespace zavro::parametros::save {
 
@@ -23,19 +22,12 @@ void MainTableAfterPost(SaveContext& context) {
   const Registro r(context.record);
   const Tela tela(context.editor);
   // The DANFE text is written by the save itself (the memo is not a column MainTable writes).
-  const db::Variant texto(tela.controlText("mmDados").value_or(r.text("DADOS_ADICIONAIS_DANFE")));
-  const db::Variant empresa = r.get("CODIGO_EMPRESA");
   executa(
       "UPDATE ZAVRO_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE "
       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-      {{"DADOS_ADICIONAIS_DANFE", texto}, {"CODIGO_EMPRESA", empresa}});
-  const db::Variant anterior = r.stored("DADOS_ADICIONAIS_DANFE");
-  if (!db::sameValue(anterior.isNull() ? db::Variant(std::string()) : anterior, texto))
-    if (db::Connection* conexao = context.record.connection())
-      conexao->rowWritten(
-          {"ZAVRO_VEN.PARAMETROS",
-           db::RowStatus::Modified,
-           {{"CODIGO_EMPRESA", empresa, empresa, true}, {"DADOS_ADICIONAIS_DANFE", anterior, texto}}});
+      {{"DADOS_ADICIONAIS_DANFE",
+        db::Variant(tela.controlText("mmDados").value_or(r.text("DADOS_ADICIONAIS_DANFE")))},
+       {"CODIGO_EMPRESA", r.get("CODIGO_EMPRESA")}});
   if (context.baseAfterPost) context.baseAfterPost();
   context.record.applyUpdates(-1);
 }

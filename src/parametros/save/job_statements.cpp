@@ -55,8 +55,12 @@ const char* dropar(Pacote p) {
 // A change of the job queue, told to whoever listens on the session's connection.
 void anunciaJob(db::RowStatus status, int64_t job, const db::Variant& empresa,
                 std::vector<db::WrittenColumn> colunas) {
+  const bool criado = status == db::RowStatus::Inserted;
   db::RowWritten linha{
-      "DBA_JOBS", status, {{"JOB", job, job, true}, {"CODIGO_EMPRESA", empresa, empresa, true}}};
+      "DBA_JOBS",
+      status,
+      {{"JOB", criado ? db::Variant() : db::Variant(job), criado ? db::Variant(job) : db::Variant(), true},
+       {"CODIGO_EMPRESA", empresa, empresa, true}}};
   for (db::WrittenColumn& c : colunas) linha.columns.push_back(std::move(c));
   session::sessionConnection().rowWritten(linha);
 }

@@ -41,6 +41,22 @@ TEST_F(DiarioTest, ASaveJournalsEachChangedColumnWithItsOldAndNewValueUserAndTim
   EXPECT_EQ(diario().size(), 2u);
 }
 
+// The hour and job number a shared job's move gives the other companies (written by a
+// statement of the save) are journaled as theirs, and the queue's change as the saving company's.
+TEST_F(DiarioTest, AMovedSharedJobIsJournaledForEveryCompanyItServes) {
+  screen.queueAnswer(ui::MessageAnswer::Yes);  // move the order cancellation job to 07:30
+  altera(1, {{"CANCELAR_AUT_PEDIDOS", 1}, {"DESC_HR_EXECUCAO_CANCEL_PED", "07:30"}});
+  EXPECT_THAT(
+      shownTexts(),
+      ElementsAre("Atenção! Já existe um outro JOB cadastrado no horário: 06:00  , desejá realmente alterar "
+                  "o horário do JOB?"));
+  EXPECT_THAT(diario("CODIGO_EMPRESA = 2"),
+              ElementsAre("2|ZAVRO_VEN.PARAMETROS|HR_EXECUCAO_JOB_CANCEL_PEDIDO|A|0.25|0.3125|GERENTE",
+                          "2|ZAVRO_VEN.PARAMETROS|NUMERO_JOB_CANCEL_PEDIDO|A|101|200002|GERENTE"));
+  EXPECT_THAT(diario("NOME_TABELA = 'DBA_JOBS' AND NOME_CAMPO = 'JOB'"),
+              ElementsAre("1|DBA_JOBS|JOB|E|101||GERENTE", "1|DBA_JOBS|JOB|I||200002|GERENTE"));
+}
+
 struct SaveRecusado {
   const char* nome;
   std::vector<std::pair<const char*, db::Variant>> valores;

@@ -166,5 +166,20 @@ TEST_F(LeituraDiarioTest, CtrlHInTheEditorShowsTheHistoryOfTheFocusedField) {
   EXPECT_THAT(shownTexts(), ElementsAre("Selecione um campo do registro para ver o seu histórico."));
 }
 
+// Reading the history changes nothing: a user without update rights reads it too.
+TEST_F(LeituraDiarioTest, AUserWhoOnlyConsultsTheRecordReadsTheFieldsHistory) {
+  open("AUDITOR");
+  int linhas = -1;
+  screen.setModalHandler("TF_DiarioParametros", [&](ui::Form& form) {
+    linhas = dynamic_cast<administracao::TF_DiarioParametros&>(form).diario.grade.rowCount();
+    form.close();
+  });
+  alter(1, [&](TF_ParametrosVendaDetalhe& e) {
+    ui::user::pressKey(e.get<ui::Control>("DBEdit4"), *ui::parseShortCut("Ctrl+H"));
+    sai(e);
+  });
+  EXPECT_EQ(linhas, 1);
+}
+
 }  // namespace
 }  // namespace zavro::parametros
