@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QSize>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/host_presentation.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/headless_interaction.h"
 #include "platform/ui/pages.h"
@@ -81,7 +84,28 @@ class ScreenshotPresentation : public HostPresentation {
     write(form, form.className());
     if (auto* altera = form.find<ui::Control>("btnAltera"); altera && altera->enabled())
       pictureEditor(*altera);
+    pictureTools(form);
     if (form.isShowing() && !form.close()) form.hide();
+  }
+  // The tools the list offers on its toolbar besides its record commands: the window
+  // each one opens, pictured and closed.
+  void pictureTools(ui::Form& list) {
+    static constexpr std::string_view kCommands[] = {"btnNovo",     "btnAltera", "btnExclui",  "btnLocaliza",
+                                                     "btnPesquisa", "btnFiltro", "btnImprime", "btnSair"};
+    auto* toolbar = list.find<ui::Toolbar>("ToolBar1");
+    if (!toolbar) return;
+    screen_.setDefaultModalHandler([this](ui::Form& tool) {
+      write(tool, tool.className());
+      tool.close();
+    });
+    const std::vector<ui::Control*> buttons = toolbar->controls();
+    for (ui::Control* button : buttons) {
+      const bool command =
+          std::find(std::begin(kCommands), std::end(kCommands), button->name()) != std::end(kCommands);
+      if (!command && dynamic_cast<ui::SpeedButton*>(button) && button->visible() && button->enabled())
+        ui::user::click(*button);
+    }
+    screen_.setDefaultModalHandler(nullptr);
   }
 
   // The editor opened as "Altera" opens it, one picture per page a user can reach.

@@ -1,5 +1,6 @@
 #include "parametros/f_parametros_venda.h"
 
+#include "parametros/administracao/diario.h"
 #include "parametros/administracao/ferramentas_lista.h"
 #include "parametros/editor/abas/contas_icms.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
@@ -122,6 +123,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(db::Connection& connection)
   btnLocaliza.onClick = [this](ui::Component&) { btnLocalizaClick(); };
   cxGridParametros.onDblClick = [this](ui::Component&) { cxGridParametrosDBTVDblClick(); };
   onShow = [this](ui::Component&) { FormShow(); };
+  administracao::ligaDiario(connection);
   administracao::adicionaFerramentas(*this);
 }
 

@@ -8,9 +8,13 @@
 #include "parametros/administracao/exportacao.h"
 #include "parametros/administracao/f_arquivo.h"
 #include "parametros/administracao/f_compara.h"
+#include "parametros/administracao/f_diario_parametros.h"
 #include "parametros/administracao/f_prontidao.h"
+#include "parametros/administracao/f_saude_jobs.h"
 #include "parametros/f_parametros_venda.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 
 namespace zavro::parametros::administracao {
 
@@ -19,6 +23,7 @@ namespace {
 struct Ferramenta {
   forms::ToolButtonSpec botao;
   void (*executa)(TF_ParametrosVenda& lista);
+  forms::MenuItemSpec item{};  // also an item of the list's menu when named
 };
 
 constexpr Ferramenta kFerramentas[] = {
@@ -30,6 +35,12 @@ constexpr Ferramenta kFerramentas[] = {
      &exportaEmpresa},
     {{"btnImportaParametros", "I&mportar", "Importar os parâmetros da empresa de um arquivo"},
      &importaEmpresa},
+    {{"btnHistorico", "&Histórico", "Histórico de alterações dos parâmetros"},
+     &abreDiario,
+     {"HistoricoAlteracoes1", "Histórico de Alterações", "Ctrl+H"}},
+    {{"btnSaudeJobs", "&Jobs", "Saúde dos jobs agendados"},
+     &abreSaudeJobs,
+     {"SaudeJobs1", "Saúde dos Jobs", "Ctrl+J"}},
 };
 
 // The list's current company, or 0 when it lists none.
@@ -68,7 +79,8 @@ void comArquivo(TF_ParametrosVenda& lista, const std::string& titulo, const std:
 
 }  // namespace
 
-// The buttons go before the separator of "Sair", after a separator of their own.
+// The buttons go before the separator of "Sair", after a separator of their own; the
+// journal and the jobs health are items of the list's menu too.
 void adicionaFerramentas(TF_ParametrosVenda& lista) {
   ui::Toolbar& barra = lista.ToolBar1();
   std::vector<ui::Control*> ordem = barra.controls();
@@ -80,8 +92,14 @@ void adicionaFerramentas(TF_ParametrosVenda& lista) {
   std::vector<ui::Control*> novos = {&forms::addToolSeparator(lista, barra, "Separador_Administracao")};
   for (const Ferramenta& f : kFerramentas) {
     ui::SpeedButton& botao = forms::addToolButton(lista, barra, f.botao);
-    botao.onClick = [&lista, executa = f.executa](ui::Component&) { executa(lista); };
+    auto executa = [&lista, executa = f.executa](ui::Component&) { executa(lista); };
+    botao.onClick = executa;
     novos.push_back(&botao);
+    if (f.item.name) {
+      auto& item = lista.make<ui::MenuItem>(lista.Main_PopupMenu, f.item.name, f.item.caption,
+                                            *ui::parseShortCut(f.item.shortCut));
+      item.onClick = executa;
+    }
   }
   ordem.insert(antesDeSair, novos.begin(), novos.end());
   for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) barra.moveToFront(**it);

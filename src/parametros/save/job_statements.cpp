@@ -4,6 +4,8 @@
 
 #include "parametros/save/hours.h"
 #include "parametros/save/save_support.h"
+#include "platform/db/row_written.h"
+#include "session/global_library.h"
 #include "session/helpers.h"
 
 namespace zavro::parametros::save {
@@ -50,6 +52,19 @@ const char* dropar(Pacote p) {
              : "BEGIN   ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO(:numero_job); END;";
 }
 
+// A change of the job queue, told to whoever listens on the session's connection.
+void anunciaJob(db::RowStatus status, int64_t job, const db::Variant& empresa,
+                std::vector<db::WrittenColumn> colunas) {
+  const bool criado = status == db::RowStatus::Inserted;
+  db::RowWritten linha{
+      "DBA_JOBS",
+      status,
+      {{"JOB", criado ? db::Variant() : db::Variant(job), criado ? db::Variant(job) : db::Variant(), true},
+       {"CODIGO_EMPRESA", empresa, empresa, true}}};
+  for (db::WrittenColumn& c : colunas) linha.columns.push_back(std::move(c));
+  session::sessionConnection().rowWritten(linha);
+}
+
 }  // namespace
 
 std::unique_ptr<db::Query> Q_ValidaJob(const db::Variant& empresa, char tipo) {
@@ -68,11 +83,34 @@ std::string blocoPropagacao(const char* switchColumn, const char* hourColumn, co
 
 void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn,
              const db::Variant& empresa, double hour, int64_t number) {
+  // The rows the block changes, as they stand before it.
+  std::vector<db::RowWritten> mudancas;
+  {
+    const std::string colunas =
+        std::string(hourColumn) + (numberColumn ? std::string(", ") + numberColumn : "");
+    auto antes = consulta("SELECT CODIGO_EMPRESA, " + colunas +
+                              " FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND " +
+                              switchColumn + " = 1",
+                          {{"CODIGO_EMPRESA", empresa}});
+    for (antes->first(); !antes->eof(); antes->next()) {
+      const db::Variant outra = antes->fieldByName("CODIGO_EMPRESA").value();
+      db::RowWritten linha{
+          "ZAVRO_VEN.PARAMETROS", db::RowStatus::Modified, {{"CODIGO_EMPRESA", outra, outra, true}}};
+      auto muda = [&](const char* coluna, const db::Variant& novo) {
+        const db::Variant anterior = antes->fieldByName(coluna).value();
+        if (!db::sameValue(anterior, novo)) linha.columns.push_back({coluna, anterior, novo});
+      };
+      muda(hourColumn, hour);
+      if (numberColumn) muda(numberColumn, number);
+      if (linha.columns.size() > 1) mudancas.push_back(std::move(linha));
+    }
+  }
   const std::string sql = blocoPropagacao(switchColumn, hourColumn, numberColumn);
   if (numberColumn)
     executa(sql, {{"codigo_empresa", empresa}, {hourColumn, hour}, {numberColumn, number}});
   else
     executa(sql, {{"codigo_empresa", empresa}, {hourColumn, hour}});
+  for (const db::RowWritten& linha : mudancas) session::sessionConnection().rowWritten(linha);
 }
 
 int64_t reservaNumeroJob() {
@@ -86,17 +124,29 @@ bool jobPresente(int64_t job) {
   return existe("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB", {{"JOB", job}});
 }
 
-db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string& body) {
+db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string& body,
+                     const db::Variant& empresa) {
   const db::DateTime proxima{std::floor(session::DataHoraServidor().days) + 1 + hour};
+  const std::string intervalo = intervaloDiario(hour);
   executa(criar(pacote), {{"job", static_cast<double>(job)},
                           {"p_nextDate", proxima},
-                          {"p_interval", intervaloDiario(hour)},
+                          {"p_interval", intervalo},
                           {"p_what", body}});
+  anunciaJob(db::RowStatus::Inserted, job, empresa,
+             {{"NEXT_DATE", {}, proxima}, {"INTERVAL", {}, intervalo}, {"WHAT", {}, body}});
   return proxima;
 }
 
-void dropJob(Pacote pacote, int64_t job) {
+void dropJob(Pacote pacote, int64_t job, const db::Variant& empresa) {
+  std::vector<db::WrittenColumn> antes;
+  {
+    auto q = consulta("SELECT NEXT_DATE, INTERVAL, WHAT FROM DBA_JOBS WHERE JOB = :JOB", {{"JOB", job}});
+    if (!q->isEmpty())
+      for (const char* coluna : {"NEXT_DATE", "INTERVAL", "WHAT"})
+        antes.push_back({coluna, q->fieldByName(coluna).value(), {}});
+  }
   executa(dropar(pacote), {{"numero_job", job}});
+  anunciaJob(db::RowStatus::Deleted, job, empresa, std::move(antes));
 }
 
 }  // namespace zavro::parametros::save

@@ -21,7 +21,8 @@ enum class Pacote { Notificacao, MaiorExposicao };
 std::unique_ptr<db::Query> Q_ValidaJob(const db::Variant& empresa, char tipo);
 
 // The propagation block of a shared job: every other company with the switch on
-// gets the hour and, when `numberColumn` is given, the job number.
+// gets the hour and, when `numberColumn` is given, the job number. `propaga` announces
+// each other company's changed row on the session's connection.
 std::string blocoPropagacao(const char* switchColumn, const char* hourColumn, const char* numberColumn);
 void propaga(const char* switchColumn, const char* hourColumn, const char* numberColumn,
              const db::Variant& empresa, double hour, int64_t number);
@@ -32,8 +33,10 @@ void propaga(const char* switchColumn, const char* hourColumn, const char* numbe
 int64_t reservaNumeroJob();
 bool jobPresente(int64_t job);
 // Creates a daily job: first run tomorrow at the hour (server date), then every day.
-// Returns the first run.
-db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string& body);
-void dropJob(Pacote pacote, int64_t job);
+// Returns the first run. The queue changes of both are announced on the session's
+// connection as rows of DBA_JOBS keyed by the job and the company whose save made them.
+db::DateTime criaJob(Pacote pacote, int64_t job, double hour, const std::string& body,
+                     const db::Variant& empresa);
+void dropJob(Pacote pacote, int64_t job, const db::Variant& empresa);
 
 }  // namespace zavro::parametros::save

@@ -10,6 +10,7 @@
 #include "parametros/save/checks.h"
 #include "parametros/save/hours.h"
 #include "parametros/save/job_statements.h"
+#include "parametros/save/jobs_do_registro.h"
 #include "parametros/save/sections.h"
 #include "platform/db/format.h"
 
@@ -25,6 +26,16 @@ std::string codigoEmpresa(const Registro& r) {
 std::string corpoEmpresa(const Registro& r, const std::string& chamada) {
   return " begin      zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) + " ) ;  " + chamada +
          "    COMMIT;       " + " end;             ";
+}
+
+constexpr const char* kCorpoLembrete =
+    " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;        "
+    "     ";
+
+std::string corpoMaiorExposicao(const Registro& r) {
+  return " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) +
+         " ) ;  " + "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " +
+         "    COMMIT; " + " end;      ";
 }
 
 constexpr const char* kRotinaInvalida =
@@ -63,6 +74,7 @@ void horaDoTexto(Registro& r, const Tela& tela, const char* hourColumn, const ch
 // A job one job serves for every company with the switch on.
 struct JobCompartilhado {
   char tipo;
+  const char* nome;  // as the jobs health shows it
   const char* sw;
   const char* hora;
   const char* texto;
@@ -77,21 +89,23 @@ constexpr const char* kCaudaPedido = "  , desejá realmente alterar o horário d
 constexpr const char* kCauda = "  , deseja realmente alterar o horário do JOB?";
 
 constexpr JobCompartilhado kJobs[] = {
-    {'P', "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO", "DESC_HR_EXECUCAO_CANCEL_PED",
-     "NUMERO_JOB_CANCEL_PEDIDO", nullptr,
+    {'P', "Cancelamento automático de pedidos", "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO",
+     "DESC_HR_EXECUCAO_CANCEL_PED", "NUMERO_JOB_CANCEL_PEDIDO", nullptr,
      "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.", kCaudaPedido,
      false},
-    {'T', "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE",
-     "NUMERO_JOB_PONTUALIDADE", "    zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; ",
+    {'T', "Pontualidade de clientes", "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE",
+     "DESC_HR_EXECUCAO_PONTUALIDADE", "NUMERO_JOB_PONTUALIDADE",
+     "    zavro_fin.pkg_historico_pontual_cliente.gerar_pontualidade_cliente; ",
      "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.",
      kCauda, false},
-    {'I', "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE",
-     "NUMERO_JOB_INATIVIDADE", "    zavro_fin.pkg_cliente.bloqueio_inatividade; ", nullptr, kCauda, false},
-    {'D', "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE",
-     "NUMERO_JOB_INADIMPLENCIA", nullptr,
+    {'I', "Bloqueio por inatividade", "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE",
+     "DESC_HR_EXECUCAO_INATIVIDADE", "NUMERO_JOB_INATIVIDADE",
+     "    zavro_fin.pkg_cliente.bloqueio_inatividade; ", nullptr, kCauda, false},
+    {'D', "Bloqueio por inadimplência", "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA",
+     "DESC_HR_EXECUCAO_INADIMPLE", "NUMERO_JOB_INADIMPLENCIA", nullptr,
      "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.",
      kCauda, true},
-    {'M', "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC",
+    {'M', "Maior acúmulo", "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC",
      "NUMERO_JOB_MAIOR_ACUMULO",
      "    ZAVRO_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ", nullptr,
      kCauda, false},
@@ -126,6 +140,24 @@ int64_t jobExistente(const JobCompartilhado& j, const Registro& r) {
 
 }  // namespace
 
+std::vector<JobDoRegistro> jobsDoRegistro(const Registro& r) {
+  std::vector<JobDoRegistro> jobs;
+  auto numero = [&](const char* coluna) { return r.empty(coluna) ? int64_t{0} : r.get(coluna).asInteger(); };
+  if (r.is("NOTIFICAR_TITULO_VENCENDO", 1))
+    jobs.push_back({'N', "Lembrete de títulos a vencer", kJobLembrete, r.num("HORA_NOTIFICACAO_LEMBRETE_TIT"),
+                    kCorpoLembrete, Pacote::Notificacao, true});
+  for (const JobCompartilhado& j : kJobs)
+    if (r.is(j.sw, 1))
+      jobs.push_back({j.tipo, j.nome, numero(j.numero), r.num(j.hora),
+                      corpoJob(j, r, r.text("ROTINA_BLOQUEIO_INADIMPLENCIA")), Pacote::Notificacao,
+                      !j.porEmpresa, j.numero});
+  if (r.is("PROCESSA_MAIOR_EXPOSICAO", 1))
+    jobs.push_back({'X', "Maior exposição", numero("NUMERO_JOB_MAIOR_EXPOSICAO"),
+                    r.num("HR_EXECUCAO_MAIOR_EXPOSICAO"), corpoMaiorExposicao(r), Pacote::MaiorExposicao,
+                    false, "NUMERO_JOB_MAIOR_EXPOSICAO"});
+  return jobs;
+}
+
 void jobLembrete(SaveContext&, Registro& r) {
   bool presente = jobPresente(kJobLembrete);
   const bool ligado = r.is("NOTIFICAR_TITULO_VENCENDO", 1);
@@ -139,16 +171,14 @@ void jobLembrete(SaveContext&, Registro& r) {
     propaga("notificar_titulo_vencendo", "hora_notificacao_lembrete_tit", nullptr, r.get("CODIGO_EMPRESA"),
             hora, 0);
     if (presente) {
-      dropJob(Pacote::Notificacao, kJobLembrete);
+      dropJob(Pacote::Notificacao, kJobLembrete, r.get("CODIGO_EMPRESA"));
       presente = false;
     }
   }
   if (!presente && ligado) {
-    criaJob(Pacote::Notificacao, kJobLembrete, hora,
-            " begin      ZAVRO.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;        "
-            "     ");
+    criaJob(Pacote::Notificacao, kJobLembrete, hora, kCorpoLembrete, r.get("CODIGO_EMPRESA"));
   } else if (presente && !ligado && Q_ValidaJob(r.get("CODIGO_EMPRESA"), 'N')->isEmpty()) {
-    dropJob(Pacote::Notificacao, kJobLembrete);
+    dropJob(Pacote::Notificacao, kJobLembrete, r.get("CODIGO_EMPRESA"));
   }
 }
 
@@ -162,7 +192,7 @@ void jobCompartilhado(SaveContext& c, Registro& r, char tipo) {
     // Switched off: the job goes when no other company uses it.
     const int64_t numero = static_cast<int64_t>(r.num(j.numero));
     if (numero != 0 && Q_ValidaJob(empresa, tipo)->isEmpty() && jobPresente(numero))
-      dropJob(Pacote::Notificacao, numero);
+      dropJob(Pacote::Notificacao, numero, empresa);
     r.clear(j.numero);
     return;
   }
@@ -202,13 +232,13 @@ void jobCompartilhado(SaveContext& c, Registro& r, char tipo) {
   }
   int64_t existente = jobExistente(j, r);
   if (existente != 0 && (reagendar || round4(horaDoJob) != round4(hora))) {
-    dropJob(Pacote::Notificacao, existente);
+    dropJob(Pacote::Notificacao, existente, empresa);
     existente = 0;
   }
   int64_t numero = existente;
   if (numero == 0) {
     numero = reservaNumeroJob();
-    criaJob(Pacote::Notificacao, numero, hora, corpoJob(j, r, rotina));
+    criaJob(Pacote::Notificacao, numero, hora, corpoJob(j, r, rotina), empresa);
   }
   r.set(j.numero, numero);
   // The other companies follow the job as it now is (the default blocking's job
@@ -224,14 +254,11 @@ void AtualizaJobMaiorExposicao(SaveContext& c) {
 void AtualizaJobMaiorExposicao(Registro& r) {
   const bool temNumero = !r.empty("NUMERO_JOB_MAIOR_EXPOSICAO");
   const int64_t atual = temNumero ? r.get("NUMERO_JOB_MAIOR_EXPOSICAO").asInteger() : 0;
-  if (temNumero && jobPresente(atual)) dropJob(Pacote::MaiorExposicao, atual);
+  if (temNumero && jobPresente(atual)) dropJob(Pacote::MaiorExposicao, atual, r.get("CODIGO_EMPRESA"));
   const int64_t numero = temNumero ? atual : reservaNumeroJob();
   const double hora = r.num("HR_EXECUCAO_MAIOR_EXPOSICAO");
-  const db::DateTime proxima = criaJob(
-      Pacote::MaiorExposicao, numero, hora,
-      " begin         zavro.set_nls_parameters;     zavro.pkg_zavro.Set_Empresa(" + codigoEmpresa(r) +
-          " ) ;  " + "    zavro_fin.pkg_cliente_acumulo_debito.calcula_maior_exposicao(0, SYSDATE-1); " +
-          "    COMMIT; " + " end;      ");
+  const db::DateTime proxima =
+      criaJob(Pacote::MaiorExposicao, numero, hora, corpoMaiorExposicao(r), r.get("CODIGO_EMPRESA"));
   r.set("NUMERO_JOB_MAIOR_EXPOSICAO", numero);
   r.set("DESC_PROXIMA_EXEC_MEC", db::formatDateTime("dd/mm/yyyy hh:mm:ss", proxima));
 }
@@ -249,7 +276,7 @@ void jobMaiorExposicao(SaveContext& c, Registro& r) {
         return q->isEmpty() ? int64_t{0} : q->field(0).asInteger();
       }();
       if (proprio != 0) {
-        executa("BEGIN   ZAVRO.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); END;", {{"JOB", proprio}});
+        dropJob(Pacote::Notificacao, proprio, r.get("CODIGO_EMPRESA"));
         r.clear("NUMERO_JOB_MAIOR_EXPOSICAO");
         r.clear("HR_EXECUCAO_MAIOR_EXPOSICAO");
       }

@@ -27,6 +27,8 @@ class TransactionObserver {
   ~TransactionObserver() = default;
 };
 
+struct RowWritten;
+
 class Connection {
  public:
   Connection();
@@ -69,6 +71,14 @@ class Connection {
   bool inTransaction() const;
   // Id of the open transaction (0 outside one); new for every start.
   uint64_t transactionId() const { return inTransaction() ? transactionId_ : 0; }
+
+  // Told of every row written through this connection (row_written.h), right after
+  // the statement and inside its transaction, so that what it writes in turn stands
+  // or falls with the row.
+  std::function<void(const RowWritten&)> onRowWritten;
+  void rowWritten(const RowWritten& row) {
+    if (onRowWritten) onRowWritten(row);
+  }
 
   void addTransactionObserver(TransactionObserver* o);
   void removeTransactionObserver(TransactionObserver* o);

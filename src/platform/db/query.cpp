@@ -5,6 +5,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/provider_flags.h"
 #include "platform/db/row_buffers.h"
+#include "platform/db/row_written.h"
 #include "platform/db/update_sql.h"
 
 namespace zavro::db {
@@ -129,6 +130,7 @@ void Query::resolve(const RowChange& change) {
                                std::string(change.status == RowStatus::Deleted ? "delete" : "update") +
                                " in " + target_.table + " was found " +
                                std::to_string(statement->rowsAffected()) + " times instead of once");
+  if (connection_->onRowWritten) connection_->rowWritten(describeChange(*this, target_.table, change));
 }
 
 uint64_t Query::currentTransactionId() const {

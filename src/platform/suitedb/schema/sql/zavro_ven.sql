@@ -320,3 +320,23 @@ CREATE TABLE ZAVRO_VEN.USUARIO_FORMA_EXPEDICAO (
   CODIGO_EMPRESA             NUMBER(9) NOT NULL REFERENCES ZAVRO_FIS.EMPRESA (CODIGO_EMPRESA),
   USUARIO                    VARCHAR2(30) NOT NULL
 );
+
+-- Journal of the sales parameters: one row for each column that a write of
+-- ZAVRO_VEN.PARAMETROS, of one of its child tables or of the job queue the record drives
+-- changed, written in the transaction of that write (a rolled-back save leaves none).
+-- OPERACAO: 'I' row added, 'A' changed, 'E' removed. Secrets are kept masked. A Null
+-- company is a row of a table the companies share (the credit approval levels).
+CREATE SEQUENCE ZAVRO_VEN.SQ_PARAMETROS_HISTORICO START WITH 1 INCREMENT BY 1;
+CREATE TABLE ZAVRO_VEN.PARAMETROS_HISTORICO (
+  ID_PARAMETROS_HISTORICO NUMBER(12) NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA          NUMBER(9),
+  NOME_TABELA             VARCHAR2(61) NOT NULL,
+  CHAVE_TABELA            VARCHAR2(200),
+  NOME_CAMPO              VARCHAR2(30) NOT NULL,
+  OPERACAO                CHAR(1) NOT NULL,
+  VALOR_ANTERIOR          CLOB,
+  VALOR_NOVO              CLOB,
+  USUARIO                 VARCHAR2(30) NOT NULL,
+  DATA_ALTERACAO          DATE NOT NULL
+);
+CREATE INDEX ZAVRO_VEN.IX_PARAMETROS_HISTORICO_EMP ON ZAVRO_VEN.PARAMETROS_HISTORICO (CODIGO_EMPRESA, DATA_ALTERACAO);

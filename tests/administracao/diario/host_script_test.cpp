@@ -1,0 +1,34 @@
+// zavro-host runs the journal and the jobs health from scripts on a demo database.
+
+#include "fixtures/host_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parametros/parametros_fixture.h"
+
+namespace zavro::parametros {
+namespace {
+
+test_support::HostScriptRun runScript(const std::string& path) {
+  return test_support::runHostScript(std::string(ZAVRO_SOURCE_DIR) + "/tests/administracao/" + path,
+                                     testing::kUsersPassword, testing::kRolePassword);
+}
+
+bool succeeded(const test_support::HostScriptRun& run) {
+  return run.exitedWithZero && run.output.find("script succeeded") != std::string::npos;
+}
+
+TEST(AdministracaoHostScriptTest, JournalOfASaveReadFromTheEditorAndFromTheList) {
+  const auto run = runScript("diario/diario.zs");
+  EXPECT_TRUE(succeeded(run)) << run.output;
+}
+
+TEST(AdministracaoHostScriptTest, JobsHealthShowsADroppedJobAndRepairsIt) {
+  const auto run = runScript("saude_jobs/saude_jobs.zs");
+  EXPECT_TRUE(succeeded(run)) << run.output;
+}
+
+}  // namespace
+}  // namespace zavro::parametros
