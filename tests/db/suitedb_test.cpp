@@ -11,6 +11,7 @@
 #include "platform/db/mem_table.h"
 #include "platform/db/provider_flags.h"
 #include "platform/db/query.h"
+#include "platform/db/row_written.h"
 #include "platform/db/suitedb_driver.h"
 #include "platform/suitedb/database.h"
 #include "platform/suitedb/script.h"
@@ -394,6 +395,50 @@ TEST_F(SuitedbTest, SameTextOverARecreatedTableReadsTheNewColumns) {
   EXPECT_EQ(describe(q), (std::vector<std::pair<std::string, FieldType>>{{"C", FieldType::DateTime},
                                                                          {"D", FieldType::Float}}));
   EXPECT_EQ(q.fieldByName("D").asFloat(), 2.5);
+}
+
+// A row written outside a transaction stands or falls with what the connection's
+// listener writes for it (a journal, say): a failing listener leaves the row unwritten.
+TEST_F(SuitedbTest, ARowWrittenAtOnceIsUndoneWhenItsListenerFails) {
+  Query q;
+  openRecord(q);
+  q.setCachedUpdates(false);
+  bool falha = true;
+  std::vector<std::string> ouvidos;
+  connection.onRowWritten = [&](const RowWritten& row) {
+    ouvidos.push_back(row.table);
+    // What the listener writes takes part in the same transaction.
+    Query anota(&connection);
+    anota.setSql("UPDATE ZAVRO_FIS.EMPRESA SET RAZAO_SOCIAL = 'anotada' WHERE CODIGO_EMPRESA = 3");
+    anota.execSql();
+    if (falha) throw DatabaseError(942, "ORA-00942: table or view does not exist");
+  };
+  q.edit();
+  q.fieldByName("OBSERVACAO").setAsString("sem diário não grava");
+  EXPECT_THROW(q.post(), DatabaseError);
+  EXPECT_FALSE(connection.inTransaction());
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("primeira"));
+  EXPECT_EQ(read("SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3"), Variant("Nova"));
+
+  falha = false;
+  q.post();
+  EXPECT_FALSE(connection.inTransaction());
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("sem diário não grava"));
+  EXPECT_EQ(read("SELECT RAZAO_SOCIAL FROM ZAVRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3"), Variant("anotada"));
+  EXPECT_EQ(ouvidos, (std::vector<std::string>{"ZAVRO_VEN.PARAMETROS", "ZAVRO_VEN.PARAMETROS"}));
+
+  // Inside the caller's transaction the caller decides: a rollback takes both back.
+  connection.startTransaction();
+  q.edit();
+  q.fieldByName("OBSERVACAO").setAsString("desfeita");
+  q.post();
+  EXPECT_TRUE(connection.inTransaction());
+  connection.rollback();
+  EXPECT_EQ(read("SELECT OBSERVACAO FROM ZAVRO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+            Variant("sem diário não grava"));
+  connection.onRowWritten = nullptr;
 }
 
 }  // namespace

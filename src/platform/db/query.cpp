@@ -121,6 +121,24 @@ void Query::resolve(const RowChange& change) {
   if (target_.table.empty()) throw DatasetError("Query '" + name() + "' has no update table");
   const GeneratedStatement g = generateStatement(*this, target_.table, change);
   if (g.sql.empty()) return;
+  // Outside a transaction, the row and what the connection's listener writes for it are
+  // committed together or not at all.
+  Connection& connection = requireConnection();
+  if (!connection.onRowWritten || connection.inTransaction()) {
+    writeRow(g, change);
+    return;
+  }
+  connection.startTransaction();
+  try {
+    writeRow(g, change);
+  } catch (...) {
+    if (connection.inTransaction()) connection.rollback();
+    throw;
+  }
+  connection.commit();
+}
+
+void Query::writeRow(const GeneratedStatement& g, const RowChange& change) {
   auto statement = requireConnection().link().prepare(g.sql);
   for (const auto& [bindName, value] : g.binds) statement->bind(bindName, value);
   statement->step();

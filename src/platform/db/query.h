@@ -14,6 +14,8 @@
 
 namespace zavro::db {
 
+struct GeneratedStatement;
+
 // What a writable query writes to: the table, the key fields (made the key by
 // setFlagKey after every open) and the fields that are never written (joined or
 // computed columns; given an empty flag set after every open).
@@ -57,6 +59,8 @@ class Query : public Dataset, private TransactionObserver {
   void connectionDestroyed() override { connection_ = nullptr; }
   std::unique_ptr<DriverStatement> prepareBound();
   Connection& requireConnection() const;
+  // Runs the statement written for the change and tells the connection's listener.
+  void writeRow(const GeneratedStatement& g, const RowChange& change);
 
   Connection* connection_ = nullptr;
   SqlLines sql_;

@@ -59,7 +59,8 @@ constexpr Controle kControles[] = {
      .nome = "edtSenhaSafeTrace",
      .rotulo = "Senha",
      .coluna = "SENHA_SAFE_TRACE",
-     .pai = "gpWebServiceSafeTrace"},
+     .pai = "gpWebServiceSafeTrace",
+     .senha = true},
     {.tipo = Tipo::Grupo,
      .nome = "gbNotificacaoSafeTrace",
      .legenda = "Notificação em caso de falha de envio/estrutura"},
@@ -105,8 +106,6 @@ class AbaSafeTrace : public Aba {
   explicit AbaSafeTrace(TF_ParametrosVendaDetalhe& editor)
       : editor_(editor), kit_(editor.kit), clientes_(editor.declaraConsulta(kClientes)) {
     kit_.cria(editor.sheet("TabSheet32"), kControles, kCodigos);
-    auto& senha = editor.get<ui::Edit>("edtSenhaSafeTrace");
-    senha.setPasswordChar(U'*');
     auto& grupo = editor.get<ui::Control>("gbClientesAtivosSafeTrace");
     grupo.setAlign(ui::Align::Client);
     editor.get<ui::Control>("Panel18").setAlign(ui::Align::Right);
