@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "parametros/administracao/grava_empresa.h"
 #include "parametros/column_dictionary.h"
 #include "parametros/f_parametros_venda.h"
+#include "platform/db/format.h"
 #include "platform/ui/component.h"
 
 namespace zavro::parametros::administracao {
@@ -19,6 +21,8 @@ namespace {
 
 constexpr std::size_t kMaiorArquivo = 4 * 1024 * 1024;
 constexpr std::string_view kChave = "CODIGO_EMPRESA";
+// Dates and hours are written readably, the same on every workstation.
+constexpr std::string_view kFormatoData = "yyyy-mm-dd hh:nn:ss";
 
 std::vector<const db::Field*> colunasExportadas(const db::Dataset& registro) {
   std::vector<const db::Field*> campos;
@@ -59,7 +63,24 @@ std::string valorEscrito(const db::Field& f, bool segredo) {
   if (segredo) return comAspas(kSegredoMascarado);
   if (f.dataType() == db::FieldType::Text || f.dataType() == db::FieldType::Memo)
     return comAspas(f.asString());
+  if (f.dataType() == db::FieldType::DateTime)
+    return db::formatDateTime(kFormatoData, f.value().asDateTime());
   return numero(f.value().asFloat());
+}
+
+// "2026-03-05 14:30:00", as written; nothing for any other text or a day that does not exist.
+std::optional<db::DateTime> dataLida(std::string_view v) {
+  int ano, mes, dia, hora, minuto, segundo;
+  char resto;
+  if (std::sscanf(std::string(v).c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &ano, &mes, &dia, &hora, &minuto,
+                  &segundo, &resto) != 6)
+    return std::nullopt;
+  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora > 23 || minuto > 59 || segundo > 59 || hora < 0 ||
+      minuto < 0 || segundo < 0)
+    return std::nullopt;
+  const db::DateTime data = db::encodeDateTime(ano, mes, dia, hora, minuto, segundo);
+  if (db::formatDateTime(kFormatoData, data) != v) return std::nullopt;  // 31/02 and the like
+  return data;
 }
 
 std::optional<std::string> semAspas(std::string_view v) {
@@ -88,10 +109,14 @@ std::optional<db::Variant> valorLido(const db::Field& f, std::string_view v) {
     if (!texto) return std::nullopt;
     return db::Variant(*texto);
   }
+  if (f.dataType() == db::FieldType::DateTime) {
+    const auto data = dataLida(v);
+    if (!data) return std::nullopt;
+    return db::Variant(*data);
+  }
   double n = 0;
   const auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), n);
   if (erro != std::errc() || fim != v.data() + v.size() || !std::isfinite(n)) return std::nullopt;
-  if (f.dataType() == db::FieldType::DateTime) return db::Variant(db::DateTime{n});
   if (db::isIntegerType(f.dataType())) {
     if (n != std::floor(n)) return std::nullopt;
     return db::Variant(static_cast<int64_t>(n));

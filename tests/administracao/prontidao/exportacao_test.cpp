@@ -67,6 +67,7 @@ TEST_F(ExportacaoTest, ImportacaoDevolveTextoComQuebraIgualEAspasEMantemSegredo)
           "# revisado\n"
           "OBSERVACAO_CTRC=\"a=b\\nlinha \\\"2\\\" \\\\ fim\"\r\n"
           "PERCENTUAL_LIMITE_TROCA=7.25\n"
+          "DATA_INICIO_CONTROLE_FAT=2026-03-05 14:30:00\n"
           "WEB_SERVICE_SENHA=\"********\"\n");
   ASSERT_EQ(importaParametros(*lista, 2, arquivo), "");
   EXPECT_EQ(stored("SELECT observacao_ctrc FROM zavro_ven.parametros WHERE codigo_empresa = 2"),
@@ -79,7 +80,9 @@ TEST_F(ExportacaoTest, ImportacaoDevolveTextoComQuebraIgualEAspasEMantemSegredo)
   // Exported again, the text comes back as it was written.
   const std::string exportado = dir.file("empresa2.txt");
   ASSERT_EQ(exportaParametros(*lista, 2, exportado), "");
-  EXPECT_TRUE(temLinha(le(exportado), "OBSERVACAO_CTRC=\"a=b\\nlinha \\\"2\\\" \\\\ fim\""));
+  const std::string texto = le(exportado);
+  EXPECT_TRUE(temLinha(texto, "OBSERVACAO_CTRC=\"a=b\\nlinha \\\"2\\\" \\\\ fim\""));
+  EXPECT_TRUE(temLinha(texto, "DATA_INICIO_CONTROLE_FAT=2026-03-05 14:30:00"));
   EXPECT_EQ(shownTexts(), std::vector<std::string>{});
 }
 
@@ -124,6 +127,12 @@ TEST_F(ExportacaoTest, ArquivoIlegivelRecusadoPelaLinha) {
        "Arquivo de parâmetros inválido na linha 1: valor inválido para a coluna \"OBSERVACAO_CTRC\"."},
       {"OBSERVACAO_CTRC=\"a\"b\"\n",
        "Arquivo de parâmetros inválido na linha 1: valor inválido para a coluna \"OBSERVACAO_CTRC\"."},
+      {"DATA_INICIO_CONTROLE_FAT=2026-02-31 00:00:00\n",
+       "Arquivo de parâmetros inválido na linha 1: valor inválido para a coluna "
+       "\"DATA_INICIO_CONTROLE_FAT\"."},
+      {"DATA_INICIO_CONTROLE_FAT=46086.6\n",
+       "Arquivo de parâmetros inválido na linha 1: valor inválido para a coluna "
+       "\"DATA_INICIO_CONTROLE_FAT\"."},
   };
   const std::string antes =
       stored("SELECT percentual_limite_troca FROM zavro_ven.parametros WHERE codigo_empresa = 2");
