@@ -6,6 +6,7 @@
 #include "parametros/administracao/grava_empresa.h"
 #include "parametros/column_dictionary.h"
 #include "parametros/f_parametros_venda.h"
+#include "platform/db/format.h"
 #include "platform/ui/component.h"
 
 namespace zavro::parametros::administracao {
@@ -28,9 +29,13 @@ std::map<std::string, db::Variant> valores(db::Query& registros, int empresa,
   return lidos;
 }
 
+// A time with no day (an hour column, kept on the day count's first day) shows as "hh:nn".
 std::string mostrado(const db::Variant& v, bool segredo) {
   if (v.isNull()) return {};
-  return segredo ? kSegredoMascarado : v.asText();
+  if (segredo) return kSegredoMascarado;
+  if (v.type() == db::VariantType::DateTime && v.asDateTime().days >= 0 && v.asDateTime().days < 1)
+    return db::formatDateTime("hh:nn", v.asDateTime());
+  return v.asText();
 }
 
 std::vector<std::string> colunasGravadas(const CatalogoColunas& catalogo) {

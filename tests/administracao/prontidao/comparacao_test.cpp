@@ -52,6 +52,10 @@ TEST_F(ComparacaoTest, MostraSoColunasDiferentesComAbaELegendaESegredosMascarado
   ASSERT_NE(senha, nullptr);
   EXPECT_EQ(senha->valores[0], "********");
   EXPECT_EQ(senha->valores[1], "********");
+  // Hours show as hours.
+  const Diferenca* horaInicial = diferenca(c, "HORA_INICIAL");
+  ASSERT_NE(horaInicial, nullptr);
+  EXPECT_EQ(horaInicial->valores, (std::vector<std::string>{"", "07:00", ""}));
   // A column equal everywhere is not listed.
   EXPECT_EQ(diferenca(comparaEmpresas(*lista, catalogo, {2, 2}), "ABATIMENTO_TITULO_DEVOLUCAO"), nullptr);
   EXPECT_TRUE(comparaEmpresas(*lista, catalogo, {2, 2}).diferencas.empty());
