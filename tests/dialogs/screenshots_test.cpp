@@ -7,29 +7,18 @@
 #include <filesystem>
 
 #include "dialogs/dialogs_fixture.h"
+#include "fixtures/offscreen_pictures.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/qt/application.h"
-#include "platform/ui/qt/png_render.h"
 
 namespace zavro::parametros {
 namespace {
 
 class DialogsScreenshotsTest : public testing::DialogsTest {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dialogs_screenshots";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    ui::qt::setupApplication(app);
-  }
+  static void SetUpTestSuite() { test_support::startOffscreenQt("dialogs_screenshots"); }
   void picture(ui::Form& form, const std::string& file) {
-    const std::filesystem::path folder = std::filesystem::path(ZAVRO_BINARY_DIR) / "dialogs-screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / file).string();
-    std::string error;
-    ASSERT_TRUE(ui::qt::renderToPng(form, path, &error)) << error;
+    const std::string path = test_support::picture(form, "dialogs-screenshots", file);
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
   }
 };

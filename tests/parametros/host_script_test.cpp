@@ -17,13 +17,9 @@ test_support::HostScriptRun runScript(const std::string& name) {
                                      testing::kUsersPassword, testing::kRolePassword);
 }
 
-bool succeeded(const test_support::HostScriptRun& run) {
-  return run.exitedWithZero && run.output.find("script succeeded") != std::string::npos;
-}
-
 TEST(HostScriptTest, ListEditorTabsCloseQuestionAndDeleteQuestion) {
   const auto run = runScript("parametros.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
   for (const char* shown : {"message confirmation: Dados alterados. Deseja gravar o registro?",
                             "message confirmation: Deseja excluir registro?"})
     EXPECT_NE(run.output.find(shown), std::string::npos) << shown << "\n" << run.output;
@@ -31,14 +27,14 @@ TEST(HostScriptTest, ListEditorTabsCloseQuestionAndDeleteQuestion) {
 
 TEST(HostScriptTest, SaveRefusalsAndTheEditorsGravaCheck) {
   const auto run = runScript("regras.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
   EXPECT_NE(run.output.find("message information: Tipo Cadastro não encontrado!"), std::string::npos)
       << run.output;
 }
 
 TEST(HostScriptTest, StatusBarAndPageKeysOfTheWindows) {
   const auto run = runScript("janela.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
 }
 
 // A user without update rights only looks at the record.
@@ -46,14 +42,14 @@ TEST(HostScriptTest, StatusBarShowsConsultandoToAUserWithoutUpdateRights) {
   const auto run =
       test_support::runHostScript(std::string(ZAVRO_SOURCE_DIR) + "/tests/parametros/consulta.zs",
                                   testing::kUsersPassword, testing::kRolePassword, "AUDITOR");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
 }
 
 // The lookup dialog is made once the plug-in is loaded in the host: its operators
 // must be there, preselected per field, and must filter.
 TEST(HostScriptTest, LookupDialogOfCodeFieldsSearchesWithItsOperators) {
   const auto run = runScript("pesquisa.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
   EXPECT_EQ(run.output.find("unknown search operator"), std::string::npos) << run.output;
 }
 

@@ -7,32 +7,19 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "fixtures/offscreen_pictures.h"
 #include "parametros/editor/f_parametros_venda_detalhe.h"
 #include "parametros/f_parametros_venda.h"
 #include "parametros_fixture.h"
-#include "platform/ui/qt/application.h"
-#include "platform/ui/qt/png_render.h"
 
 namespace zavro::parametros {
 namespace {
 
 class ScreenshotsTest : public testing::ParametrosTest {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "parametros_screenshots";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    ui::qt::setupApplication(app);
-  }
+  static void SetUpTestSuite() { test_support::startOffscreenQt("parametros_screenshots"); }
   std::string picture(ui::Form& form, const std::string& file, QSize size = {}) {
-    const std::filesystem::path folder = std::filesystem::path(ZAVRO_BINARY_DIR) / "parametros-screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / file).string();
-    std::string error;
-    EXPECT_TRUE(ui::qt::renderToPng(form, path, &error, size)) << error;
-    return path;
+    return test_support::picture(form, "parametros-screenshots", file, size);
   }
 };
 

@@ -16,18 +16,14 @@ test_support::HostScriptRun runScript(const std::string& path) {
                                      testing::kUsersPassword, testing::kRolePassword);
 }
 
-bool succeeded(const test_support::HostScriptRun& run) {
-  return run.exitedWithZero && run.output.find("script succeeded") != std::string::npos;
-}
-
 TEST(AdministracaoHostScriptTest, JournalOfASaveReadFromTheEditorAndFromTheList) {
   const auto run = runScript("diario/diario.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
 }
 
 TEST(AdministracaoHostScriptTest, JobsHealthShowsADroppedJobAndRepairsIt) {
   const auto run = runScript("saude_jobs/saude_jobs.zs");
-  EXPECT_TRUE(succeeded(run)) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_P(HostScriptsProntidaoTest, ScriptPassa) {
   std::ofstream(script) << texto;
   demo.reset();
   const HostScriptRun run = host("--script " + shellQuoted(script));
-  EXPECT_TRUE(run.exitedWithZero && contem(run, "script succeeded")) << run.output;
+  EXPECT_TRUE(run.succeeded()) << run.output;
 }
 
 std::string nomeDoScript(const ::testing::TestParamInfo<const char*>& info) {

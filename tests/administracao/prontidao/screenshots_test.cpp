@@ -7,32 +7,21 @@
 #include <filesystem>
 
 #include "editor/editor_fixture.h"
+#include "fixtures/offscreen_pictures.h"
 #include "parametros/administracao/f_arquivo.h"
 #include "parametros/administracao/f_compara.h"
 #include "parametros/administracao/f_prontidao.h"
-#include "platform/ui/qt/application.h"
-#include "platform/ui/qt/png_render.h"
 
 namespace zavro::parametros::administracao {
 namespace {
 
 class ScreenshotsTest : public testing::EditorFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "administracao_screenshots";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    ui::qt::setupApplication(app);
-  }
+  static void SetUpTestSuite() { test_support::startOffscreenQt("administracao_screenshots"); }
   void picture(ui::Form& form, const std::string& file) {
-    const std::filesystem::path folder =
-        std::filesystem::path(ZAVRO_BINARY_DIR) / "administracao-screenshots";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(ui::qt::renderToPng(form, (folder / file).string(), &error)) << error;
-    EXPECT_TRUE(std::filesystem::file_size(folder / file) > 0);
+    const std::string path = test_support::picture(form, "administracao-screenshots", file);
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
   }
 };
 
