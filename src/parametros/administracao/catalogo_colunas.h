@@ -16,6 +16,9 @@ class TF_ParametrosVendaDetalhe;
 
 namespace administracao {
 
+// What a secret shows in every tool and is journaled and exported as.
+inline constexpr const char* kSegredoMascarado = "********";
+
 struct ColunaCatalogada {
   std::string coluna;
   std::vector<std::string> abas;  // captions of the tab sheets, outermost first

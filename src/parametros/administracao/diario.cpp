@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "parametros/administracao/catalogo_colunas.h"
 #include "platform/db/format.h"
 #include "platform/db/query.h"
 
@@ -60,7 +61,7 @@ std::string textoEstavel(const db::Variant& valor) {
 // The value as the journal keeps it: its text, or the mask for a secret.
 db::Variant valorDoDiario(const db::WrittenColumn& coluna, const db::Variant& valor) {
   if (valor.isNull()) return {};
-  if (colunaSecreta(coluna.name)) return db::Variant(std::string(kValorMascarado));
+  if (colunaSecreta(coluna.name)) return db::Variant(std::string(kSegredoMascarado));
   return db::Variant(textoEstavel(valor));
 }
 

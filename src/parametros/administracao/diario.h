@@ -16,9 +16,6 @@
 
 namespace zavro::parametros::administracao {
 
-// What a secret's value is journaled as.
-inline constexpr const char* kValorMascarado = "********";
-
 // Journals the parameter tables written through `conexao` from now on.
 void ligaDiario(db::Connection& conexao);
 

@@ -28,8 +28,6 @@ namespace administracao {
 
 class CatalogoColunas;
 
-inline constexpr const char* kSegredoMascarado = "********";
-
 // The text of the record's stored columns (the company's key left out).
 std::string textoExportado(const db::Dataset& registro, const CatalogoColunas& catalogo, int empresa);
 
